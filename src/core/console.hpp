@@ -1,0 +1,47 @@
+#pragma once
+// The console and sound helpers every screen draws with, and the small
+// drawing and reading calls they sit on.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/game.hpp"
+
+namespace bolanova {
+
+inline constexpr std::uint8_t kNormalColour = 15;
+inline constexpr std::uint8_t kHighlightColour = 14;
+
+void SetNormalColour(Game& game);
+void SetHighlightColour(Game& game);
+void SetForeground(Game& game, int colour);
+void WaitForEnter(Game& game);
+void WaitSeconds(Game& game, int n);
+void WaitHundredths(Game& game, int n);
+void PlayTone(Game& game, int frequency, int duration);
+void PlayTwoTones(Game& game, int first, int second, int duration);
+void ToggleSound(Game& game);
+
+// Drawing on the screen buffer.
+void ClearScreen(Game& game);
+void GotoXY(Game& game, int column, int row);
+void Write(Game& game, std::string_view cp850);
+void Write(Game& game, long long number);
+void WriteLine(Game& game, std::string_view cp850 = {});
+void ClearToEndOfLine(Game& game);
+// Writes at (column, row).
+void WriteAt(Game& game, int column, int row, std::string_view cp850);
+
+// Presents the screen, then reads one key without echo.
+int ReadKey(Game& game);
+// Presents the screen and reads a line with echo and editing at the cursor,
+// up to maxLength characters; returns it without the Enter.
+std::string ReadLine(Game& game, std::size_t maxLength);
+// Reads keys until one of `accepted` comes; stores and returns it.
+char ReadMenuKey(Game& game, std::string_view accepted);
+// The answer of a "(s/n) : " question: reads keys until "s", "S", "n" or "N"
+// comes, stores it in menuKey; true for yes.
+bool AskYesNo(Game& game);
+
+}  // namespace bolanova

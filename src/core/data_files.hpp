@@ -1,0 +1,50 @@
+#pragma once
+// The data set of one nationality: the TeamFile "equipas.<code>" and the
+// NameFile "nomes.<code>", and the player name rule that draws from it.
+
+#include <string>
+#include <vector>
+
+#include "core/game.hpp"
+
+namespace bolanova {
+
+inline constexpr int kNamesPerList = 80;
+
+struct NameLists {
+  OneBased<std::string, kNamesPerList> firstNames;
+  OneBased<std::string, kNamesPerList> surnames;
+};
+
+// Where data files are looked for: the current directory, each directory of
+// PATH, then the game's own data directory.
+std::vector<std::string> DataDirectories(const Game& game);
+
+// The file name on disk for a code page 850 name.
+std::string DiskName(std::string_view cp850Name);
+
+std::string TeamFileName(std::string_view dataSet);
+std::string NameFileName(std::string_view dataSet);
+
+// Finds a data file along DataDirectories; "" when it is nowhere.
+std::string FindDataFile(Game& game, std::string_view cp850Name);
+
+// Reads the NameFile of game.state.dataSet from where the search finds it.
+// false (with a message naming the file and the error) when it is nowhere or
+// cannot be read; missing lines read as empty names.
+bool ReadNameFile(Game& game, NameLists& names, std::string& error);
+
+// First name, a blank and surname (the first name alone when the surname is
+// empty), cut to 40 characters. Draws the first-name number, then the
+// surname number.
+Text<kPlayerNameLength> DrawPlayerName(Game& game, const NameLists& names);
+
+// The strength base of club index i: 80 - 3 x i.
+constexpr int StrengthBase(int club) { return 80 - 3 * club; }
+
+// Clamp of a generated strength: above 100 is 100, 35 or less is 35.
+constexpr std::uint8_t ClampStrength(int value) {
+  return static_cast<std::uint8_t>(value > 100 ? 100 : value <= 35 ? 35 : value);
+}
+
+}  // namespace bolanova

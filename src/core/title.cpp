@@ -1,0 +1,85 @@
+#include "core/title.hpp"
+
+#include "core/console.hpp"
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr auto kProductName = "Bolanova"_cp;
+constexpr auto kVersion = "Versão 1.1"_cp;
+
+void WriteCentred(Game& game, int row, std::string_view text) {
+  GotoXY(game, 40 - static_cast<int>(text.size() / 2), row);
+  Write(game, text);
+}
+}  // namespace
+
+void ShowTitle(Game& game) {
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteCentred(game, 10, kProductName);
+  WriteCentred(game, 12, kVersion);
+  WriteCentred(game, 14, std::string("Programado por "_cp) + game.settings.author);
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+
+void ShowAbout(Game& game) {
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteLine(game, "Acerca do jogo:"_cp);
+  SetNormalColour(game);
+  WriteLine(game);
+  SetHighlightColour(game);
+  WriteLine(game, kProductName);
+  WriteLine(game);
+  SetForeground(game, 13);
+  WriteLine(game, kVersion);
+  WriteLine(game);
+  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+  WriteLine(game);
+  SetForeground(game, 12);
+  WriteLine(game, std::string("Website: "_cp) + game.settings.website);
+  WriteLine(game);
+  WriteLine(game, std::string("E-Mail: "_cp) + game.settings.email);
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+
+void QuitGame(Game& game, bool savedGameRejected) {
+  if (!savedGameRejected) {
+    ClearScreen(game);
+    SetHighlightColour(game);
+    WriteLine(game, "Gravar o jogo"_cp);
+    SetNormalColour(game);
+    WriteLine(game);
+    Write(game, "Quer gravar o jogo (s/n) : "_cp);
+    for (;;) {
+      int k = ReadKey(game);
+      if (k <= 0 || k >= 256) continue;
+      game.state.menuKey = static_cast<char>(k);
+      if (k == 's' || k == 'S') {
+        if (game.actions.saveGame != nullptr && !game.actions.saveGame(game)) return;
+      }
+      char m = game.state.menuKey;
+      if (m == 's' || m == 'n' || m == 'S' || m == 'N') break;
+    }
+  }
+  ClearScreen(game);
+  WriteLine(game, "Obrigado por jogar Bolanova v1.1"_cp);
+  WriteLine(game);
+  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
+  WriteLine(game);
+  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+  if (savedGameRejected) {
+    SetForeground(game, 4);
+    WriteLine(game);
+    WriteLine(game, "Não brinque com os jogos gravados..."_cp);
+    SetNormalColour(game);
+  }
+  WaitSeconds(game, 2);
+  throw GameExit{0};
+}
+
+}  // namespace bolanova

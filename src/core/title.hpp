@@ -1,0 +1,14 @@
+#pragma once
+#include "core/game.hpp"
+
+namespace bolanova {
+
+void ShowTitle(Game& game);
+void ShowAbout(Game& game);
+// Ends the program through the farewell screen: throws GameExit{0}. From the
+// menu it first offers to save; when a saved game was refused it shows the
+// red warning instead. It returns only when the save asked for failed, so
+// that the game in progress is not lost.
+void QuitGame(Game& game, bool savedGameRejected);
+
+}  // namespace bolanova

@@ -1,0 +1,3 @@
+#include "terminal/program.hpp"
+
+int main(int argc, char** argv) { return bolanova::RunProgram(argc, argv); }

@@ -1,0 +1,64 @@
+#pragma once
+// Every file the game touches goes through this interface, so that tests can
+// use an in-memory tree and make a write fail half way.
+
+#include <string>
+#include <vector>
+
+namespace bolanova {
+
+struct ReadResult {
+  bool ok = false;
+  std::string error;  // the system's error, when !ok
+  std::vector<std::string> lines;
+};
+
+struct WriteResult {
+  bool ok = false;
+  std::string error;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The whole file as lines; a line may end in CR LF, LF or nothing at the
+  // end of the file. Bytes are kept as they are (code page 850).
+  virtual ReadResult ReadLines(const std::string& path) = 0;
+  // Writes the lines, each ended by CR LF, to a temporary file in the same
+  // directory, flushes it to disk and renames it over `path`: the old file
+  // stays whole until the new one is complete.
+  virtual WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
+  virtual WriteResult Remove(const std::string& path) = 0;
+  virtual bool IsRegularFile(const std::string& path) = 0;
+  // The regular, non-hidden files of a directory whose names match a pattern
+  // with '*' and '?' wildcards, in the order the directory yields them.
+  virtual std::vector<std::string> List(const std::string& directory, const std::string& pattern) = 0;
+};
+
+// Joins a directory and a file name ("" or "." means the current directory).
+std::string JoinPath(const std::string& directory, const std::string& name);
+
+// Looks for a regular file in each directory in turn; returns the path where
+// it was found, or "" when it is nowhere. A name holding a path separator is
+// never found: it could leave the directories searched.
+std::string FindFile(FileSystem& files, const std::string& name, const std::vector<std::string>& directories);
+
+// Splits a PATH-like list on ':'; empty entries mean the current directory.
+std::vector<std::string> SplitSearchPath(const std::string& list);
+
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The real file system (POSIX).
+class PosixFileSystem final : public FileSystem {
+ public:
+  ReadResult ReadLines(const std::string& path) override;
+  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  WriteResult Remove(const std::string& path) override;
+  bool IsRegularFile(const std::string& path) override;
+  std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+};
+
+// Splits raw file contents into lines, as ReadLines does.
+std::vector<std::string> SplitLines(const std::string& contents);
+
+}  // namespace bolanova

@@ -1,0 +1,37 @@
+#pragma once
+// Keys come as codes: printable code page 850 characters are their byte
+// (32..255), Enter 13, Escape 27, Backspace 8, Ctrl+R 18; special keys have
+// codes from 256 on, which menus simply ignore.
+
+namespace bolanova {
+
+namespace key {
+inline constexpr int kBackspace = 8;
+inline constexpr int kEnter = 13;
+inline constexpr int kCtrlR = 18;
+inline constexpr int kEscape = 27;
+inline constexpr int kDelete = 256;
+inline constexpr int kLeft = 257;
+inline constexpr int kRight = 258;
+inline constexpr int kUp = 259;
+inline constexpr int kDown = 260;
+inline constexpr int kHome = 261;
+inline constexpr int kEnd = 262;
+inline constexpr int kOther = 300;  // any other special key
+}  // namespace key
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key is pressed. Throws Interrupted when the program is
+  // asked to end (a signal) while it waits.
+  virtual int ReadKey() = 0;
+};
+
+// Thrown through the game when the program must end at once (SIGINT, SIGTERM,
+// SIGHUP, or a key script that ran out); main restores the terminal.
+struct Interrupted {
+  int signal = 0;
+};
+
+}  // namespace bolanova

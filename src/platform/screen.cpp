@@ -1,0 +1,81 @@
+#include "platform/screen.hpp"
+
+#include <algorithm>
+
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+void Screen::Clear() {
+  cells_.fill(Cell{' ', colour_});
+  column_ = 1;
+  row_ = 1;
+}
+
+void Screen::GotoXY(int column, int row) {
+  // Out-of-range positions are ignored, as on the PC screen.
+  if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
+  column_ = column;
+  row_ = row;
+}
+
+void Screen::ScrollUp() {
+  std::copy(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', colour_});
+}
+
+void Screen::NewLine() {
+  column_ = 1;
+  if (row_ == kScreenRows)
+    ScrollUp();
+  else
+    ++row_;
+}
+
+void Screen::WriteChar(unsigned char ch) {
+  if (ch == '\r') {
+    column_ = 1;
+    return;
+  }
+  if (ch == '\n') {
+    NewLine();
+    return;
+  }
+  cells_[Index(column_, row_)] = Cell{ch, colour_};
+  if (column_ == kScreenColumns)
+    NewLine();
+  else
+    ++column_;
+}
+
+void Screen::Write(std::string_view cp850) {
+  for (char c : cp850) WriteChar(static_cast<unsigned char>(c));
+}
+
+void Screen::ClearToEndOfLine() {
+  for (int c = column_; c <= kScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', colour_};
+}
+
+std::string Screen::TextAt(int column, int row, int length) const {
+  std::string out;
+  for (int c = column; c < column + length && c <= kScreenColumns; ++c)
+    out.push_back(static_cast<char>(cells_[Index(c, row)].ch));
+  return out;
+}
+
+std::string Screen::RowText(int row) const {
+  std::string out = TextAt(1, row, kScreenColumns);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string Screen::Dump() const {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    out += Cp850ToUtf8(RowText(r));
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace bolanova

@@ -1,0 +1,65 @@
+#pragma once
+// The game's 80 x 25 text screen: a code page 850 character and a foreground
+// colour per cell on a black background, a cursor and the current colour.
+// Writing wraps at column 80 and scrolls at the bottom, as a PC text screen
+// does. Tests read it cell by cell; the terminal backend presents it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bolanova {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+struct Cell {
+  unsigned char ch = ' ';
+  std::uint8_t colour = 7;  // foreground 0..15; the background is always black
+  bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+ public:
+  Screen() { Clear(); }
+
+  // Positions are (column, row), both from 1.
+  void Clear();
+  void GotoXY(int column, int row);
+  void Write(std::string_view cp850);
+  void WriteChar(unsigned char ch);
+  void NewLine();
+  void ClearToEndOfLine();
+
+  void SetColour(std::uint8_t colour) { colour_ = static_cast<std::uint8_t>(colour & 0x0F); }
+  std::uint8_t Colour() const { return colour_; }
+
+  int CursorColumn() const { return column_; }
+  int CursorRow() const { return row_; }
+  void ShowCursor(bool visible) { cursorVisible_ = visible; }
+  bool CursorVisible() const { return cursorVisible_; }
+
+  const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
+
+  // The text of a row (code page 850), trailing blanks removed.
+  std::string RowText(int row) const;
+  // The text of a row from a column on, as many cells as asked.
+  std::string TextAt(int column, int row, int length) const;
+  // The whole screen as UTF-8, rows joined by '\n', for test failure output.
+  std::string Dump() const;
+
+  bool operator==(const Screen&) const = default;
+
+ private:
+  static int Index(int column, int row) { return (row - 1) * kScreenColumns + (column - 1); }
+  void ScrollUp();
+
+  std::array<Cell, kScreenColumns * kScreenRows> cells_{};
+  int column_ = 1;
+  int row_ = 1;
+  std::uint8_t colour_ = 7;
+  bool cursorVisible_ = false;
+};
+
+}  // namespace bolanova

@@ -1,0 +1,5 @@
+#include "squad/bind.hpp"
+
+namespace bolanova {
+void BindSquad(Actions& actions) { (void)actions; }
+}  // namespace bolanova
