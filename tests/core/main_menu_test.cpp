@@ -1,0 +1,243 @@
+#include "core/main_menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/console.hpp"
+#include "core/title.hpp"
+#include "support/test_game.hpp"
+
+namespace bolanova {
+namespace {
+
+using test::TestGame;
+
+// Records which action the menu ran.
+std::string g_ran;  // test-only record, reset by every test
+void RecordSquad(Game&, int team) { g_ran += "squad" + std::to_string(team) + ";"; }
+void RecordTactics(Game& g) {
+  g_ran += "tactics;";
+  g.state.teams[g.state.userTeam].players[1].status = SelectionStatus::Starter;
+}
+void RecordClubs(Game&) { g_ran += "clubs;"; }
+void RecordTable(Game&) { g_ran += "table;"; }
+void RecordStats(Game&) { g_ran += "stats;"; }
+void RecordRound(Game&, int play) { g_ran += "round" + std::to_string(play) + ";"; }
+void RecordEnd(Game&) { g_ran += "end;"; }
+void RecordHistory(Game&) { g_ran += "history;"; }
+void RecordSelections(Game&) { g_ran += "selections;"; }
+void RecordScout(Game&) { g_ran += "scout;"; }
+bool RecordSave(Game& g) {
+  g_ran += "save;";
+  g.state.menuKey = 'n';
+  return true;
+}
+bool FailingSave(Game& g) {
+  g_ran += "save-failed;";
+  g.state.menuKey = 's';
+  return false;
+}
+void RecordLoad(Game&) { g_ran += "load;"; }
+void RecordCheat(Game&) { g_ran += "cheat;"; }
+
+Actions Recording() {
+  Actions a;
+  a.showSquad = RecordSquad;
+  a.chooseTactics = RecordTactics;
+  a.chooseClubSquad = RecordClubs;
+  a.showLeagueTable = RecordTable;
+  a.showStatistics = RecordStats;
+  a.playRound = RecordRound;
+  a.endSeason = RecordEnd;
+  a.showHistory = RecordHistory;
+  a.nationalSelectionsMenu = RecordSelections;
+  a.scoutPlayer = RecordScout;
+  a.saveGame = RecordSave;
+  a.loadGame = RecordLoad;
+  a.enterCheatCode = RecordCheat;
+  return a;
+}
+
+struct MenuTest : ::testing::Test {
+  MenuTest() : t(Settings{}, Recording()) {
+    g_ran.clear();
+    test::FillLeague(t.game.state);
+    t.game.state.userTeam = 3;
+    t.game.state.managerName = "Zé Manel"_cp;
+  }
+  // One pass of the main loop for each key.
+  void Press(std::initializer_list<int> keys) {
+    for (int k : keys) {
+      t.keys.Keys({k});
+      t.Run([](Game& g) {
+        ShowMainMenu(g);
+        RunMenuAction(g);
+      });
+    }
+  }
+  TestGame t;
+};
+
+TEST_F(MenuTest, ShowsEveryItemOnItsRowDuringASeason) {
+  t.game.state.matchday = 7;
+  Press({'1'});
+  const char* rows[] = {"MENU PRINCIPAL",
+                        "",
+                        "Zé Manel - Clube 3",
+                        "",
+                        "1 - Ver plantel",
+                        "2 - Tácticas",
+                        "3 - Ver outras equipas",
+                        "4 - Classificação",
+                        "5 - Estatísticas",
+                        "6 - 7ª Jornada",
+                        "7 - Histórico",
+                        "8 - Selecção Nacional",
+                        "9 - Captações",
+                        "P - Ver Próxima Jornada",
+                        "A - Acerca do jogo",
+                        "G - Gravar jogo",
+                        "C - Carregar jogo",
+                        "S - Ligar Som",
+                        "* - Sair"};
+  for (int r = 1; r <= 19; ++r) EXPECT_EQ(t.Row(r), rows[r - 1]) << "row " << r;
+  EXPECT_EQ(t.Row(24), "Escolha:");
+  EXPECT_EQ(t.ColourAt(1, 1), 14);
+  EXPECT_EQ(t.ColourAt(1, 5), 15);
+}
+
+TEST_F(MenuTest, AfterTheLastMatchdayOffersTheSeasonEndAndNoNextRound) {
+  t.game.state.matchday = 27;
+  t.game.state.soundOn = 1;
+  Press({'p', 'P', '6'});
+  EXPECT_EQ(t.Row(10), "6 - Fim do Campeonato");
+  EXPECT_EQ(t.Row(14), "A - Acerca do jogo");
+  EXPECT_EQ(t.Row(17), "S - Desligar Som");
+  EXPECT_EQ(t.Row(18), "* - Sair");
+  EXPECT_EQ(g_ran, "end;");
+}
+
+TEST_F(MenuTest, EachKeyRunsItsAction) {
+  t.game.state.teams[3].players[1].status = SelectionStatus::Substitute;
+  Press({'1', '2', '3', '4', '5', '6', '7', '8', '9', 'P', 'p', 'G', 'g', 'C', 'c', 18});
+  EXPECT_EQ(g_ran,
+            "squad3;tactics;clubs;table;stats;round1;history;selections;scout;round0;round0;save;save;load;load;"
+            "cheat;");
+}
+
+TEST_F(MenuTest, IgnoredKeysOnlyRewriteThePrompt) {
+  t.keys.Keys({'0', 'x', 'Q', 13, 27, key::kDown, '#', 's'});
+  t.Run([](Game& g) { ShowMainMenu(g); });
+  EXPECT_EQ(t.game.state.menuKey, 's');
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+  EXPECT_EQ(t.Row(19), "* - Sair");
+  EXPECT_EQ(t.Row(25), "");
+}
+
+TEST_F(MenuTest, SoundKeyTogglesInBothCases) {
+  Press({'S'});
+  EXPECT_EQ(t.game.state.soundOn, 1);
+  Press({'s'});
+  EXPECT_EQ(t.game.state.soundOn, 0);
+  EXPECT_EQ(g_ran, "");
+}
+
+TEST_F(MenuTest, FirstRoundWithoutFormationAsksForTacticsFirst) {
+  t.keys.Keys({'6', 'x', 13});
+  t.Run([](Game& g) {
+    ShowMainMenu(g);
+    RunMenuAction(g);
+  });
+  EXPECT_EQ(t.Row(1), "Escolha a táctica da sua equipa!");
+  EXPECT_EQ(t.ColourAt(1, 1), 15);
+  EXPECT_EQ(g_ran, "tactics;round1;");
+  g_ran.clear();
+  Press({'6'});
+  EXPECT_EQ(g_ran, "round1;");
+}
+
+TEST_F(MenuTest, AboutScreen) {
+  t.keys.Keys({'a', 13});
+  t.Run([](Game& g) {
+    ShowMainMenu(g);
+    RunMenuAction(g);
+  });
+  EXPECT_EQ(t.Row(1), "Acerca do jogo:");
+  EXPECT_EQ(t.Row(3), "Bolanova");
+  EXPECT_EQ(t.Row(5), "Versão 1.1");
+  EXPECT_EQ(t.Row(7), "Programado por Autor");
+  EXPECT_EQ(t.Row(9), "Website: site.example");
+  EXPECT_EQ(t.Row(11), "E-Mail: autor@site.example");
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
+  EXPECT_EQ(t.ColourAt(1, 1), 14);
+  EXPECT_EQ(t.ColourAt(1, 3), 14);
+  EXPECT_EQ(t.ColourAt(1, 5), 13);
+  EXPECT_EQ(t.ColourAt(1, 7), 13);
+  EXPECT_EQ(t.ColourAt(1, 9), 12);
+  EXPECT_EQ(t.ColourAt(1, 11), 12);
+  EXPECT_EQ(t.ColourAt(1, 24), 15);
+}
+
+TEST_F(MenuTest, QuitWithoutSavingEndsWithStatusZero) {
+  t.keys.Keys({'*', 'x', 'n'});
+  int status = -1;
+  try {
+    ShowMainMenu(t.game);
+    RunMenuAction(t.game);
+  } catch (const GameExit& e) {
+    status = e.status;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(g_ran, "");
+  EXPECT_EQ(t.Row(1), "Obrigado por jogar Bolanova v1.1");
+  EXPECT_EQ(t.Row(3), "Visite o website site.example para actualizações");
+  EXPECT_EQ(t.Row(5), "Programado por Autor");
+  EXPECT_EQ(t.Row(7), "");
+}
+
+TEST_F(MenuTest, QuitSavesOnYesAndStopsOnTheSaveAnswer) {
+  t.keys.Keys({'*', 's'});
+  EXPECT_THROW(
+      {
+        ShowMainMenu(t.game);
+        RunMenuAction(t.game);
+      },
+      GameExit);
+  EXPECT_EQ(g_ran, "save;");
+}
+
+TEST_F(MenuTest, AFailedSaveFromTheQuitScreenGoesBackToTheGame) {
+  t.game.actions.saveGame = FailingSave;
+  t.keys.Keys({'*', 'S'});
+  t.Run([](Game& g) {
+    ShowMainMenu(g);
+    RunMenuAction(g);
+  });
+  EXPECT_EQ(g_ran, "save-failed;");
+  EXPECT_NE(t.Row(1), "Obrigado por jogar Bolanova v1.1");
+}
+
+TEST_F(MenuTest, RejectedSavedGameShowsTheRedWarningWithoutAsking) {
+  t.clock.SetTime(0, 0, 10, 0);
+  SetNormalColour(t.game);
+  EXPECT_THROW(QuitGame(t.game, true), GameExit);
+  EXPECT_EQ(t.keys.reads, 0);
+  EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
+  EXPECT_EQ(t.ColourAt(1, 7), 4);
+  EXPECT_EQ(t.ColourAt(1, 5), 15);
+  EXPECT_EQ(t.clock.now / 100 % 60, 12);  // the 2-second pause
+}
+
+TEST(Title, CentredLinesAndEnter) {
+  TestGame t;
+  t.keys.Keys({' ', 13});
+  t.Run(ShowTitle);
+  EXPECT_EQ(t.TextAt(36, 10, 8), "Bolanova");
+  EXPECT_EQ(t.TextAt(35, 12, 10), "Versão 1.1");
+  EXPECT_EQ(t.TextAt(30, 14, 20), "Programado por Autor");
+  EXPECT_EQ(t.ColourAt(36, 10), 14);
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
+  EXPECT_EQ(t.ColourAt(1, 24), 15);
+}
+
+}  // namespace
+}  // namespace bolanova
