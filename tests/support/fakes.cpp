@@ -9,7 +9,7 @@ namespace bolanova::test {
 int ScriptedKeyboard::ReadKey() {
   ++reads;
   if (keys_.empty()) {
-    ADD_FAILURE() << "the game waits for a key the script does not hold";
+    if (exhaustionFails) ADD_FAILURE() << "the game waits for a key the script does not hold";
     throw ScriptExhausted{};
   }
   int k = keys_.front();

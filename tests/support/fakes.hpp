@@ -37,6 +37,9 @@ class ScriptedKeyboard final : public Keyboard {
   ScriptedKeyboard& Enter() { return Keys({13}); }
   std::size_t Remaining() const { return keys_.size(); }
   int reads = 0;
+  // When false, running out of keys only ends the screen (ScriptExhausted)
+  // without failing the test: for looking at a screen that waits.
+  bool exhaustionFails = true;
 
  private:
   std::deque<int> keys_;

@@ -44,6 +44,19 @@ struct TestGame {
     }
   }
 
+  // Runs a screen function until it waits for a key the script does not
+  // hold, and leaves its screen for the test to read.
+  template <typename F>
+  void RunUntilWaiting(F&& f) {
+    keys.exhaustionFails = false;
+    try {
+      f(game);
+      ADD_FAILURE() << "the screen returned instead of waiting for a key";
+    } catch (const ScriptExhausted&) {
+    }
+    keys.exhaustionFails = true;
+  }
+
   Screen screen;
   NullPresenter presenter;
   ScriptedKeyboard keys;

@@ -1,0 +1,250 @@
+#include "core/new_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/test_game.hpp"
+
+namespace bolanova {
+namespace {
+
+using test::TestGame;
+
+std::vector<std::string> TeamLines(const std::string& a, const std::string& b, const std::string& prefix) {
+  std::vector<std::string> lines{a, b};
+  for (int k = 1; k <= 14; ++k) lines.push_back(prefix + " " + std::to_string(k));
+  return lines;
+}
+
+std::vector<std::string> NameLines(bool surnames = true) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 80; ++k) lines.push_back("Nome" + std::to_string(k));
+  for (int k = 1; k <= 80; ++k) lines.push_back(surnames ? "Apelido" + std::to_string(k) : "");
+  return lines;
+}
+
+struct NewGameTest : ::testing::Test {
+  NewGameTest() {
+    t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+    t.files.AddLines("nomes.pt", NameLines());
+  }
+  TestGame t;
+};
+
+TEST_F(NewGameTest, ListsTheTeamFilesAndReadsTheCodeAfterTheTitle) {
+  t.files.AddLines("equipas.br", TeamLines("Brasil", "Série Jovem", "Time"));
+  t.files.AddLines("nomes.br", NameLines());
+  t.keys.Line("br");
+  t.Run(ChooseNationality);
+  EXPECT_EQ(t.Row(1), "Nacionalidade das equipas: br");
+  EXPECT_EQ(t.ColourAt(1, 1), 14);
+  EXPECT_EQ(t.Row(3), "Disponíveis:");
+  std::set<std::string> listed{t.Row(5), t.Row(6)};
+  EXPECT_EQ(listed, (std::set<std::string>{"Brasil (Série Jovem)", "Portugal (Liga Jovem)"}));
+  EXPECT_EQ(t.ColourAt(1, 5), 15);
+  EXPECT_EQ(t.game.state.dataSet, "br");
+}
+
+TEST_F(NewGameTest, ACodeIsCutToThreeAndAnUnknownOneAsksAgain) {
+  t.files.AddLines("equipas.ang", TeamLines("Angola", "Girabola", "Clube"));
+  t.files.AddLines("nomes.ang", NameLines());
+  t.keys.Line("xx").Line("").Line("../pt").Line("angolano");
+  t.Run(ChooseNationality);
+  EXPECT_EQ(t.game.state.dataSet, "ang");
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+TEST_F(NewGameTest, ACodeWithOnlyOneOfItsFilesAsksAgain) {
+  t.files.AddLines("equipas.es", TeamLines("España", "Liga", "Club"));
+  t.keys.Line("es").Line("pt");
+  t.Run(ChooseNationality);
+  EXPECT_EQ(t.game.state.dataSet, "pt");
+}
+
+TEST(NewGameSearch, DataFilesAreFoundAlongPathThenInTheDataDirectory) {
+  Settings s;
+  s.searchPath = {"/usr/games/bin"};
+  s.dataDir = "/opt/bolanova";
+  TestGame t(s);
+  t.files.AddLines("/usr/games/bin/nomes.pt", NameLines(false));
+  t.files.AddLines("/opt/bolanova/equipas.pt", TeamLines("Portugal", "Dados", "Clube"));
+  t.files.AddLines("/opt/bolanova/nomes.pt", NameLines(true));
+  t.keys.Line("pt");
+  t.Run(NewGame);
+  EXPECT_EQ(t.Row(5), "Portugal (Dados)");  // the data directory's TeamFile is listed too
+  EXPECT_EQ(t.game.state.teams[14].name, "Clube 14");
+  // The NameFile in PATH comes first: no surnames there.
+  EXPECT_EQ(t.game.state.teams[1].players[1].name.view().find(' '), std::string_view::npos);
+}
+
+TEST_F(NewGameTest, SetsEveryFieldASeasonNeeds) {
+  t.clock.date = Date{2027, 7, 31};
+  t.game.state.soundOn = 1;
+  t.keys.Line("pt");
+  t.Run(NewGame);
+  const GameState& s = t.game.state;
+  EXPECT_EQ(s.seasonYear, 2026);
+  EXPECT_EQ(s.seasonCount, 1);
+  EXPECT_EQ(s.matchday, 1);
+  EXPECT_EQ(s.scoutState, 0);
+  EXPECT_EQ(s.topScorerGoals, 0);
+  EXPECT_EQ(s.topScorerName, s.teams[1].players[1].name);
+  EXPECT_EQ(s.soundOn, 1);
+  for (int i = 1; i <= 14; ++i) {
+    EXPECT_EQ(s.teams[i].name, "Clube " + std::to_string(i));
+    EXPECT_EQ(s.teams[i].forwards, 0);
+    for (int j = 1; j <= 16; ++j) {
+      const Player& p = s.teams[i].players[j];
+      EXPECT_EQ(p.position, PositionOfSlot(j));
+      EXPECT_EQ(p.status, SelectionStatus::NotSelected);
+      EXPECT_GE(p.age, 13);
+      EXPECT_LE(p.age, 17);
+    }
+  }
+  // Records 15 and 16 stay empty.
+  EXPECT_EQ(s.teams[15], Team{});
+  EXPECT_EQ(s.teams[16], Team{});
+}
+
+TEST(SeasonYear, TurnsOnTheFirstOfAugust) {
+  EXPECT_EQ(SeasonYearFor({2030, 7, 31}), 2029);
+  EXPECT_EQ(SeasonYearFor({2030, 8, 1}), 2030);
+  EXPECT_EQ(SeasonYearFor({2030, 1, 1}), 2029);
+  EXPECT_EQ(SeasonYearFor({2030, 12, 31}), 2030);
+}
+
+TEST_F(NewGameTest, LongClubNamesAreCutAndMissingLinesAreEmpty) {
+  t.files.AddLines("equipas.pt", {"Portugal", "Liga", "Sporting Clube da Ribeira Alta", "Curto"});
+  t.keys.Line("pt");
+  t.Run(NewGame);
+  EXPECT_EQ(t.game.state.teams[1].name, "Sporting Clube d");
+  EXPECT_EQ(t.game.state.teams[2].name, "Curto");
+  EXPECT_EQ(t.game.state.teams[3].name, "");
+}
+
+TEST_F(NewGameTest, AnUnreadableDataFileEndsWithAnErrorNamingIt) {
+  t.files.failReads["nomes.pt"] = "Permission denied";
+  t.keys.Line("pt");
+  try {
+    NewGame(t.game);
+    FAIL() << "expected an error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "nomes.pt: Permission denied");
+  }
+}
+
+TEST(GenerateSquads, DrawsNameAgeStrengthInOrderAndClampsTheStrength) {
+  TestGame t;
+  NameLists names;
+  for (int k = 1; k <= 80; ++k) {
+    names.firstNames[k] = "F" + std::to_string(k);
+    names.surnames[k] = k == 7 ? "" : "S" + std::to_string(k);
+  }
+  // Club 1, slot 1: first name 3, surname 5, age 13 + 4 = 17, strength 77 + 24 = 101 -> 100.
+  // Slot 2: first name 1, surname 7 (empty), age 13, strength 77 + 4.
+  t.random.Expect(80, 2).Expect(80, 4).Expect(5, 4).Expect(25, 24);
+  t.random.Expect(80, 0).Expect(80, 6).Expect(5, 0).Expect(5, 4);
+  GenerateSquads(t.game, names);
+  const Team& club1 = t.game.state.teams[1];
+  EXPECT_EQ(club1.players[1].name, "F3 S5");
+  EXPECT_EQ(club1.players[1].age, 17);
+  EXPECT_EQ(club1.players[1].strength, 100);
+  EXPECT_EQ(club1.players[2].name, "F1");
+  EXPECT_EQ(club1.players[2].strength, 81);
+  EXPECT_EQ(t.random.draws.size(), 14u * 16u * 4u);
+}
+
+TEST(GenerateSquads, StrengthRangesByClubAndAge) {
+  TestGame t;
+  NameLists names;
+  for (int seed = 1; seed <= 30; ++seed) {
+    t.random.Seed(static_cast<std::uint64_t>(seed));
+    GenerateSquads(t.game, names);
+    for (int i = 1; i <= 14; ++i) {
+      const int base = 80 - 3 * i;
+      for (int j = 1; j <= 16; ++j) {
+        const Player& p = t.game.state.teams[i].players[j];
+        const int spread = p.age <= 14 ? 4 : p.age <= 16 ? 14 : 24;
+        EXPECT_GE(p.strength, std::max(base, 35));
+        EXPECT_LE(p.strength, std::min(base + spread, 100)) << "club " << i << " age " << int(p.age);
+      }
+    }
+  }
+}
+
+TEST(PlayerName, IsCutToFortyCharacters) {
+  TestGame t;
+  NameLists names;
+  names.firstNames[1] = std::string(30, 'a');
+  names.surnames[1] = std::string(30, 'b');
+  t.random.Expect(80, 0).Expect(80, 0);
+  EXPECT_EQ(DrawPlayerName(t.game, names), std::string(30, 'a') + " " + std::string(9, 'b'));
+}
+
+struct ModeTest : ::testing::Test {
+  ModeTest() { test::FillLeague(t.game.state); }
+  TestGame t;
+};
+
+TEST_F(ModeTest, CareerAsksAgainForAnEmptyNameAndDrawsOneOfTheLastFourClubs) {
+  t.keys.Keys({'3', 'x', '1'}).Line("").Line("Ana");
+  t.random.Expect(4, 3);
+  t.keys.Enter();
+  t.Run(ChooseGameMode);
+  EXPECT_EQ(t.game.state.managerName, "Ana");
+  EXPECT_EQ(t.game.state.userTeam, 14);
+  EXPECT_EQ(t.game.state.menuKey, '1');
+  EXPECT_EQ(t.Row(1), "Ana:");
+}
+
+TEST_F(ModeTest, ClubChoiceScreenAndItsKeys) {
+  struct Case {
+    int key;
+    int club;
+  } cases[] = {{'1', 1}, {'9', 9}, {'A', 10}, {'a', 10}, {'b', 11}, {'C', 12}, {'d', 13}, {'e', 14}, {'E', 14}};
+  for (const auto& c : cases) {
+    TestGame g;
+    test::FillLeague(g.game.state);
+    g.keys.Keys({'2'}).Line("Rui").Keys({'F', '0', 13, c.key, 13});
+    g.Run(ChooseGameMode);
+    EXPECT_EQ(g.game.state.userTeam, c.club) << "key " << char(c.key);
+    EXPECT_EQ(g.game.state.menuKey, '2');
+  }
+  TestGame g;
+  test::FillLeague(g.game.state);
+  g.keys.Keys({'2'}).Line("Rui");
+  g.RunUntilWaiting(ChooseGameMode);
+  EXPECT_EQ(g.Row(1), "Seleccione a equipa que quer treinar");
+  EXPECT_EQ(g.Row(3), "1 - Clube 1");
+  EXPECT_EQ(g.Row(11), "9 - Clube 9");
+  EXPECT_EQ(g.Row(12), "A - Clube 10");
+  EXPECT_EQ(g.Row(16), "E - Clube 14");
+  EXPECT_EQ(g.Row(24), "Escolha :");
+}
+
+TEST_F(ModeTest, WelcomeScreenCentresTheClubAndSoundsTheSignal) {
+  t.game.state.teams[12].name = "Desportivo Norte";  // 16 characters start at column 32
+  t.game.state.soundOn = 1;
+  t.keys.Keys({'1'}).Line("Rui").Enter();
+  t.random.Expect(4, 1);
+  t.Run(ChooseGameMode);
+  EXPECT_EQ(t.TextAt(28, 2, 24), "Você foi contratado pelo");
+  EXPECT_EQ(t.TextAt(32, 4, 16), "Desportivo Norte");
+  EXPECT_EQ(t.ColourAt(32, 4), 14);
+  EXPECT_EQ(t.TextAt(21, 6, 39), "para treinar as camadas jovens do clube");
+  EXPECT_EQ(t.TextAt(35, 8, 10), "Boa sorte!");
+  std::vector<int> freqs;
+  for (const auto& e : t.tone.events) freqs.push_back(e.frequency);
+  EXPECT_EQ(freqs, (std::vector<int>{2000, 3000, 0, 3000, 2000, 0}));
+}
+
+TEST_F(ModeTest, WelcomeIsSilentWithTheSoundOff) {
+  t.keys.Keys({'1'}).Line("Rui").Enter();
+  t.Run(ChooseGameMode);
+  EXPECT_TRUE(t.tone.events.empty());
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
+}
+
+}  // namespace
+}  // namespace bolanova
