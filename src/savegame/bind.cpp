@@ -1,5 +1,11 @@
 #include "savegame/bind.hpp"
 
+#include "savegame/load_game.hpp"
+#include "savegame/save_game.hpp"
+
 namespace bolanova {
-void BindSavegame(Actions& actions) { (void)actions; }
+void BindSavegame(Actions& actions) {
+  actions.saveGame = SaveGame;
+  actions.loadGame = LoadGame;
+}
 }  // namespace bolanova

@@ -1,0 +1,52 @@
+#include "savegame/load_game.hpp"
+
+#include "core/console.hpp"
+#include "core/data_files.hpp"
+#include "core/title.hpp"
+#include "platform/cp850.hpp"
+#include "savegame/prompts.hpp"
+#include "savegame/save_file.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kErrorColour = 12;
+
+std::vector<std::string> SaveDirectories(const Game& game) {
+  std::vector<std::string> dirs{"."};
+  dirs.insert(dirs.end(), game.settings.searchPath.begin(), game.settings.searchPath.end());
+  return dirs;
+}
+
+// A file that is there but cannot be read: say why and ask again, the game
+// in memory untouched.
+void ShowReadError(Game& game, const std::string& path, const std::string& error) {
+  WriteLine(game);
+  SetForeground(game, kErrorColour);
+  WriteLine(game, Utf8ToCp850(path + ": " + error));
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+}  // namespace
+
+void LoadGame(Game& game) {
+  if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return;
+
+  for (;;) {
+    const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp);
+    if (name.empty()) continue;
+    // Opened where the search found it, in the current directory or along
+    // the search path.
+    const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));
+    if (path.empty()) continue;
+    const ReadResult file = game.files.ReadLines(path);
+    if (!file.ok) {
+      ShowReadError(game, path, file.error);
+      continue;
+    }
+    if (!ParseSaveFile(file.lines, game.state)) QuitGame(game, true);
+    return;
+  }
+}
+
+}  // namespace bolanova

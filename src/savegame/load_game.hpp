@@ -1,0 +1,13 @@
+#pragma once
+#include "core/game.hpp"
+
+namespace bolanova {
+
+// Asks whether to load and, on yes, asks for a saved game until one is found
+// in the current directory or along the search path, and replaces the stored
+// fields of the game by it. A file the game cannot run with ends the program
+// through the quit screen with its warning, the game in memory untouched.
+// The answer is left in menuKey.
+void LoadGame(Game& game);
+
+}  // namespace bolanova

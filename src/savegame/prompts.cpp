@@ -1,0 +1,53 @@
+#include "savegame/prompts.hpp"
+
+#include <algorithm>
+
+#include "core/console.hpp"
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kPromptRow = 18;
+// The rows above the prompt hold one column of names; further names go to
+// the next column, 15 to the right (the second one at column 16).
+constexpr int kNamesPerColumn = kPromptRow - 1;
+constexpr int kColumnStep = 15;
+constexpr int kColumns = 5;
+// A name longer than its column is cut on screen so that it never runs into
+// the next column.
+constexpr std::size_t kShownLength = kColumnStep - 1;
+constexpr std::size_t kNameInputLength = 255;
+constexpr std::string_view kSavePattern = "*.sav";
+
+void ListSavedGames(Game& game) {
+  const std::vector<std::string> names = game.files.List(".", std::string(kSavePattern));
+  const std::size_t shown = std::min(names.size(), static_cast<std::size_t>(kNamesPerColumn * kColumns));
+  for (std::size_t i = 0; i < shown; ++i) {
+    const int column = 1 + static_cast<int>(i / kNamesPerColumn) * kColumnStep;
+    const int row = 1 + static_cast<int>(i % kNamesPerColumn);
+    // Names on disk are UTF-8; the screen shows code page 850.
+    const std::string name = Utf8ToCp850(names[i]);
+    WriteAt(game, column, row, std::string_view(name).substr(0, kShownLength));
+  }
+}
+}  // namespace
+
+bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view question) {
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteLine(game, title);
+  SetNormalColour(game);
+  WriteLine(game);
+  Write(game, question);
+  return AskYesNo(game);
+}
+
+std::string AskSavedGameName(Game& game, std::string_view prompt) {
+  ClearScreen(game);
+  ListSavedGames(game);
+  WriteAt(game, 1, kPromptRow, prompt);
+  return ReadLine(game, kNameInputLength);
+}
+
+}  // namespace bolanova

@@ -1,0 +1,49 @@
+#include "savegame/save_game.hpp"
+
+#include "core/console.hpp"
+#include "core/data_files.hpp"
+#include "platform/cp850.hpp"
+#include "savegame/prompts.hpp"
+#include "savegame/save_file.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr std::size_t kSaveNameLength = 8;
+constexpr int kErrorColour = 12;
+}  // namespace
+
+bool IsSaveName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  // A backslash is an ordinary character on this system, but a player used
+  // to other systems who types one means a directory.
+  return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+}
+
+bool SaveGame(Game& game) {
+  if (!AskSavedGameQuestion(game, "Gravar o jogo"_cp, "Quer gravar o jogo (s/n) : "_cp)) return true;
+
+  std::string name;
+  do {
+    name = AskSavedGameName(game, "Nome do jogo a gravar: "_cp);
+    if (name.size() > kSaveNameLength) name.resize(kSaveNameLength);
+  } while (!IsSaveName(name));
+
+  const std::string fileName = name + std::string(kSaveExtension);
+  // Written to a temporary file and renamed over the old one: a failure
+  // half way leaves the earlier save of this name whole.
+  const WriteResult written = game.files.WriteLines(DiskName(fileName), SaveFileLines(game.state));
+  WriteLine(game);
+  if (!written.ok) {
+    SetForeground(game, kErrorColour);
+    WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + Utf8ToCp850(written.error));
+    SetNormalColour(game);
+    WaitForEnter(game);
+    return false;
+  }
+  WriteLine(game, std::string("Jogo gravado -> "_cp) + fileName);
+  WaitForEnter(game);
+  return true;
+}
+
+}  // namespace bolanova
