@@ -1,0 +1,91 @@
+#include "season/close_season_table.hpp"
+
+#include <vector>
+
+#include "season/contracts.hpp"
+#include "season/history.hpp"
+#include "season/scratch_file.hpp"
+
+namespace bolanova {
+
+namespace {
+
+bool IsPermutation(const TableOrder& order) {
+  OneBased<bool, kLeagueClubs> seen{};
+  for (int t : order) {
+    if (t < 1 || t > kLeagueClubs || seen[t]) return false;
+    seen[t] = true;
+  }
+  return true;
+}
+
+// Writes the clubs in table order, reads them back and erases the file. The
+// read-back replaces teams only once it has been found equal to what was
+// written, so a damaged file never leaves the league half replaced.
+std::optional<std::string> ReorderThroughScratchFile(Game& game, const TableOrder& order) {
+  const std::string path(kScratchFileName);
+  const std::vector<std::string> written = ScratchFileLines(game.state, order);
+
+  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return path + ": " + w.error;
+
+  ReadResult r = game.files.ReadLines(path);
+  std::optional<std::string> failure;
+  OneBased<Team, kLeagueClubs> clubs;
+  for (int i = 1; i <= kLeagueClubs; ++i) clubs[i] = game.state.teams[i];
+  if (!r.ok)
+    failure = path + ": " + r.error;
+  else if (r.lines != written || !ReadScratchClubs(r.lines, clubs))
+    failure = path + ": o ficheiro lido não é igual ao que foi escrito";
+
+  if (WriteResult e = game.files.Remove(path); !e.ok && !failure) failure = path + ": " + e.error;
+  if (failure) return failure;
+
+  for (int i = 1; i <= kLeagueClubs; ++i) game.state.teams[i] = clubs[i];
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
+  GameState& s = game.state;
+  if (!IsPermutation(tableOrder) || s.userTeam < 1 || s.userTeam > kLeagueClubs)
+    return std::string("a classificação final não está completa");
+  const GameState entry = s;
+  const int slot = HistorySlot(s.seasonCount);
+
+  // The index of next season's club in this season's order: identity rather
+  // than name, for leagues where two clubs share a name.
+  int nextClub = s.userTeam;
+  for (int g = 1; g <= kLeagueClubs; ++g) {
+    const int t = tableOrder[g];
+    s.teams[t].history[slot] = static_cast<std::uint8_t>(g);
+    // The user's club is the club at userTeam: with two clubs of one name the
+    // contract is still decided once.
+    if (t == s.userTeam) {
+      s.managerPlaces[slot] = static_cast<std::uint8_t>(g);
+      nextClub = OfferContract(game, DecideContract(g, s.userTeam), g);
+    }
+  }
+
+  if (auto failure = ReorderThroughScratchFile(game, tableOrder)) {
+    game.state = entry;
+    return failure;
+  }
+
+  // Found again by name, the last match kept; when the name is not unique,
+  // by the club the decision pointed to.
+  int found = 0;
+  int matches = 0;
+  for (int i = 1; i <= kLeagueClubs; ++i)
+    if (s.teams[i].name == s.userClubName) {
+      found = i;
+      ++matches;
+    }
+  if (matches > 1)
+    for (int g = 1; g <= kLeagueClubs; ++g)
+      if (tableOrder[g] == nextClub) found = g;
+  if (found != 0) s.userTeam = static_cast<std::uint8_t>(found);
+  return std::nullopt;
+}
+
+}  // namespace bolanova

@@ -1,0 +1,136 @@
+#include "season/end_season.hpp"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/console.hpp"
+#include "core/data_files.hpp"
+#include "platform/cp850.hpp"
+#include "season/close_season_table.hpp"
+#include "season/league_table.hpp"
+
+namespace bolanova {
+
+namespace {
+
+constexpr int kNewcomerMinAge = 13;
+constexpr int kNewcomerAges = 5;  // 13..17
+constexpr int kStrengthFloor = 35;
+constexpr int kSquadAverageShare = 10;  // the squad's draw is random(average div 10)
+
+// The newcomer's own draw by age, as at a new game.
+constexpr std::array<int, kYouthAgeLimit + 1> kAgeDraw = {0, 0, 0, 0, 0, 0, 0,  0,  0,  0,
+                                                          0, 0, 0, 5, 5, 15, 15, 25};
+
+constexpr int kErrorRow = 3;
+
+int SquadAverage(const Team& club) {
+  int sum = 0;
+  for (const Player& p : club.players) sum += p.strength;
+  return sum / kSquadSize;
+}
+
+void ShowSeasonOpening(Game& game) {
+  const long long year = game.state.seasonYear;
+  ClearScreen(game);
+  WriteLine(game, std::string("Fim da época "_cp) + std::to_string(year) + "/" + std::to_string(year + 1));
+  WaitForEnter(game);
+}
+
+// Nothing has changed; the season end waits to be run again.
+void ReportSeasonEndFailure(Game& game, const std::string& error) {
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteLine(game, "Não foi possível terminar a época"_cp);
+  SetNormalColour(game);
+  GotoXY(game, 1, kErrorRow);
+  WriteLine(game, Utf8ToCp850(error));
+  WriteLine(game);
+  WriteLine(game, "O jogo ficou como estava antes do fim da época."_cp);
+  WriteLine(game, "Resolva o problema e escolha de novo \"6 - Fim do Campeonato\"."_cp);
+  WaitForEnter(game);
+}
+
+// The leaving player's slot gets a newcomer: name, age, then the two
+// strength draws, in that order.
+void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& names) {
+  const Team& club = game.state.teams[p];
+  Player& player = game.state.teams[p].players[q];
+
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteLine(game, "Promoções para os séniores"_cp);
+  SetNormalColour(game);
+  WriteLine(game);
+  WriteLine(game, "Novo jogador no " + club.name.str() + ": " + player.name.str() + std::string(" passa a sénior,"_cp));
+  WriteLine(game, "ele marcou " + std::to_string(player.seasonGoals) + std::string(" golos esta época, "_cp) +
+                      std::to_string(player.totalGoals) + " golos no total");
+
+  player.name = DrawPlayerName(game, names);
+  player.age = static_cast<std::uint8_t>(kNewcomerMinAge + game.random.Draw(kNewcomerAges));
+  const int squadDraw = game.random.Draw(squadAverage / kSquadAverageShare);
+  const int ageDraw = game.random.Draw(kAgeDraw[player.age]);
+  player.strength = ClampStrength(StrengthBase(p) + squadDraw + ageDraw);
+  player.seasonGoals = 0;
+  player.totalGoals = 0;
+
+  WriteLine(game, "Entra para seu lugar " + player.name.str() + " de " + std::to_string(player.age) + " anos");
+  if (p == game.state.userTeam)
+    WaitForEnter(game);
+  else
+    WaitSeconds(game, 1);
+}
+
+void ClearTallies(Team& club) {
+  club.wins = 0;
+  club.draws = 0;
+  club.losses = 0;
+  club.goalsFor = 0;
+  club.goalsAgainst = 0;
+}
+
+}  // namespace
+
+void EndSeason(Game& game) {
+  const GameState before = game.state;
+  GameState& s = game.state;
+
+  ShowSeasonOpening(game);
+  const TableOrder order = ShowLeagueTable(game);
+  if (auto failure = CloseSeasonTable(game, order)) {
+    ReportSeasonEndFailure(game, *failure);
+    return;
+  }
+
+  ClearScreen(game);
+  NameLists names;
+  if (std::string error; !ReadNameFile(game, names, error)) {
+    game.state = before;
+    ReportSeasonEndFailure(game, error);
+    return;
+  }
+
+  s.matchday = 1;
+  for (int p = 1; p <= kLeagueClubs; ++p) {
+    Team& club = s.teams[p];
+    ClearTallies(club);
+    const int squadAverage = SquadAverage(club);
+    for (int q = 1; q <= kSquadSize; ++q) {
+      Player& player = club.players[q];
+      // Saturating: an age only a damaged game could hold still leaves.
+      player.age = SaturatingAdd(player.age, 1);
+      if (player.age > kYouthAgeLimit) PromoteYouth(game, p, q, squadAverage, names);
+      player.seasonGoals = 0;
+      if (player.strength <= kStrengthFloor) player.strength = kStrengthFloor;
+    }
+  }
+
+  ClearScreen(game);
+  if (s.seasonYear < std::numeric_limits<std::int32_t>::max()) ++s.seasonYear;
+  s.seasonCount = NextSeasonCount(s.seasonCount);
+  s.scoutState = 0;
+}
+
+}  // namespace bolanova
