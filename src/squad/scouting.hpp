@@ -1,0 +1,27 @@
+#pragma once
+// The club's scouts: one young player offered a week, who may be signed in
+// place of a player of his position group.
+
+#include <string>
+
+#include "core/game.hpp"
+
+namespace bolanova {
+
+// scoutState values.
+inline constexpr std::uint8_t kNoCandidate = 0;
+inline constexpr std::uint8_t kCandidateOnOffer = 1;
+inline constexpr std::uint8_t kPlayerSigned = 2;
+
+// Main menu key "9".
+void ScoutPlayer(Game& game);
+
+// Makes up the week's candidate from the NameFile. false, with the game and
+// the candidate untouched, when the NameFile cannot be read (error says why).
+bool DrawCandidate(Game& game, std::string& error);
+
+// The answer to a key at the swap prompt for a candidate of `position`: the
+// slot it names (1..16), 0 for "0" (no swap), -1 for a key to ignore.
+int SwapKeySlot(char position, int key);
+
+}  // namespace bolanova
