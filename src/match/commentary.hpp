@@ -1,0 +1,18 @@
+#pragma once
+// The five lines of commentary that tell one shot of a watched match.
+
+#include <string>
+
+#include "core/game.hpp"
+
+namespace bolanova {
+
+// Tells the shot of starting-list number `shooter` of shootingClub on rows
+// 9..13, with its pauses and tones, then clears rows 7..16 and leaves the
+// colour white. homeSide 0 writes in yellow. When the CommentaryFile cannot
+// be read it shows nothing, returns false and puts the reason (code page
+// 850) in error.
+bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int defendingClub, int homeSide,
+                    std::string& error);
+
+}  // namespace bolanova

@@ -1,0 +1,77 @@
+#include "match/commentary_file.hpp"
+
+#include "core/data_files.hpp"
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kBlockLines = 6;
+// Keeps 2N + 1 and the draws within an int; no file holds that many blocks.
+constexpr long long kMaxCount = 1'000'000'000;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool ParseCommentaryCount(std::string_view line, long long& count) {
+  std::size_t i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  count = 0;
+  if (i == line.size()) return true;
+  bool negative = false;
+  if (line[i] == '-' || line[i] == '+') {
+    negative = line[i] == '-';
+    ++i;
+  }
+  if (i == line.size() || !IsDigit(line[i])) return false;
+  for (; i < line.size() && IsDigit(line[i]); ++i) {
+    count = count * 10 + (line[i] - '0');
+    if (count > kMaxCount) count = kMaxCount;
+  }
+  if (negative) count = 0;
+  return true;
+}
+
+CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size_t firstBlock, long long k) {
+  CommentaryLines out;
+  if (k < 1) return out;
+  // The heading is line 1 of the block; the commentary follows it.
+  const unsigned long long heading =
+      firstBlock + static_cast<unsigned long long>(k - 1) * static_cast<unsigned long long>(kBlockLines);
+  for (int l = 0; l < kCommentaryLines; ++l) {
+    const unsigned long long index = heading + 1 + static_cast<unsigned long long>(l);
+    if (index >= lines.size()) break;
+    out[static_cast<std::size_t>(l)] = lines[static_cast<std::size_t>(index)].substr(0, kCommentaryWidth);
+  }
+  return out;
+}
+
+bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error) {
+  const std::string path = FindDataFile(game, kCommentaryFileName);
+  if (path.empty()) {
+    error = std::string(kCommentaryFileName) + ": No such file or directory";
+    return false;
+  }
+  ReadResult file = game.files.ReadLines(path);
+  if (!file.ok) {
+    error = Utf8ToCp850(path + ": " + file.error);
+    return false;
+  }
+  const std::vector<std::string>& lines = file.lines;
+  std::size_t i = 0;
+  while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
+  ++i;  // the title line
+  long long n = 0;
+  if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) {
+    error = Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp);
+    return false;
+  }
+  ++i;
+  const int count = static_cast<int>(n);
+  const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
+  out = CommentaryBlock(lines, i, k);
+  return true;
+}
+
+}  // namespace bolanova

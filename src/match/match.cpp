@@ -1,0 +1,257 @@
+#include "match/match.hpp"
+
+#include <charconv>
+#include <string>
+
+#include "core/console.hpp"
+#include "match/commentary.hpp"
+#include "match/starting_list.hpp"
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kShotBase = 70;
+constexpr int kAwayHandicap = 5;
+constexpr int kShotThreshold = 4;
+constexpr int kGoalBase = 80;
+constexpr int kGoalThreshold = 6;
+constexpr int kAttemptsPerSide = 2;
+constexpr int kHalfTimeBase = 45;
+constexpr int kFullTimeBase = 90;
+constexpr int kExtraMinutes = 5;
+// The pass in which half time falls counts as minute 44; the next is 45.
+constexpr int kHalfTimeMinute = 44;
+constexpr int kOutfieldStarters = 10;
+constexpr int kShooterFallback = 12;
+constexpr int kBonusChance = 5;
+constexpr int kBonusDraw = 4;
+constexpr int kMaxStrength = 100;
+
+constexpr int kHomeNameEnd = 36;
+constexpr int kHomeScoreColumn = 38;
+constexpr int kDashColumn = 40;
+constexpr int kAwayScoreColumn = 42;
+constexpr int kAwayNameColumn = 44;
+constexpr int kHalfTimeScoreColumn = 72;
+constexpr int kShotsRow = 5;
+constexpr int kAwayShotsColumn = 69;
+constexpr int kMessageRow = 13;
+constexpr int kHomeScorerEnd = 32;
+constexpr int kAwayScorerColumn = 44;
+constexpr int kLastScorerRow = 23;
+constexpr int kFullTimeColumn = 35;
+constexpr int kNoticeRow = 9;
+
+constexpr int kWhistle = 1000;
+constexpr int kWhistleLength = 20;
+constexpr int kHalfTimePause = 2;
+constexpr int kGoalPause = 3;
+constexpr int kMinutePause = 40;
+
+constexpr unsigned char kMinuteMark = 0xEF;  // ´
+
+// A number as text without touching the heap: the header is redrawn every
+// minute.
+struct Number {
+  explicit Number(int n) {
+    size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+  }
+  operator std::string_view() const { return {digits, size}; }
+  char digits[12];
+  std::size_t size;
+};
+
+struct Side {
+  Team& team;
+  StartingList list;
+  int club;
+  int starters = 0;   // S
+  int forwards = 0;   // A
+  int defenders = 0;  // D
+  int shots = 0;
+};
+
+void WriteLineAt(Game& game, int column, int row, std::string_view text) {
+  GotoXY(game, column, row);
+  WriteLine(game, text);
+}
+
+class Match {
+ public:
+  Match(Game& game, int home, int away, int watched)
+      : game_(game),
+        state_(game.state),
+        watched_(watched == 1),
+        home_{state_.teams[static_cast<std::size_t>(home)], StartingList(state_.teams[static_cast<std::size_t>(home)]),
+              home},
+        away_{state_.teams[static_cast<std::size_t>(away)], StartingList(state_.teams[static_cast<std::size_t>(away)]),
+              away} {}
+
+  void Play() {
+    KickOff();
+    for (minute_ = 0;; ++minute_) {
+      DrawHeader();
+      if (minute_ == halfTime_) HalfTime();
+      for (int i = 0; i < kAttemptsPerSide; ++i) {
+        Attempt(home_, away_, true);
+        Attempt(away_, home_, false);
+      }
+      if (watched_) WaitHundredths(game_, kMinutePause);
+      if (minute_ == fullTime_) break;
+    }
+    FullTime();
+  }
+
+ private:
+  void KickOff() {
+    ClearScreen(game_);
+    for (Side* s : {&home_, &away_}) {
+      s->shots = 0;
+      s->forwards = s->list.Forwards() != 0 ? s->list.ForwardSum() / s->list.Forwards() : 0;
+      s->defenders = s->list.Defenders() != 0 ? s->list.DefenderSum() / s->list.Defenders() : 0;
+    }
+    halfTime_ = kHalfTimeBase + game_.random.Draw(kExtraMinutes);
+    fullTime_ = kFullTimeBase + game_.random.Draw(kExtraMinutes);
+    state_.homeScore = 0;
+    state_.awayScore = 0;
+    for (Side* s : {&home_, &away_}) {
+      int sum = 0;
+      for (int n = 1; n <= kStarters; ++n) sum += s->list[n].strength;
+      s->starters = sum / kStarters;
+    }
+  }
+
+  void DrawScore() {
+    WriteLineAt(game_, kHomeScoreColumn, 1, Number(state_.homeScore));
+    WriteLineAt(game_, kDashColumn, 1, "-");
+    WriteLineAt(game_, kAwayScoreColumn, 1, Number(state_.awayScore));
+  }
+
+  void DrawShots() {
+    GotoXY(game_, 1, kShotsRow);
+    Write(game_, "Remates: ");
+    WriteLine(game_, Number(home_.shots));
+    GotoXY(game_, kAwayShotsColumn, kShotsRow);
+    Write(game_, "Remates: ");
+    WriteLine(game_, Number(away_.shots));
+  }
+
+  void DrawHeader() {
+    const std::string_view homeName = home_.team.name;
+    WriteLineAt(game_, kHomeNameEnd + 1 - static_cast<int>(homeName.size()), 1, homeName);
+    WriteLineAt(game_, kAwayNameColumn, 1, away_.team.name);
+    DrawScore();
+    GotoXY(game_, 1, 1);
+    Write(game_, Number(minute_));
+    WriteLine(game_, " min.");
+    DrawShots();
+  }
+
+  void ClearMessageRow() {
+    GotoXY(game_, 1, kMessageRow);
+    ClearToEndOfLine(game_);
+  }
+
+  void HalfTime() {
+    WriteLineAt(game_, 1, kMessageRow, "Intervalo");
+    if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
+    if (watched_) WaitSeconds(game_, kHalfTimePause);
+    minute_ = kHalfTimeMinute;
+    GotoXY(game_, kHalfTimeScoreColumn, 1);
+    Write(game_, "Int:");
+    Write(game_, Number(state_.homeScore));
+    Write(game_, "-");
+    WriteLine(game_, Number(state_.awayScore));
+    ClearMessageRow();
+  }
+
+  void Attempt(Side& x, Side& y, bool homeSide) {
+    const int range = homeSide
+                          ? kShotBase + (y.starters + y.defenders) / 2 - (x.starters + x.forwards) / 2
+                          : kShotBase + kAwayHandicap + (y.starters + y.defenders) / 2 - (x.starters + x.forwards) / 2;
+    // A range of 0 or less draws 0, a shot.
+    if (game_.random.Draw(range) >= kShotThreshold) return;
+    ++x.shots;
+    const int p = DrawShooter(x.team.forwards);
+    Player& shooter = x.list[p];
+    const int goalRange = kGoalBase + y.list[1].strength - shooter.strength;
+    const bool goal = game_.random.Draw(goalRange) < kGoalThreshold;
+    if (!goal) {
+      if (watched_) Commentary(0, p, x, y, homeSide);
+      return;
+    }
+    std::uint8_t& score = homeSide ? state_.homeScore : state_.awayScore;
+    score = WrapAdd(score, 1);
+    if (watched_) Commentary(1, p, x, y, homeSide);
+    WriteScorer(shooter, score, homeSide);
+    const std::string_view name = x.team.name;
+    GotoXY(game_, kDashColumn - (static_cast<int>(name.size()) + 9) / 2, kMessageRow);
+    Write(game_, name);
+    WriteLine(game_, " --> GOLO");
+    DrawScore();
+    if (watched_) WaitSeconds(game_, kGoalPause);
+    ClearMessageRow();
+    shooter.seasonGoals = WrapAdd(shooter.seasonGoals, 1);
+    shooter.totalGoals = static_cast<std::uint16_t>(shooter.totalGoals + 1);
+    if (game_.random.Draw(kBonusChance) == kBonusDraw)
+      shooter.strength = WrapAdd(shooter.strength, game_.random.Draw(2));
+    if (shooter.strength > kMaxStrength) shooter.strength = kMaxStrength;
+  }
+
+  // A starting forward directly with chance 1/(f + 1) each, otherwise any
+  // outfield starter; the goalkeeper never shoots.
+  int DrawShooter(int forwards) {
+    const int f = forwards > kOutfieldStarters ? kOutfieldStarters : forwards;
+    int p = kShooterFallback - f + game_.random.Draw(f + 1);
+    if (p == kShooterFallback) p = 2 + game_.random.Draw(kOutfieldStarters);
+    return p;
+  }
+
+  void WriteScorer(const Player& scorer, int goals, bool homeSide) {
+    const int row = goals + 1;
+    if (row > kLastScorerRow) return;
+    const std::string_view name = scorer.name;
+    const int nameColumn = kHomeScorerEnd + 1 - static_cast<int>(name.size());
+    GotoXY(game_, homeSide ? (nameColumn < 1 ? 1 : nameColumn) : kAwayScorerColumn, row);
+    Write(game_, name);
+    Write(game_, " ");
+    Write(game_, Number(minute_));
+    const char mark = static_cast<char>(kMinuteMark);
+    WriteLine(game_, std::string_view(&mark, 1));
+  }
+
+  void Commentary(int goal, int shooter, Side& x, Side& y, bool homeSide) {
+    std::string error;
+    if (ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide ? 1 : 0, error)) return;
+    if (commentaryNoticeShown_) return;
+    commentaryNoticeShown_ = true;
+    std::string notice = std::string("Sem comentários: "_cp) + error;
+    if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
+    SetNormalColour(game_);
+    WriteLineAt(game_, 1, kNoticeRow, notice);
+  }
+
+  void FullTime() {
+    WriteLineAt(game_, kFullTimeColumn, kMessageRow, "Fim do Jogo");
+    DrawScore();
+    DrawShots();
+    if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
+    WaitForEnter(game_);
+  }
+
+  Game& game_;
+  GameState& state_;
+  bool watched_;
+  Side home_;
+  Side away_;
+  int halfTime_ = 0;
+  int fullTime_ = 0;
+  int minute_ = 0;
+  bool commentaryNoticeShown_ = false;
+};
+}  // namespace
+
+void PlayMatch(Game& game, int home, int away, int watched) { Match(game, home, away, watched).Play(); }
+
+}  // namespace bolanova

@@ -1,0 +1,24 @@
+#pragma once
+// One round of the league: the fixtures of the matchday, each match with
+// its line-up screen and watch question, the results, and the tallies and
+// strengths they move.
+
+#include "core/game.hpp"
+#include "match/fixtures.hpp"
+
+namespace bolanova {
+
+// play 1 plays the round of matchday, then the training injuries follow;
+// play 0 only shows its fixtures. Either way every other club gets a fresh
+// line-up first. Does nothing outside matchdays 1..26.
+void PlayRound(Game& game, int play);
+
+// Shows the fixtures; with play 1 plays them, shows the results and moves
+// matchday on.
+void ShowRound(Game& game, const Round& pairings, int play);
+
+// The line-up screen and watch question, the match, then the tallies and
+// the strength shift.
+void PlayFixture(Game& game, int home, int away);
+
+}  // namespace bolanova
