@@ -44,7 +44,9 @@ constexpr int UnicodeToCp850(char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence starting at s[i]; advances i. Returns
-// 0xFFFFFFFF for a malformed sequence (and skips one byte).
+// 0xFFFFFFFF for a malformed sequence (and skips one byte). Overlong forms,
+// surrogates and values beyond U+10FFFF are malformed: an overlong "/" must
+// not pass for a real one.
 constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   auto b = static_cast<unsigned char>(s[i]);
   int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
@@ -60,6 +62,11 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
       return 0xFFFFFFFF;
     }
     cp = (cp << 6) | (c & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return 0xFFFFFFFF;
   }
   i += static_cast<std::size_t>(extra) + 1;
   return cp;
