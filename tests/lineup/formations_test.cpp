@@ -23,7 +23,8 @@ void SetStrengths(Team& team, int first, const std::vector<int>& strengths) {
 
 // A squad of 16 different strengths in no particular order, so that every
 // group must really be sorted.
-constexpr std::array<int, kSquadSize> kMixedStrengths = {47, 52, 66, 38, 91, 70, 55, 83, 41, 77, 60, 99, 35, 88, 64, 72};
+constexpr std::array<int, kSquadSize> kMixedStrengths = {47, 52, 66, 38, 91, 70, 55, 83,
+                                                         41, 77, 60, 99, 35, 88, 64, 72};
 
 void SetMixed(Team& team) {
   for (int j = 1; j <= kSquadSize; ++j) team.players[j].strength = static_cast<std::uint8_t>(kMixedStrengths[j - 1]);
@@ -60,21 +61,20 @@ TEST_P(GroupSortTest, LeavesTheOrderOfTheExchanges) {
   EXPECT_EQ(team, before) << "sorting must not change the club";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ties, GroupSortTest,
-    ::testing::Values(
-        // Pass 8 exchanges 8 and 10, which puts slot 8 behind slot 9.
-        SortCase{"MidfieldTieAfterExchange", 8, {60, 60, 70, 40, 40}, {10, 9, 8, 11, 12}},
-        SortCase{"AllEqualKeepsSlotOrder", 8, {50, 50, 50, 50, 50}, {8, 9, 10, 11, 12}},
-        SortCase{"Ascending", 8, {40, 50, 60, 70, 80}, {12, 11, 10, 9, 8}},
-        // Slot 11 ends before slot 9 though both are 60.
-        SortCase{"AlternatingTies", 8, {70, 60, 70, 60, 70}, {8, 10, 12, 11, 9}},
-        SortCase{"EqualGoalkeepers", 1, {70, 70}, {1, 2}},
-        SortCase{"SecondGoalkeeperStronger", 1, {50, 51}, {2, 1}},
-        SortCase{"DefendersWithTies", 3, {55, 80, 55, 80, 30}, {4, 6, 5, 3, 7}},
-        SortCase{"ForwardsZeroStrength", 13, {0, 0, 0, 0}, {13, 14, 15, 16}},
-        SortCase{"ForwardsTopStrength", 13, {254, 255, 0, 255}, {14, 16, 13, 15}}),
-    [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ties, GroupSortTest,
+                         ::testing::Values(
+                             // Pass 8 exchanges 8 and 10, which puts slot 8 behind slot 9.
+                             SortCase{"MidfieldTieAfterExchange", 8, {60, 60, 70, 40, 40}, {10, 9, 8, 11, 12}},
+                             SortCase{"AllEqualKeepsSlotOrder", 8, {50, 50, 50, 50, 50}, {8, 9, 10, 11, 12}},
+                             SortCase{"Ascending", 8, {40, 50, 60, 70, 80}, {12, 11, 10, 9, 8}},
+                             // Slot 11 ends before slot 9 though both are 60.
+                             SortCase{"AlternatingTies", 8, {70, 60, 70, 60, 70}, {8, 10, 12, 11, 9}},
+                             SortCase{"EqualGoalkeepers", 1, {70, 70}, {1, 2}},
+                             SortCase{"SecondGoalkeeperStronger", 1, {50, 51}, {2, 1}},
+                             SortCase{"DefendersWithTies", 3, {55, 80, 55, 80, 30}, {4, 6, 5, 3, 7}},
+                             SortCase{"ForwardsZeroStrength", 13, {0, 0, 0, 0}, {13, 14, 15, 16}},
+                             SortCase{"ForwardsTopStrength", 13, {254, 255, 0, 255}, {14, 16, 13, 15}}),
+                         [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.name); });
 
 TEST(ApplyFormationTest, TieInMidfieldUnderFormationThreeStartsSlotsTenAndNine) {
   TestGame t;
@@ -136,8 +136,9 @@ TEST_P(FormationTest, MarksTheGroupsAndForwards) {
   SetMixed(team);
   // Whatever the marks were before, none survives.
   for (int j = 1; j <= kSquadSize; ++j)
-    team.players[j].status = j % 3 == 0 ? SelectionStatus::NotSelected : j % 3 == 1 ? SelectionStatus::Starter
-                                                                                   : SelectionStatus::Substitute;
+    team.players[j].status = j % 3 == 0   ? SelectionStatus::NotSelected
+                             : j % 3 == 1 ? SelectionStatus::Starter
+                                          : SelectionStatus::Substitute;
   team.forwards = 99;
 
   ApplyFormation(t.game, kTeam, c.formation);

@@ -1,0 +1,45 @@
+#include "lineup/squad_screen.hpp"
+
+#include "core/console.hpp"
+#include "lineup/formations.hpp"
+#include "lineup/player_row.hpp"
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kHeadRow = 3;
+constexpr int kFirstPlayerRow = 5;  // slot j sits on row j + 4
+constexpr int kAveragesRow = 22;
+
+struct ColumnHead {
+  int column;
+  std::string_view text;
+};
+constexpr ColumnHead kHeads[] = {
+    {1, "P"}, {4, "Nome"}, {30, "Id"}, {35, "For"}, {40, "Gol"}, {45, "TGl"}, {50, "Tit"},
+};
+}  // namespace
+
+void ShowSquad(Game& game, int team) {
+  if (team < 1 || team > kLeagueClubs) return;
+  const Team& club = game.state.teams[team];
+  const int squadAverage = SquadAverage(club);
+
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteAt(game, 1, 1, club.name);
+  SetNormalColour(game);
+  for (const ColumnHead& head : kHeads) WriteAt(game, head.column, kHeadRow, head.text);
+  for (int j = 1; j <= kSquadSize; ++j) DrawPlayerRow(game, club.players[j], kFirstPlayerRow + j - 1);
+
+  SetNormalColour(game);
+  GotoXY(game, 1, kAveragesRow);
+  Write(game, "Força média dos jogadores: "_cp);
+  Write(game, squadAverage);
+  Write(game, ", Titulares: "_cp);
+  Write(game, StartersAverage(club));
+  WaitForEnter(game);
+}
+
+}  // namespace bolanova
