@@ -57,8 +57,10 @@ void Screen::ClearToEndOfLine() {
 }
 
 std::string Screen::TextAt(int column, int row, int length) const {
+  // Only the part of the asked span that lies on the screen is read.
   std::string out;
-  for (int c = column; c < column + length && c <= kScreenColumns; ++c)
+  if (row < 1 || row > kScreenRows) return out;
+  for (int c = std::max(column, 1); c < column + length && c <= kScreenColumns; ++c)
     out.push_back(static_cast<char>(cells_[Index(c, row)].ch));
   return out;
 }

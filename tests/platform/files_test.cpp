@@ -1,0 +1,243 @@
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/fakes.hpp"
+
+namespace bolanova {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SplitLines, HandlesEveryLineEnd) {
+  const struct {
+    const char* name;
+    std::string contents;
+    Lines lines;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"CR LF", "um\r\ndois\r\n", {"um", "dois"}},
+      {"LF", "um\ndois\n", {"um", "dois"}},
+      {"no final line end", "um\r\ndois", {"um", "dois"}},
+      {"no line end at all", "um", {"um"}},
+      {"empty lines", "um\r\n\r\n\r\ndois\r\n", {"um", "", "", "dois"}},
+      {"only line ends", "\r\n\n", {"", ""}},
+      {"lone trailing CR", "um\r\ndois\r", {"um", "dois"}},
+      {"CR inside a line is kept", "a\rb\r\n", {"a\rb"}},
+      {"mixed line ends", "a\r\nb\nc", {"a", "b", "c"}},
+      {"code page 850 bytes kept", "Jo\xC6o\r\n", {"Jo\xC6o"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.contents), c.lines) << c.name;
+}
+
+TEST(MatchesPattern, WildcardsMatchAsOnTheCommandLine) {
+  const struct {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"equipas.pt", "equipas.*", true},   {"equipas.", "equipas.*", true},
+      {"equipas.abcd", "equipas.*", true}, {"equipas", "equipas.*", false},
+      {"xequipas.pt", "equipas.*", false}, {"nomes.pt", "equipas.*", false},
+      {"jogo.sav", "*.sav", true},         {".sav", "*.sav", true},
+      {"jogo.sav.bak", "*.sav", false},    {"jogo.sa", "*.sav", false},
+      {"a.sav", "?.sav", true},            {"ab.sav", "?.sav", false},
+      {".sav", "?.sav", false},            {"abcbc", "a*bc", true},
+      {"abcb", "a*bc", false},             {"aXbYc", "a*b*c", true},
+      {"", "*", true},                     {"", "?", false},
+      {"abc", "abc", true},                {"abc", "ab", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(SplitSearchPath, EmptyEntriesMeanTheCurrentDirectory) {
+  const struct {
+    const char* list;
+    Lines dirs;
+  } cases[] = {
+      {"", {}},
+      {"/bin", {"/bin"}},
+      {"/bin:/usr/bin", {"/bin", "/usr/bin"}},
+      {":/bin", {".", "/bin"}},
+      {"/bin:", {"/bin", "."}},
+      {"/a::/b", {"/a", ".", "/b"}},
+      {":", {".", "."}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitSearchPath(c.list), c.dirs) << '"' << c.list << '"';
+}
+
+TEST(JoinPath, JoinsWithOneSeparator) {
+  EXPECT_EQ(JoinPath("", "x"), "x");
+  EXPECT_EQ(JoinPath(".", "x"), "x");
+  EXPECT_EQ(JoinPath("/d", "x"), "/d/x");
+  EXPECT_EQ(JoinPath("/d/", "x"), "/d/x");
+}
+
+TEST(FindFile, TakesTheFirstDirectoryThatHoldsTheFile) {
+  test::MemoryFileSystem files;
+  files.Add("b/nomes.pt", "");
+  files.Add("c/nomes.pt", "");
+  files.Add("nomes.br", "");
+  EXPECT_EQ(FindFile(files, "nomes.pt", {".", "a", "b", "c"}), "b/nomes.pt");
+  EXPECT_EQ(FindFile(files, "nomes.pt", {"c", "b"}), "c/nomes.pt");
+  EXPECT_EQ(FindFile(files, "nomes.br", {".", "b"}), "nomes.br");
+  EXPECT_EQ(FindFile(files, "nomes.es", {".", "a", "b", "c"}), "");
+  EXPECT_EQ(FindFile(files, "nomes.pt", {}), "");
+}
+
+TEST(FindFile, ANameWithAPathIsNeverFound) {
+  test::MemoryFileSystem files;
+  files.Add("b/nomes.pt", "");
+  files.Add("nomes.pt", "");
+  for (const char* name : {"b/nomes.pt", "./nomes.pt", "../nomes.pt", "/nomes.pt", "", ".", ".."})
+    EXPECT_EQ(FindFile(files, name, {".", "b"}), "") << name;
+}
+
+// A fresh directory under the system's temporary directory, removed again.
+class PosixFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Every entry of the directory, hidden ones too.
+  Lines Entries() const {
+    Lines out;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  PosixFileSystem files_;
+  std::string dir_;
+};
+
+TEST_F(PosixFiles, WriteLinesEndsEveryLineWithCrLf) {
+  WriteResult w = files_.WriteLines(Path("jogo.sav"), {"Jo\xC6o", "", "14"});
+  ASSERT_TRUE(w.ok) << w.error;
+  EXPECT_EQ(Bytes("jogo.sav"), "Jo\xC6o\r\n\r\n14\r\n");
+  ReadResult r = files_.ReadLines(Path("jogo.sav"));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.lines, (Lines{"Jo\xC6o", "", "14"}));
+}
+
+TEST_F(PosixFiles, WriteLinesOfNothingGivesAnEmptyFile) {
+  ASSERT_TRUE(files_.WriteLines(Path("vazio.sav"), {}).ok);
+  EXPECT_TRUE(files_.IsRegularFile(Path("vazio.sav")));
+  EXPECT_EQ(Bytes("vazio.sav"), "");
+}
+
+TEST_F(PosixFiles, WriteLinesReplacesTheFileAndLeavesNoTemporaryBehind) {
+  Put("jogo.sav", "velho\r\nconteudo\r\nmais longo\r\n");
+  ASSERT_TRUE(files_.WriteLines(Path("jogo.sav"), {"novo"}).ok);
+  EXPECT_EQ(Bytes("jogo.sav"), "novo\r\n");
+  EXPECT_EQ(Entries(), Lines{"jogo.sav"});
+}
+
+TEST_F(PosixFiles, AFailedWriteReportsTheErrorAndLeavesNoTemporaryBehind) {
+  // A directory in the way: the new file is complete but cannot take its place.
+  std::filesystem::create_directory(Path("jogo.sav"));
+  Put("jogo.sav/dentro", "fica");
+  WriteResult w = files_.WriteLines(Path("jogo.sav"), {"novo"});
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.empty());
+  EXPECT_EQ(Entries(), Lines{"jogo.sav"});
+  EXPECT_EQ(Bytes("jogo.sav/dentro"), "fica");
+}
+
+TEST_F(PosixFiles, WriteIntoAMissingDirectoryFails) {
+  WriteResult w = files_.WriteLines(Path("nao-existe/jogo.sav"), {"x"});
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.error, std::string(std::strerror(ENOENT)));
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(PosixFiles, ReadLinesOfAMissingFileReportsTheError) {
+  ReadResult r = files_.ReadLines(Path("nomes.xx"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, std::string(std::strerror(ENOENT)));
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(PosixFiles, ReadLinesOfADirectoryReportsTheError) {
+  std::filesystem::create_directory(Path("equipas.pt"));
+  ReadResult r = files_.ReadLines(Path("equipas.pt"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, std::string(std::strerror(EISDIR)));
+}
+
+TEST_F(PosixFiles, ReadLinesKeepsEveryByteOfALongFile) {
+  std::string contents;
+  Lines expected;
+  for (int i = 0; i < 20000; ++i) {
+    expected.push_back("linha " + std::to_string(i) + " \x87\xC6");
+    contents += expected.back() + (i % 2 ? "\r\n" : "\n");
+  }
+  Put("grande", contents);
+  ReadResult r = files_.ReadLines(Path("grande"));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST_F(PosixFiles, RemoveErasesAndReportsAMissingFile) {
+  Put("temp.bnv", "x\r\n");
+  EXPECT_TRUE(files_.Remove(Path("temp.bnv")).ok);
+  EXPECT_FALSE(files_.IsRegularFile(Path("temp.bnv")));
+  WriteResult again = files_.Remove(Path("temp.bnv"));
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.error, std::string(std::strerror(ENOENT)));
+}
+
+TEST_F(PosixFiles, IsRegularFileIsFalseForDirectoriesAndMissingFiles) {
+  Put("nomes.pt", "");
+  std::filesystem::create_directory(Path("nomes.br"));
+  EXPECT_TRUE(files_.IsRegularFile(Path("nomes.pt")));
+  EXPECT_FALSE(files_.IsRegularFile(Path("nomes.br")));
+  EXPECT_FALSE(files_.IsRegularFile(Path("nomes.es")));
+}
+
+TEST_F(PosixFiles, ListSkipsDirectoriesHiddenFilesAndOtherNames) {
+  Put("equipas.pt", "");
+  Put("equipas.br", "");
+  Put(".equipas.xx", "");
+  Put("nomes.pt", "");
+  std::filesystem::create_directory(Path("equipas.dir"));
+  Lines listed = files_.List(dir_, "equipas.*");
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (Lines{"equipas.br", "equipas.pt"}));
+  EXPECT_TRUE(files_.List(Path("nao-existe"), "*").empty());
+}
+
+TEST_F(PosixFiles, FindFileSkipsADirectoryOfTheSameName) {
+  std::filesystem::create_directory(Path("a"));
+  std::filesystem::create_directory(Path("b"));
+  std::filesystem::create_directory(Path("a/nomes.pt"));
+  Put("b/nomes.pt", "");
+  EXPECT_EQ(FindFile(files_, "nomes.pt", {Path("a"), Path("b")}), JoinPath(Path("b"), "nomes.pt"));
+}
+
+}  // namespace
+}  // namespace bolanova

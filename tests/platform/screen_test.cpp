@@ -1,0 +1,176 @@
+#include "platform/screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+namespace {
+
+// Every row holds its own number ("01".."25") at column 1, in colour 3.
+Screen NumberedRows() {
+  Screen s;
+  s.SetColour(3);
+  for (int r = 1; r <= kScreenRows; ++r) {
+    s.GotoXY(1, r);
+    s.Write((r < 10 ? "0" : "") + std::to_string(r));
+  }
+  return s;
+}
+
+void ExpectRowsMovedUpByOne(const Screen& s) {
+  for (int r = 1; r < kScreenRows; ++r) {
+    std::string number = std::to_string(r + 1);
+    EXPECT_EQ(s.TextAt(1, r, 2), (r + 1 < 10 ? "0" : "") + number) << "row " << r << "\n" << s.Dump();
+  }
+}
+
+TEST(Screen, StartsBlankWithTheCursorAtTheTopLeft) {
+  Screen s;
+  for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(s.TextAt(1, r, kScreenColumns), std::string(kScreenColumns, ' '));
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), 1);
+}
+
+TEST(Screen, WriteWrapsAtColumnEighty) {
+  Screen s;
+  s.GotoXY(78, 3);
+  s.Write("abcde");
+  EXPECT_EQ(s.TextAt(78, 3, 3), "abc");
+  EXPECT_EQ(s.TextAt(1, 4, 2), "de");
+  EXPECT_EQ(s.CursorColumn(), 3);
+  EXPECT_EQ(s.CursorRow(), 4);
+}
+
+TEST(Screen, FillingColumnEightyMovesTheCursorToTheNextRow) {
+  Screen s;
+  s.GotoXY(1, 5);
+  s.Write(std::string(kScreenColumns, 'x'));
+  EXPECT_EQ(s.RowText(5), std::string(kScreenColumns, 'x'));
+  EXPECT_EQ(s.RowText(6), "");
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), 6);
+}
+
+TEST(Screen, WritingTheLastCellScrolls) {
+  Screen s = NumberedRows();
+  s.SetColour(12);
+  s.GotoXY(kScreenColumns, kScreenRows);
+  s.Write("Z");
+  ExpectRowsMovedUpByOne(s);
+  EXPECT_EQ(s.At(kScreenColumns, kScreenRows - 1).ch, 'Z');
+  EXPECT_EQ(s.At(kScreenColumns, kScreenRows - 1).colour, 12);
+  EXPECT_EQ(s.At(1, kScreenRows - 1).colour, 3) << "a scrolled row keeps its colours";
+  EXPECT_EQ(s.RowText(kScreenRows), "");
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), kScreenRows);
+}
+
+TEST(Screen, NewLineOnTheLastRowScrolls) {
+  Screen s = NumberedRows();
+  s.GotoXY(10, kScreenRows);
+  s.NewLine();
+  ExpectRowsMovedUpByOne(s);
+  EXPECT_EQ(s.RowText(kScreenRows), "");
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), kScreenRows);
+}
+
+TEST(Screen, NewLineAboveTheLastRowOnlyMovesTheCursor) {
+  Screen s = NumberedRows();
+  const Screen before = s;
+  s.GotoXY(10, 7);
+  s.NewLine();
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), 8);
+  for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(s.RowText(r), before.RowText(r));
+}
+
+TEST(Screen, LineEndsInTextMoveTheCursor) {
+  Screen s;
+  s.GotoXY(5, 2);
+  s.Write("ab\ncd\rX");
+  EXPECT_EQ(s.TextAt(5, 2, 2), "ab");
+  EXPECT_EQ(s.RowText(3), "Xd");
+  EXPECT_EQ(s.CursorColumn(), 2);
+  EXPECT_EQ(s.CursorRow(), 3);
+}
+
+TEST(Screen, ClearToEndOfLineBlanksFromTheCursorOnly) {
+  Screen s;
+  for (int r = 4; r <= 6; ++r) {
+    s.GotoXY(1, r);
+    s.Write(std::string(kScreenColumns, '#'));
+  }
+  s.GotoXY(30, 5);
+  s.ClearToEndOfLine();
+  EXPECT_EQ(s.RowText(5), std::string(29, '#'));
+  EXPECT_EQ(s.RowText(4), std::string(kScreenColumns, '#'));
+  EXPECT_EQ(s.RowText(6), std::string(kScreenColumns, '#'));
+  EXPECT_EQ(s.CursorColumn(), 30);
+  EXPECT_EQ(s.CursorRow(), 5);
+}
+
+TEST(Screen, GotoXYIgnoresPositionsOffTheScreen) {
+  const struct {
+    int column, row;
+  } cases[] = {{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-5, -5}, {100, 100}, {0, 0}};
+  for (const auto& c : cases) {
+    Screen s;
+    s.GotoXY(12, 7);
+    s.GotoXY(c.column, c.row);
+    EXPECT_EQ(s.CursorColumn(), 12) << c.column << "," << c.row;
+    EXPECT_EQ(s.CursorRow(), 7) << c.column << "," << c.row;
+  }
+  Screen corner;
+  corner.GotoXY(kScreenColumns, kScreenRows);
+  EXPECT_EQ(corner.CursorColumn(), kScreenColumns);
+  EXPECT_EQ(corner.CursorRow(), kScreenRows);
+}
+
+TEST(Screen, EachCellKeepsTheColourItWasWrittenIn) {
+  Screen s;
+  s.GotoXY(1, 1);
+  s.SetColour(14);
+  s.Write("Ti");
+  s.SetColour(15);
+  s.Write("tu");
+  s.SetColour(2);
+  s.Write("lo");
+  const std::uint8_t expected[] = {14, 14, 15, 15, 2, 2};
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(s.At(c, 1).colour, expected[c - 1]) << "column " << c;
+  EXPECT_EQ(s.TextAt(1, 1, 6), "Titulo");
+  s.SetColour(0x1E);  // only the foreground is kept: the background is always black
+  EXPECT_EQ(s.Colour(), 14);
+}
+
+TEST(Screen, CodePage850BytesTakeOneCellEach) {
+  Screen s;
+  s.GotoXY(1, 1);
+  s.Write("Selecção"_cp);
+  EXPECT_EQ(s.RowText(1), "Selecção"_cp.view());
+  EXPECT_EQ(s.At(6, 1).ch, 0x87);
+  EXPECT_EQ(s.CursorColumn(), 9);
+}
+
+TEST(Screen, ClearBlanksEverythingAndHomesTheCursor) {
+  Screen s = NumberedRows();
+  s.Clear();
+  for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(s.RowText(r), "");
+  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.CursorRow(), 1);
+}
+
+TEST(Screen, TextAtStopsAtTheScreenEdge) {
+  Screen s = NumberedRows();
+  EXPECT_EQ(s.TextAt(79, 1, 10), "  ");
+  EXPECT_EQ(s.TextAt(1, 0, 2), "");
+  EXPECT_EQ(s.TextAt(1, 26, 2), "");
+  EXPECT_EQ(s.TextAt(0, 3, 3), "03");
+  EXPECT_EQ(s.TextAt(1, 3, 0), "");
+}
+
+}  // namespace
+}  // namespace bolanova
