@@ -1,10 +1,163 @@
 #include "terminal/program.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/actions.hpp"
+#include "core/game.hpp"
+#include "core/main_menu.hpp"
+#include "platform/files.hpp"
+#include "platform/random.hpp"
+#include "platform/tone.hpp"
+#include "terminal/curses_terminal.hpp"
+#include "terminal/options.hpp"
+#include "terminal/signals.hpp"
+#include "terminal/system_clock.hpp"
+
+#ifndef BOLANOVA_INSTALLED_DATADIR
+#define BOLANOVA_INSTALLED_DATADIR ""
+#endif
+#ifndef BOLANOVA_SOURCE_DATADIR
+#define BOLANOVA_SOURCE_DATADIR ""
+#endif
 
 namespace bolanova {
-int RunProgram(int, char**) {
-  std::fputs("bolanova: the terminal front end is not built yet\n", stderr);
-  return 1;
+
+namespace {
+
+constexpr int kSignalExitBase = 128;
+constexpr const char* kFallbackLocale = "C.UTF-8";
+
+void Report(const std::string& message) { std::fprintf(stderr, "bolanova: %s\n", message.c_str()); }
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+std::string ExecutableDir() {
+  std::vector<char> buffer(4096);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return {};
+  std::string path(buffer.data(), static_cast<std::size_t>(n));
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool NamesUtf8(const char* name) {
+  if (name == nullptr) return false;
+  const std::string s(name);
+  return s.find("UTF-8") != std::string::npos || s.find("utf8") != std::string::npos ||
+         s.find("utf-8") != std::string::npos || s.find("UTF8") != std::string::npos;
+}
+
+// The locale decides the character set on screen and of the keys. A UTF-8
+// locale that is not installed still means a UTF-8 terminal: C.UTF-8 is
+// always there on Debian.
+void SetUpLocale() {
+  if (std::setlocale(LC_ALL, "") != nullptr) return;
+  const char* wanted = std::getenv("LC_ALL");
+  if (wanted == nullptr || *wanted == '\0') wanted = std::getenv("LC_CTYPE");
+  if (wanted == nullptr || *wanted == '\0') wanted = std::getenv("LANG");
+  if (NamesUtf8(wanted) && std::setlocale(LC_ALL, kFallbackLocale) != nullptr) return;
+  std::setlocale(LC_ALL, "C");
+}
+
+Settings MakeSettings(const Options& options) {
+  Settings s = DefaultSettings();
+  const char* path = std::getenv("PATH");
+  s.searchPath = SplitSearchPath(path == nullptr ? "" : path);
+  s.dataDir = ChooseDataDir(
+      DataDirCandidates(options.dataDir, BOLANOVA_INSTALLED_DATADIR, ExecutableDir(), BOLANOVA_SOURCE_DATADIR),
+      IsDirectory);
+  s.noWait = options.noWait;
+  s.seed = options.seed;
+  return s;
+}
+
+int Play(const Options& options, Settings settings) {
+  SystemClock clock;
+  SilentTone silent;
+  Tone* tone = &silent;
+  std::unique_ptr<ToneLog> log;
+  if (!options.toneLog.empty()) {
+    std::string error;
+    log = ToneLog::Open(silent, clock, options.toneLog, error);
+    if (!log) {
+      Report(error);
+      return 1;
+    }
+    tone = log.get();
+  }
+
+  InstallSignalHandlers();
+  SetUpLocale();
+  std::string error;
+  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
+  if (!terminal) {
+    Report(error);
+    return 1;
+  }
+
+  Screen screen;
+  SeededRandom random;
+  PosixFileSystem files;
+  Game game(Services{screen, *terminal, *terminal, clock, *tone, random, files}, std::move(settings), AllActions());
+  game.state.soundOn = options.soundOn ? 1 : 0;
+  try {
+    StartUp(game);
+  } catch (const GameExit& exit) {
+    terminal->Restore();
+    return exit.status;
+  } catch (const FatalError& failure) {
+    terminal->Restore();
+    Report(failure.message);
+    return 1;
+  } catch (const Interrupted& interrupted) {
+    terminal->Restore();
+    return kSignalExitBase + interrupted.signal;
+  } catch (const std::exception& e) {
+    terminal->Restore();
+    Report(std::string("erro interno: ") + e.what());
+    return 1;
+  } catch (...) {
+    terminal->Restore();
+    Report("erro interno");
+    return 1;
+  }
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  const Options options = ReadOptions(arguments, [](const char* name) { return std::getenv(name); }, error);
+  if (!error.empty()) {
+    Report(error);
+    return 1;
+  }
+  Settings settings = MakeSettings(options);
+  switch (options.mode) {
+    case Options::Mode::Help:
+      std::fputs(UsageText(argc > 0 ? argv[0] : "bolanova", settings.dataDir).c_str(), stdout);
+      return 0;
+    case Options::Mode::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+    case Options::Mode::Play: break;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    Report("o jogo corre num terminal: a entrada e a saída padrão têm de ser um terminal");
+    return 1;
+  }
+  return Play(options, std::move(settings));
+}
+
 }  // namespace bolanova

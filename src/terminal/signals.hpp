@@ -1,0 +1,35 @@
+#pragma once
+// The program's own signal handling. SIGINT, SIGTERM and SIGHUP only set a
+// flag: the blocked key read returns, and the program leaves through its
+// normal way out, which restores the terminal. A second such signal while
+// the first is still pending ends the program at once (after restoring the
+// terminal), so that a game stuck in a computation can still be stopped.
+// Crashes (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT) restore the
+// terminal modes and write a reset string prepared in advance, then die of
+// the same signal.
+
+#include <string_view>
+
+struct termios;
+
+namespace bolanova {
+
+// Installs the handlers; call before curses starts, so that curses leaves
+// SIGINT and SIGTERM to us.
+void InstallSignalHandlers();
+
+// The signal asked to end the program, or 0.
+int PendingSignal();
+
+// Throws Interrupted{signal} when a signal asked the program to end.
+void ThrowIfInterrupted();
+
+// What a crash or a second interrupt restores: the terminal modes saved
+// before curses started, and the bytes that leave the terminal usable
+// (attributes off, cursor shown, the normal screen back). Copied into
+// storage the handler can use without allocating.
+void ArmTerminalRestore(const termios& saved, std::string_view resetBytes);
+// The terminal was restored the normal way: nothing left for a handler to do.
+void DisarmTerminalRestore();
+
+}  // namespace bolanova
