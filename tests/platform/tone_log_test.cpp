@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/tone.hpp"
+#include "support/fakes.hpp"
+
+namespace bolanova {
+namespace {
+
+class ToneLogFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-tone-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    path_ = dir_ + "/tones.log";
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string Contents() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::string dir_;
+  std::string path_;
+  test::FakeClock clock_;
+  test::RecordedTone inner_{clock_};
+};
+
+TEST_F(ToneLogFile, WritesALinePerEventAndPassesItOn) {
+  std::string error;
+  auto log = ToneLog::Open(inner_, clock_, path_, error);
+  ASSERT_NE(log, nullptr) << error;
+  clock_.now = 1200;
+  log->Start(2000);
+  clock_.now = 1208;
+  log->Switch(3000);
+  clock_.now = 1216;
+  log->Stop();
+  // Each line is on disk at once: a test reading the log mid-game sees it.
+  EXPECT_EQ(Contents(), "1200 start 2000\n1208 switch 3000\n1216 stop\n");
+  const std::vector<test::ToneEvent> expected = {{test::ToneEvent::Start, 2000, 1200},
+                                                 {test::ToneEvent::Switch, 3000, 1208},
+                                                 {test::ToneEvent::Stop, 0, 1216}};
+  EXPECT_EQ(inner_.events, expected);
+}
+
+TEST_F(ToneLogFile, AppendsToAnExistingLog) {
+  std::ofstream(path_) << "5 start 20\n";
+  std::string error;
+  {
+    auto log = ToneLog::Open(inner_, clock_, path_, error);
+    ASSERT_NE(log, nullptr) << error;
+    clock_.now = 7;
+    log->Stop();
+  }
+  EXPECT_EQ(Contents(), "5 start 20\n7 stop\n");
+}
+
+TEST_F(ToneLogFile, OpenReportsAPathItCannotCreate) {
+  std::string error;
+  const std::string bad = dir_ + "/nao-existe/tones.log";
+  EXPECT_EQ(ToneLog::Open(inner_, clock_, bad, error), nullptr);
+  EXPECT_EQ(error.rfind(bad + ": ", 0), 0u) << error;
+  EXPECT_GT(error.size(), bad.size() + 2);
+}
+
+}  // namespace
+}  // namespace bolanova
