@@ -137,8 +137,8 @@ TEST_F(ScoutingTest, CandidateIsNamedAndStartsWithoutGoals) {
 
 TEST_F(ScoutingTest, EmptySurnameGivesOneWordAndEmptyFirstNameALeadingBlank) {
   std::vector<std::string> lines = NameFileLines();
-  lines[1] = "";        // first name 2
-  lines[80 + 4] = "";   // surname 5
+  lines[1] = "";       // first name 2
+  lines[80 + 4] = "";  // surname 5
   t.files.AddLines(kNameFile, lines);
   ExpectCandidate(3, 5, 13, 1, 0, 0);
   ExpectCandidate(2, 6, 13, 1, 0, 0);
@@ -244,7 +244,7 @@ TEST_F(ScoutingTest, SwapScreenListsTheSquadAndMarksTheGroup) {
     int cells;
     const char* text;
   };
-  const Head heads[] = {{1, 3, "Nº "}, {5, 2, "P "},   {8, 5, "Nome "}, {35, 3, "Id "},
+  const Head heads[] = {{1, 3, "Nº "},   {5, 2, "P "},    {8, 5, "Nome "}, {35, 3, "Id "},
                         {40, 4, "For "}, {45, 4, "Gol "}, {50, 4, "TGl "}, {55, 3, "Tit"}};
   for (const Head& h : heads) EXPECT_EQ(t.TextAt(h.column, 3, h.cells), h.text);
   const std::string keys = "123456789ABCDEFG";
@@ -367,12 +367,8 @@ struct StateCase {
   bool draws;
 };
 const StateCase kStateCases[] = {
-    {"NewWeekDeclined", 0, "n", 1, true},
-    {"NewWeekNoSwap", 0, "s0", 1, true},
-    {"NewWeekSigned", 0, "s1\r", 2, true},
-    {"OfferDeclined", 1, "N", 1, false},
-    {"OfferNoSwap", 1, "S0", 1, false},
-    {"OfferSigned", 1, "s2\r", 2, false},
+    {"NewWeekDeclined", 0, "n", 1, true}, {"NewWeekNoSwap", 0, "s0", 1, true}, {"NewWeekSigned", 0, "s1\r", 2, true},
+    {"OfferDeclined", 1, "N", 1, false},  {"OfferNoSwap", 1, "S0", 1, false},  {"OfferSigned", 1, "s2\r", 2, false},
     {"Closed", 2, "\r", 2, false},
 };
 
