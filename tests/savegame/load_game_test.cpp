@@ -1,0 +1,241 @@
+#include "savegame/load_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/main_menu.hpp"
+#include "savegame/bind.hpp"
+#include "savegame/sample_state.hpp"
+#include "savegame/save_file.hpp"
+#include "support/test_game.hpp"
+
+namespace bolanova::test {
+namespace {
+
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+constexpr int kRed = 4;
+
+// The game in memory holds one state; the file on disk holds another.
+struct LoadGameTest : ::testing::Test {
+  LoadGameTest() {
+    std::mt19937 rng(7);
+    t.game.state = RandomState(rng);
+    t.game.state.menuKey = 0;
+    saved = SampleState();
+  }
+  void AddSave(const std::string& path, const GameState& s) { t.files.Add(path, JoinCrLf(SaveFileLines(s))); }
+  // Runs LoadGame; true when it ended the program.
+  bool Load() {
+    try {
+      t.Run([](Game& g) { LoadGame(g); });
+    } catch (const GameExit& e) {
+      EXPECT_EQ(e.status, 0);
+      return true;
+    }
+    return false;
+  }
+  // The state, with the answer to the question put back as it was.
+  GameState StateWithoutAnswer(char answer) const {
+    GameState s = t.game.state;
+    EXPECT_EQ(s.menuKey, answer);
+    s.menuKey = 0;
+    return s;
+  }
+  TestGame t;
+  GameState saved;
+};
+
+TEST_F(LoadGameTest, AnsweringNoChangesNothing) {
+  AddSave("liga.sav", saved);
+  const GameState before = t.game.state;
+  t.keys.Keys({'?', 'n'});
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.Row(1), "Carregar um jogo");
+  EXPECT_EQ(t.ColourAt(1, 1), kYellow);
+  EXPECT_EQ(t.Row(3), "Quer carregar um jogo gravado (s/n) :");
+  EXPECT_EQ(t.ColourAt(1, 3), kWhite);
+  EXPECT_TRUE(StateWithoutAnswer('n') == before);
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+TEST_F(LoadGameTest, ReplacesTheStoredFieldsAndKeepsTheRest) {
+  AddSave("liga.sav", saved);
+  const GameState before = t.game.state;
+  t.keys.Keys({'s'}).Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.Row(18), "Nome do jogo gravado: liga");
+  EXPECT_EQ(t.Row(1), "liga.sav");
+  EXPECT_TRUE(StateWithoutAnswer('s') == AfterLoad(before, saved));
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+TEST_F(LoadGameTest, EmptyOrUnknownNamesAskAgain) {
+  AddSave("liga.sav", saved);
+  t.keys.Keys({'S'}).Line("").Line("nada").Line("../liga").Line("liga.sav").Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+TEST_F(LoadGameTest, SearchesThePathAndOpensTheFileWhereFound) {
+  t.game.settings.searchPath = {"/jogos", "/outros"};
+  GameState elsewhere = saved;
+  elsewhere.managerName = "Do Caminho";
+  AddSave("/outros/liga.sav", elsewhere);
+  AddSave("/jogos/taca.sav", saved);
+  t.keys.Keys({'s'}).Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Do Caminho");
+}
+
+TEST_F(LoadGameTest, CurrentDirectoryComesFirst) {
+  t.game.settings.searchPath = {"/jogos"};
+  GameState elsewhere = saved;
+  elsewhere.managerName = "Do Caminho";
+  AddSave("/jogos/liga.sav", elsewhere);
+  AddSave("liga.sav", saved);
+  t.keys.Keys({'s'}).Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+}
+
+TEST_F(LoadGameTest, AccentedNameFindsItsUtf8File) {
+  AddSave("Ação.sav", saved);
+  t.keys.Keys({'s'}).Line("Ação");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.Row(1), "Ação.sav");
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+}
+
+TEST_F(LoadGameTest, UnreadableFileShowsWhyAndAsksAgain) {
+  AddSave("liga.sav", saved);
+  GameState other = saved;
+  other.managerName = "Outro";
+  AddSave("taca.sav", other);
+  t.files.failReads["liga.sav"] = "Permission denied";
+  const GameState before = t.game.state;
+  t.keys.Keys({'s'}).Line("liga");
+  t.RunUntilWaiting([](Game& g) { LoadGame(g); });
+  EXPECT_EQ(t.Row(20), "liga.sav: Permission denied");
+  EXPECT_EQ(t.ColourAt(1, 20), 12);
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
+  EXPECT_TRUE(StateWithoutAnswer('s') == before);
+
+  t.game.state = before;
+  t.keys.Keys({'s'}).Line("liga").Enter().Line("taca");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Outro");
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+// Every file the game cannot run with ends it through the quit screen with
+// the red warning, and nothing of the file reaches the game.
+struct BadFile {
+  const char* name;
+  int line;
+  const char* value;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+constexpr int BlockLine(int club, int n) { return 28 + (club - 1) * 138 + n; }
+
+const BadFile kBadFiles[] = {
+    {"Strength30", BlockLine(2, 45), "30"},     {"Strength105", BlockLine(14, 58), "105"},
+    {"Age12", BlockLine(1, 59), "12"},          {"Age18", BlockLine(9, 70), "18"},
+    {"UserTeam0", 25, "0"},                     {"UserTeam15", 25, "15"},
+    {"Matchday0", 28, "0"},                     {"Matchday28", 28, "28"},
+    {"SeasonCount0", 27, "0"},                  {"StatusThree", BlockLine(4, 110), "3"},
+    {"HistoryPlace15", BlockLine(6, 12), "15"}, {"ManagerPlace15", 10, "15"},
+    {"PositionQ", BlockLine(3, 130), "Q"},      {"TextForNumber", BlockLine(5, 2), "muitos"},
+    {"TooLargeForByte", BlockLine(5, 3), "300"}, {"TotalGoalsTooLarge", BlockLine(5, 95), "70000"},
+};
+
+class LoadBadFileTest : public LoadGameTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(LoadBadFileTest, EndsTheGameWithTheWarning) {
+  auto lines = SaveFileLines(saved);
+  lines.at(static_cast<std::size_t>(GetParam().line - 1)) = GetParam().value;
+  t.files.Add("liga.sav", JoinCrLf(lines));
+  const GameState before = t.game.state;
+  t.keys.Keys({'s'}).Line("liga");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(t.Row(1), "Obrigado por jogar Bolanova v1.1");
+  EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
+  EXPECT_EQ(t.ColourAt(1, 7), kRed);
+  EXPECT_TRUE(StateWithoutAnswer('s') == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadBadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
+
+TEST_F(LoadGameTest, ShortFileEndsTheGame) {
+  auto lines = SaveFileLines(saved);
+  lines.resize(1959);
+  t.files.Add("liga.sav", JoinCrLf(lines));
+  const GameState before = t.game.state;
+  t.keys.Keys({'s'}).Line("liga");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
+  EXPECT_TRUE(StateWithoutAnswer('s') == before);
+}
+
+TEST_F(LoadGameTest, EmptyFileEndsTheGame) {
+  t.files.Add("liga.sav", "");
+  t.keys.Keys({'s'}).Line("liga");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
+}
+
+TEST_F(LoadGameTest, EdgeValuesLoad) {
+  saved.teams[1].players[1].strength = 31;
+  saved.teams[14].players[16].strength = 104;
+  saved.teams[2].players[1].age = 13;
+  saved.teams[2].players[2].age = 17;
+  AddSave("liga.sav", saved);
+  t.keys.Keys({'s'}).Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.teams[1].players[1].strength, 31);
+  EXPECT_EQ(t.game.state.teams[14].players[16].strength, 104);
+}
+
+// Saving in one game and loading in another gives back every stored field,
+// through the screens and the file bytes.
+TEST(SaveAndLoad, RandomGamesComeBackWhole) {
+  std::mt19937 rng(1960);
+  Actions a;
+  BindSavegame(a);
+  for (int round = 0; round < 25; ++round) {
+    TestGame from(Settings{}, a), to(Settings{}, a);
+    from.game.state = RandomState(rng);
+    to.game.state = RandomState(rng);
+    const GameState before = to.game.state;
+    from.keys.Keys({'s'}).Line("jogo").Enter();
+    from.Run([](Game& g) { EXPECT_TRUE(g.actions.saveGame(g)); });
+    to.files.files = from.files.files;
+    to.keys.Keys({'s'}).Line("jogo");
+    to.Run([](Game& g) { g.actions.loadGame(g); });
+    GameState expected = AfterLoad(before, from.game.state);
+    expected.menuKey = 's';
+    ASSERT_TRUE(to.game.state == expected) << "round " << round;
+  }
+}
+
+// At start-up the load question comes after the title; a loaded game goes
+// straight to the main menu, without a new game.
+TEST(LoadAtStartUp, LoadedGameGoesToTheMenu) {
+  Actions a;
+  BindSavegame(a);
+  TestGame t(Settings{}, a);
+  GameState saved = SampleState();
+  saved.matchday = 9;
+  t.files.Add("liga.sav", JoinCrLf(SaveFileLines(saved)));
+  t.keys.Enter().Keys({'s'}).Line("liga").Keys({'*', 'n'});
+  EXPECT_THROW(StartUp(t.game), GameExit);
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+  EXPECT_EQ(t.game.state.matchday, 9);
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace bolanova::test
