@@ -1,0 +1,58 @@
+#pragma once
+// The tone on the sound device. The device is opened when the first tone is
+// due, not at start-up, so a game that never sounds touches no audio system.
+// If it cannot be opened (no device, no sound server, any error) the game
+// goes on silently, says nothing, and does not try again during the run.
+
+#include <functional>
+#include <memory>
+
+#include "audio/tone_source.hpp"
+#include "platform/tone.hpp"
+
+namespace bolanova {
+
+// An open output stream pulling samples from a ToneSource; closing it is
+// destroying it.
+class OutputStream {
+ public:
+  virtual ~OutputStream() = default;
+  // How long a sample takes from the callback to the speaker, as the
+  // device reports it.
+  virtual double LatencySeconds() const = 0;
+};
+
+// Opens a stream on the source, or gives null when there is no sound.
+using StreamOpener = std::function<std::unique_ptr<OutputStream>(ToneSource&)>;
+
+class DeviceTone final : public Tone {
+ public:
+  explicit DeviceTone(StreamOpener opener) : opener_(std::move(opener)) {}
+  DeviceTone(const DeviceTone&) = delete;
+  DeviceTone& operator=(const DeviceTone&) = delete;
+
+  void Start(int frequency) override { Sound(frequency); }
+  void Switch(int frequency) override { Sound(frequency); }
+  void Stop() override { source_.SetFrequency(0); }
+
+  bool IsOpen() const { return stream_ != nullptr; }
+  // The open stream, or null.
+  const OutputStream* Stream() const { return stream_.get(); }
+  const ToneSource& Source() const { return source_; }
+
+ private:
+  void Sound(int frequency);
+
+  StreamOpener opener_;
+  // The stream is declared after the source so that it closes, and its
+  // callback stops, before the source goes away.
+  ToneSource source_;
+  std::unique_ptr<OutputStream> stream_;
+  bool failed_ = false;
+};
+
+// The best tone this build has: the sound device when the game was built
+// with PortAudio, silence otherwise.
+std::unique_ptr<Tone> MakeDeviceTone();
+
+}  // namespace bolanova
