@@ -1,0 +1,64 @@
+// The SaveFile reader against any bytes: it must never crash or read out of
+// bounds, a refused file must change nothing, a loaded one must hold only
+// values the game can index with, and it must save and load back to itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/files.hpp"
+#include "savegame/save_file.hpp"
+
+namespace {
+
+using namespace bolanova;
+
+bool Place(std::uint8_t p) { return p <= kLeagueClubs; }
+
+bool Playable(const GameState& s) {
+  if (s.userTeam < 1 || s.userTeam > kLeagueClubs) return false;
+  if (s.matchday < 1 || s.matchday > kMatchdays + 1 || s.seasonCount < 1) return false;
+  for (auto p : s.managerPlaces)
+    if (!Place(p)) return false;
+  for (int c = 1; c <= kLeagueClubs; ++c) {
+    const Team& t = s.teams[static_cast<std::size_t>(c)];
+    for (auto p : t.history)
+      if (!Place(p)) return false;
+    for (const Player& p : t.players) {
+      if (p.strength < 31 || p.strength > 104 || p.age < 13 || p.age > 17) return false;
+      if (static_cast<int>(p.status) > 2) return false;
+      if (std::string_view("GDMA").find(p.position) == std::string_view::npos) return false;
+    }
+  }
+  return true;
+}
+
+// One state for all runs: the reader's copies of it are large.
+GameState& Scratch() {
+  static GameState s;
+  return s;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> lines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
+  GameState& state = Scratch();
+  state = GameState{};
+  state.managerName = "antes";
+  SaveFileFault fault;
+  if (!ParseSaveFile(lines, state, &fault)) {
+    GameState untouched{};
+    untouched.managerName = "antes";
+    if (!(state == untouched)) std::abort();
+    if (fault.line < 1 || fault.line > kSaveFileLines + 1 || fault.reason.empty()) std::abort();
+    return 0;
+  }
+  if (!Playable(state)) std::abort();
+  static GameState again;
+  again = GameState{};
+  if (!ParseSaveFile(SaveFileLines(state), again) || !(again == state)) std::abort();
+  return 0;
+}
