@@ -25,7 +25,7 @@ constexpr std::array<char32_t, 32> kControlPictures = {
 constexpr char kUpperFallback[] =
     "CueaaaaceeeiiiAA"   // 80 Ç ü é â ä à å ç ê ë è ï î ì Ä Å
     "EaAooouuyOUoLOxf"   // 90 É æ Æ ô ö ò û ù ÿ Ö Ü ø £ Ø × ƒ
-    "aiounNao?R-?" "?!<>"  // A0 á í ó ú ñ Ñ ª º ¿ ® ¬ ½ ¼ ¡ « »
+    "aiounNao?R!?" "?!<>"  // A0 á í ó ú ñ Ñ ª º ¿ ® ¬ ½ ¼ ¡ « »
     "###|+AAAc+|++cY+"   // B0 ░ ▒ ▓ │ ┤ Á Â À © ╣ ║ ╗ ╝ ¢ ¥ ┐
     "++++-+aA+++++=+o"   // C0 └ ┴ ┬ ├ ─ ┼ ã Ã ╚ ╔ ╩ ╦ ╠ ═ ╬ ¤
     "dDEEEiIII++#_|I#"   // D0 ð Ð Ê Ë È ı Í Î Ï ┘ ┌ █ ▄ ¦ Ì ▀
