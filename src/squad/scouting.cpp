@@ -148,35 +148,34 @@ void SwapCandidate(Game& game) {
   DrawSwapList(game, team, GroupOf(s.candidate.position));
   const bool lastMarked = team.players[kSquadSize].status != SelectionStatus::NotSelected;
   WriteAt(game, 1, lastMarked ? kSwapPromptRow : kSwapPromptRowUnmarked, "Jogador a trocar (0 - Nenhum) : "_cp);
-  int slot;
-  while ((slot = SwapKeySlot(s.candidate.position, ReadKey(game))) < 0) {
-  }
+  int slot = -1;
+  while (slot < 0) slot = SwapKeySlot(s.candidate.position, ReadKey(game));
   if (slot == 0) return;
 
-  Player& released = team.players[slot];
+  Player& place = team.players[static_cast<std::size_t>(slot)];
   ClearScreen(game);
   SetNormalColour(game);
   Write(game, "Novo jogador no "_cp);
   Write(game, team.name.view());
   Write(game, ": ");
-  Write(game, released.name.view());
+  Write(game, place.name.view());
   WriteLine(game, " foi dispensado,"_cp);
   Write(game, "ele marcou "_cp);
-  Write(game, released.seasonGoals);
+  Write(game, place.seasonGoals);
   Write(game, " golos esta época, "_cp);
-  Write(game, released.totalGoals);
+  Write(game, place.totalGoals);
   WriteLine(game, " golos no total"_cp);
   // The newcomer keeps the slot's position and line-up mark: he plays in
-  // the released player's place at once.
-  released.name = s.candidate.name;
-  released.strength = s.candidate.strength;
-  released.age = s.candidate.age;
-  released.seasonGoals = s.candidate.seasonGoals;
-  released.totalGoals = s.candidate.totalGoals;
+  // the released player's place at once. His goals leave with him.
+  place.name = s.candidate.name;
+  place.strength = s.candidate.strength;
+  place.age = s.candidate.age;
+  place.seasonGoals = s.candidate.seasonGoals;
+  place.totalGoals = s.candidate.totalGoals;
   Write(game, "Entra para seu lugar "_cp);
-  Write(game, released.name.view());
+  Write(game, place.name.view());
   Write(game, " de ");
-  Write(game, released.age);
+  Write(game, place.age);
   WriteLine(game, " anos");
   s.scoutState = kPlayerSigned;
   WaitForEnter(game);
