@@ -92,7 +92,9 @@ class Match {
     KickOff();
     for (minute_ = 0;; ++minute_) {
       DrawHeader();
-      if (minute_ == halfTime_) HalfTime();
+      // Half time comes once: after it the clock restarts at 45 and passes
+      // the half-time minute again.
+      if (minute_ == halfTime_ && !halfTimePlayed_) HalfTime();
       for (int i = 0; i < kAttemptsPerSide; ++i) {
         Attempt(home_, away_, true);
         Attempt(away_, home_, false);
@@ -157,6 +159,7 @@ class Match {
     WriteLineAt(game_, 1, kMessageRow, "Intervalo");
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
     if (watched_) WaitSeconds(game_, kHalfTimePause);
+    halfTimePlayed_ = true;
     minute_ = kHalfTimeMinute;
     GotoXY(game_, kHalfTimeScoreColumn, 1);
     Write(game_, "Int:");
@@ -249,6 +252,7 @@ class Match {
   int fullTime_ = 0;
   int minute_ = 0;
   bool commentaryNoticeShown_ = false;
+  bool halfTimePlayed_ = false;
 };
 }  // namespace
 
