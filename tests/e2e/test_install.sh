@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# cmake --install into a fresh prefix: the program, the data sets, the
+# documents and the manual page land where they belong, and the installed
+# game, started from an empty directory, finds its data beside itself
+# (<prefix>/bin/../share/bolanova), lists the bundled nationalities and
+# starts a game with one of them.
+source "$(dirname "$0")/lib.sh"
+
+# The game's exit status once it has ended. An exited game can stay a
+# zombie for many seconds before tmux reaps it and shows its status; the
+# kernel already holds the status then (field 52 of /proc/PID/stat).
+game_status() {
+  local pid="$1" deadline=$((SECONDS + 20)) stat fields code
+  while ((SECONDS < deadline)); do
+    if ! stat="$(cat "/proc/$pid/stat" 2>/dev/null)"; then
+      wait_exit 5
+      return
+    fi
+    read -ra fields <<<"${stat##*) }"
+    if [[ "${fields[0]}" == Z ]]; then
+      code="${fields[49]}"
+      if (((code & 127) == 0)); then echo $(((code >> 8) & 255)); else echo $((128 + (code & 127))); fi
+      return
+    fi
+    sleep 0.05
+  done
+  fail "the game did not end within 20s"
+}
+
+build="${BOLANOVA_BUILD_DIR:-$E2E_ROOT/build}"
+source_dir="${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}"
+prefix="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-prefix.XXXXXX")"
+trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
+rm -f "$prefix.log"
+
+[[ -x "$prefix/bin/bolanova" ]] || fail "no bin/bolanova"
+for f in "$source_dir"/data/*; do
+  cmp -s "$f" "$prefix/share/bolanova/$(basename "$f")" || fail "share/bolanova/$(basename "$f") is not the bundled $(basename "$f")"
+done
+for f in README.md LICENSE; do
+  [[ -f "$prefix/share/doc/bolanova/$f" ]] || fail "no share/doc/bolanova/$f"
+done
+page="$prefix/share/man/man6/bolanova.6"
+[[ -f "$page" ]] || fail "no share/man/man6/bolanova.6"
+# The page formats without a warning and man finds it under the prefix.
+warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
+[[ -z "$warnings" ]] || fail "groff warns about the manual page: $warnings"
+man -M "$prefix/share/man" 6 bolanova 2>/dev/null | grep -q "BOLANOVA_TONE_WAV" || fail "man -M <prefix>/share/man 6 bolanova does not show the page"
+
+# The data directory the installed program settles on: its own, unless the
+# prefix compiled into it holds an installation of its own.
+BOLANOVA_BIN="$prefix/bin/bolanova"
+found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
+compiled="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")/share/bolanova"
+if [[ -d "$compiled" ]]; then
+  [[ "$found" == "$compiled" ]] || fail "the installed game uses \"$found\", expected \"$compiled\""
+else
+  [[ "$found" == "$prefix/bin/../share/bolanova" ]] || fail "the installed game uses \"$found\", not its own share/bolanova"
+fi
+
+# The game's directory is empty: every data set comes from the installation.
+[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
+start_game
+wait_for "Bolanova"
+send_keys Enter
+wait_for "Quer carregar um jogo gravado"
+send_keys n
+wait_for "Nacionalidade das equipas"
+wait_for "Disponíveis:"
+for f in "$source_dir"/data/equipas.*; do
+  listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"
+  screen_text | grep -qxF -- "$listing" || fail "the list does not show \"$listing\""
+done
+type_text "pt"
+send_keys Enter
+wait_for "Modos de jogo"
+send_keys 1
+wait_for "Escreva o seu nome"
+type_text "Ana"
+send_keys Enter
+wait_for "Boa sorte!"
+send_keys Enter
+wait_for "MENU PRINCIPAL"
+pid="$(game_pid)"
+send_keys '*'
+wait_for "Quer gravar o jogo"
+send_keys n
+status="$(game_status "$pid")"
+[[ "$status" == 0 ]] || fail "exit status $status"
+[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
+echo "PASS"

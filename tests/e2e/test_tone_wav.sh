@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The welcome signal rendered into BOLANOVA_TONE_WAV, measured with sox:
+# 2000 Hz, 3000 Hz, 3000 Hz, 2000 Hz, each half as long as its wait took
+# (WaitHundredths(8): at most 0.23 s). The middle halves run on as one
+# 3000 Hz stretch. The tone log of the same run gives the moments of every
+# event; the WAV must hold exactly those spans, and be valid both while
+# the game runs and after it has ended.
+source "$(dirname "$0")/lib.sh"
+
+# The game's exit status once it has ended. An exited game can stay a
+# zombie for many seconds before tmux reaps it and shows its status; the
+# kernel already holds the status then (field 52 of /proc/PID/stat).
+game_status() {
+  local pid="$1" deadline=$((SECONDS + 20)) stat fields code
+  while ((SECONDS < deadline)); do
+    if ! stat="$(cat "/proc/$pid/stat" 2>/dev/null)"; then
+      wait_exit 5
+      return
+    fi
+    read -ra fields <<<"${stat##*) }"
+    if [[ "${fields[0]}" == Z ]]; then
+      code="${fields[49]}"
+      if (((code & 127) == 0)); then echo $(((code >> 8) & 255)); else echo $((128 + (code & 127))); fi
+      return
+    fi
+    sleep 0.05
+  done
+  fail "the game did not end within 20s"
+}
+command -v sox >/dev/null || fail "sox is not installed (scripts/install-deps --tests installs it)"
+
+wav="$E2E_DIR/tones.wav"
+log="$E2E_DIR/tones.log"
+GAME_ENV=(BOLANOVA_NO_WAIT=0 "BOLANOVA_TONE_WAV=$wav" "BOLANOVA_TONE_LOG=$log")
+start_game -sound
+# The Enter that new_game sends on the welcome screen waits in the queue
+# until the signal has sounded.
+new_game 1 "Ana"
+
+# The spans of a WAV file, one "<Hz> <seconds>" line each (0 Hz = silence),
+# from the lengths of its half cycles: 2000 Hz at 44100 Hz is 11 samples
+# up, 11 down; 3000 Hz about 7. A stretch shorter than 2 ms (the cut half
+# cycle where a tone stops) belongs to the stretch before it.
+wav_spans() {
+  sox "$1" -t dat - | awk '
+    /^;/ { next }
+    {
+      s = ($2 > 0.01) ? 1 : (($2 < -0.01) ? -1 : 0)
+      if (n > 0 && s != sign) run(sign, len)
+      if (n == 0 || s != sign) { sign = s; len = 0 }
+      len++; n++
+    }
+    function run(sg, l,   hz) {
+      if (sg == 0) hz = 0
+      else hz = (rate / (2 * l) < 2500) ? 2000 : 3000
+      if (count > 0 && hz == cls[count]) { size[count] += l; return }
+      if (count > 0 && size[count] < rate / 500) {
+        if (count > 1 && cls[count - 1] == hz) { size[count - 1] += size[count] + l; count--; return }
+        cls[count] = hz; size[count] += l; return
+      }
+      count++; cls[count] = hz; size[count] = l
+    }
+    BEGIN { rate = 44100 }
+    END {
+      if (n > 0) run(sign, len)
+      if (count > 1 && size[count] < rate / 500) { size[count - 1] += size[count]; count-- }
+      for (i = 1; i <= count; i++) printf "%d %.4f\n", cls[i], size[i] / rate
+    }'
+}
+
+# The spans the tone log says there should be, in the same form.
+log_spans() {
+  awk '
+    { t[NR] = $1; f[NR] = ($2 == "stop") ? 0 : $3 }
+    END {
+      for (i = 1; i < NR; i++) {
+        d = t[i + 1] - t[i]
+        if (d == 0) continue
+        if (count > 0 && f[i] == hz[count]) { dur[count] += d; continue }
+        count++; hz[count] = f[i]; dur[count] = d
+      }
+      for (i = 1; i <= count; i++) printf "%d %.4f\n", hz[i], dur[i] / 100
+    }' "$1"
+}
+
+check_wav() {
+  local when="$1"
+  [[ "$(sox --i -r "$wav")" == 44100 ]] || fail "$when: sample rate $(sox --i -r "$wav")"
+  [[ "$(sox --i -c "$wav")" == 1 ]] || fail "$when: not mono"
+  [[ "$(sox --i -b "$wav")" == 16 ]] || fail "$when: not 16-bit"
+  local measured expected
+  measured="$(wav_spans "$wav")"
+  expected="$(log_spans "$log")"
+  echo "$when: WAV spans (Hz seconds):" $measured
+  # The tones and their order, as the log has them: normally 2000 Hz,
+  # 3000 Hz, 2000 Hz; a half can shrink to nothing when its wait ends
+  # within the hundredth it began in.
+  local tones
+  tones="$(cut -d' ' -f1 <<<"$measured" | tr '\n' ' ')"
+  [[ "$tones" == "$(cut -d' ' -f1 <<<"$expected" | tr '\n' ' ')" ]] \
+    || fail "$when: the WAV holds \"$measured\", the tone log gives \"$expected\""
+  if ((${#halves[@]} == 4 && halves[0] > 0 && halves[1] + halves[2] > 0 && halves[3] > 0)); then
+    [[ "$tones" == "2000 3000 2000 " ]] || fail "$when: the WAV holds \"$measured\""
+  fi
+  # Each span as long as the log says, to within half a millisecond.
+  paste -d' ' <(echo "$measured") <(echo "$expected") | while read -r hz got _ want; do
+    awk -v g="$got" -v w="$want" 'BEGIN { exit !(g - w < 0.0005 && w - g < 0.0005) }' \
+      || fail "$when: the $hz Hz span lasts ${got}s in the WAV, ${want}s by the tone log"
+  done
+  # The pitch of each span by sox's spectrum: the strongest line, away
+  # from the span's edges. (Its "rough frequency" doubles for a square
+  # wave, so it is no use here.)
+  local start=0 hz len peak
+  while read -r hz len; do
+    if awk -v l="$len" 'BEGIN { exit !(l >= 0.007) }'; then
+      peak="$(sox "$wav" -n trim "$(awk -v s="$start" 'BEGIN { print s + 0.001 }')" \
+        "$(awk -v l="$len" 'BEGIN { print l - 0.002 }')" stat -freq 2>&1 \
+        | awk 'NF == 2 && $1 + 0 == $1 && $2 + 0 > best { best = $2 + 0; f = $1 } END { print f + 0 }')"
+      awk -v p="$peak" -v h="$hz" 'BEGIN { exit !(p > 0.97 * h && p < 1.03 * h) }' \
+        || fail "$when: sox finds the ${hz} Hz span at ${peak} Hz"
+      echo "$when: sox finds the ${hz} Hz span at ${peak} Hz"
+    fi
+    start="$(awk -v s="$start" -v l="$len" 'BEGIN { print s + l }')"
+  done <<<"$measured"
+}
+
+# The events of the signal, and how long each half's wait took: never more
+# than the window of WaitHundredths(8) admits (23 hundredths, one more for
+# the reading of the clock).
+[[ "$(cut -d' ' -f2- "$log" | tr '\n' ',')" == "start 2000,switch 3000,stop,start 3000,switch 2000,stop," ]] \
+  || fail "tone log: $(cat "$log")"
+mapfile -t at < <(cut -d' ' -f1 "$log")
+halves=($((at[1] - at[0])) $((at[2] - at[1])) $((at[4] - at[3])) $((at[5] - at[4])))
+echo "halves (hundredths): ${halves[*]}, pause between the signals: $((at[3] - at[2]))"
+for h in "${halves[@]}"; do
+  ((h >= 0 && h <= 24)) || fail "a half lasted $h hundredths"
+done
+
+check_wav "while the game runs"
+
+pid="$(game_pid)"
+send_keys '*'
+wait_for "Quer gravar o jogo"
+send_keys n
+status="$(game_status "$pid")"
+[[ "$status" == 0 ]] || fail "exit status $status"
+check_wav "after the game"
+echo "PASS"
