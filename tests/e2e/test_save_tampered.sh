@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A tampered saved game ends the game through the farewell with the red
+# warning and exit status 0: a strength of 105 loaded from the main menu,
+# and a matchday of 0 at start-up.
+source "$(dirname "$0")/lib.sh"
+
+# Real pauses, so that the farewell stays on the screen for its 2 seconds.
+GAME_ENV=(BOLANOVA_NO_WAIT=0)
+
+# The game runs under a wrapper that writes down its exit status: tmux can
+# report a pane dead long before it reports the status of its process.
+printf '#!/bin/sh\n"%s" "$@"\ns=$?\necho $s >.exit-status\nexit $s\n' "$BOLANOVA_BIN" >.game
+chmod +x .game
+BOLANOVA_BIN="$E2E_DIR/.game"
+exit_status() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [[ -s .exit-status ]]; do
+    ((SECONDS < deadline)) || fail "the game did not end within ${E2E_TIMEOUT}s"
+    sleep 0.05
+  done
+  cat .exit-status
+  rm -f .exit-status
+}
+
+expect_warning() {
+  wait_for "Não brinque com os jogos gravados..."
+  assert_row 1 "Obrigado por jogar Bolanova v1.1"
+  assert_row 7 "Não brinque com os jogos gravados..."
+  screen_colours | grep -q $'\e\\[31mNão brinque com os jogos gravados' || fail "the warning is not red"
+  screen_text | grep -q "Quer gravar" && fail "the game offered to save a refused game"
+  local status
+  status="$(exit_status)"
+  [[ "$status" == 0 ]] || fail "exit status $status"
+}
+
+fixture="$E2E_ROOT/tests/savegame/fixtures/acentos.sav"
+# Line 71 is the strength of the first player of the first club.
+sed '71s/.*/105\r/' "$fixture" >forte.sav
+# Line 28 is the matchday.
+sed '28s/.*/0\r/' "$fixture" >jornada.sav
+cmp -s forte.sav "$fixture" && fail "forte.sav was not changed"
+cp "$fixture" bom.sav
+
+# From the main menu, after a good load.
+start_game
+wait_for "Bolanova"
+send_keys Enter
+wait_for "Quer carregar um jogo gravado (s/n) :"
+send_keys s
+wait_for_row 18 "Nome do jogo gravado:"
+type_text "bom"
+send_keys Enter
+wait_for "MENU PRINCIPAL"
+send_keys C
+wait_for "Quer carregar um jogo gravado (s/n) :"
+send_keys s
+wait_for_row 18 "Nome do jogo gravado:"
+type_text "forte"
+send_keys Enter
+expect_warning
+
+# At start-up.
+tm kill-session -t game
+start_game
+wait_for "Bolanova"
+send_keys Enter
+wait_for "Quer carregar um jogo gravado (s/n) :"
+send_keys s
+wait_for_row 18 "Nome do jogo gravado:"
+type_text "jornada"
+send_keys Enter
+expect_warning
+cmp -s bom.sav "$fixture" || fail "a saved game was changed"
+echo "ok"
