@@ -1,10 +1,36 @@
 #!/usr/bin/env bash
 # Scouting from the main menu: the week's candidate is signed in place of a
 # starter of his group and plays as "Titular" at once; a second visit the
-# same week is refused.
+# same week is refused, also after a look at the next matchday; after a
+# played round a new candidate is offered.
 source "$(dirname "$0")/lib.sh"
 
 trim() { sed 's/[[:space:]]*$//' <<<"$1"; }
+
+# Sends a key and waits until the screen has changed.
+key_and_wait() {
+  local before deadline=$((SECONDS + E2E_TIMEOUT))
+  before="$(screen_text)"
+  send_keys "$1"
+  until [[ "$(screen_text)" != "$before" ]]; do
+    ((SECONDS < deadline)) || fail "the screen did not change after $1"
+    sleep 0.05
+  done
+}
+
+# Plays the next matchday without watching a match.
+play_round() {
+  send_keys 6
+  wait_for "Jogos de hoje"
+  key_and_wait Enter
+  local screen
+  for ((step = 0; step < 40; step++)); do
+    screen="$(screen_text)"
+    if [[ "$screen" == *"MENU PRINCIPAL"* ]]; then return 0; fi
+    if [[ "$screen" == *"Quer ver este jogo (s/n) :"* ]]; then key_and_wait n; else key_and_wait Enter; fi
+  done
+  fail "the matchday did not end"
+}
 
 start_game
 new_game 2 "Ana" 3
@@ -89,5 +115,21 @@ for visit in 1 2; do
   sleep 0.1
   send_keys Enter
   wait_for "MENU PRINCIPAL"
+  # A look at the next matchday plays nothing and leaves the week closed.
+  if ((visit == 1)); then
+    send_keys p
+    wait_for "Jogos de hoje"
+    key_and_wait Enter
+    wait_for "MENU PRINCIPAL"
+  fi
 done
+
+play_round
+assert_row 10 "6 - 2ª Jornada"
+send_keys 9
+wait_for "Quer contratar este jogador (s/n) :"
+assert_row 1 "Captações"
+[[ "$(screen_row 5)" =~ ^[GDMA]\ \ .+\ 1[3-7]\ +[0-9]+$ ]] || fail "no new candidate: \"$(screen_row 5)\""
+send_keys n
+wait_for "MENU PRINCIPAL"
 echo "ok"
