@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,15 +25,20 @@ constexpr int kEscapeDelayMs = 25;
 // has gone away: leave as after a hangup instead of spinning.
 constexpr int kMaxFailedReads = 100;
 constexpr int kNoticeColour = 14;
-// Terminfo strings that leave the terminal usable after a crash.
-constexpr const char* kResetCapabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+// Terminfo strings that leave the terminal usable after a crash. The
+// normal screen comes back first: a terminal may restore the cursor mode it
+// had when the game's screen was entered, with the cursor hidden.
+constexpr const char* kResetCapabilities[] = {"rmcup", "sgr0", "cnorm", "rmkx"};
+
+const char* Capability(const char* name) {
+  const char* s = tigetstr(name);
+  return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
 
 std::string ResetBytes() {
   std::string bytes;
-  for (const char* name : kResetCapabilities) {
-    const char* s = tigetstr(name);
-    if (s != nullptr && s != reinterpret_cast<char*>(-1)) bytes += s;
-  }
+  for (const char* name : kResetCapabilities)
+    if (const char* s = Capability(name)) bytes += s;
   return bytes;
 }
 
@@ -57,10 +63,19 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   }
   ::screen* curses = newterm(nullptr, stdout, stdin);
   if (curses == nullptr) {
-    error = std::string("o terminal \"") + term + "\" é desconhecido ou não serve (veja a variável TERM)";
+    error = std::string("o terminal \"") + term + "\" é desconhecido (veja a variável TERM)";
     return nullptr;
   }
   set_term(curses);
+  // Without cursor addressing (a "dumb" terminal, a printer) the screen
+  // would come out as one long line.
+  if (Capability("cup") == nullptr) {
+    endwin();
+    delscreen(curses);
+    std::fflush(stdout);  // before the message goes to standard error
+    error = std::string("o terminal \"") + term + "\" não sabe mover o cursor";
+    return nullptr;
+  }
   return std::unique_ptr<CursesTerminal>(new CursesTerminal(curses, saved));
 }
 
@@ -87,9 +102,13 @@ CursesTerminal::~CursesTerminal() { Restore(); }
 
 void CursesTerminal::Restore() {
   if (curses_ == nullptr) return;
-  SetCursorVisible(true);
   endwin();
+  // Leaving the game's screen may have brought back the hidden cursor of
+  // the moment it was entered: show it on the normal screen.
+  if (const char* show = Capability("cnorm")) putp(show);
   delscreen(curses_);
+  // What curses still holds goes out before any report on standard error.
+  std::fflush(stdout);
   curses_ = nullptr;
   DisarmTerminalRestore();
 }

@@ -154,7 +154,7 @@ int RunProgram(int argc, char** argv) {
     case Options::Mode::Play: break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    Report("o jogo corre num terminal: a entrada e a saída padrão têm de ser um terminal");
+    Report("a entrada e a saída padrão têm de ser um terminal");
     return 1;
   }
   return Play(options, std::move(settings));

@@ -10,7 +10,13 @@
 #   screen_row N             row N (1-based) as text, trailing blanks removed
 #   screen_text              the whole screen as text
 #   screen_colours           the whole screen with colour escapes (-e)
+#   cell_style ROW COLUMN    "FG BG BOLD" of a cell: SGR colour codes (39/49
+#                            default), BOLD 1 or 0, e.g. "93 40 0"
 #   wait_exit [SECONDS]      waits for the game to end; prints its status
+#   start_game_in_shell [ARG...]  the game under a shell that then reports
+#                            "exit status N" and whether the terminal modes
+#                            (stty) came back as they were; game_child_pid
+#                            gives the game's process id there
 #   fail MESSAGE             reports, shows the screen, exits 1
 
 set -euo pipefail
@@ -27,6 +33,9 @@ E2E_PANE="game:0.0"
 # The terminal type inside tmux; tmux-256color has 16 colours and more.
 E2E_TERM="${E2E_TERM:-tmux-256color}"
 GAME_ENV=()
+# The window's size when the game starts.
+E2E_COLUMNS=80
+E2E_ROWS=25
 # tmux must treat the pane as UTF-8 whatever the caller's locale is.
 export LC_ALL=C.UTF-8
 cd "$E2E_DIR"
@@ -47,17 +56,52 @@ e2e_command() {
   printf ' %q' "${env[@]}" "$BOLANOVA_BIN" "$@"
 }
 
-start_game() {
-  # The options must be in place before the game starts: a game that ends
-  # at once must still leave its pane and exit status behind.
+# The server starts first, with the options in place: a game that ends at
+# once must still leave its pane and exit status behind, and a child that
+# exits while the server is still starting can lose its SIGCHLD (the pane
+# then stays dead without a status).
+e2e_server() {
   tm -f /dev/null start-server \; \
     set-option -g exit-empty off \; \
     set-option -g remain-on-exit on \; \
     set-option -g escape-time 0 \; \
     set-option -g default-terminal "$E2E_TERM" \; \
-    set-option -g status off \; \
-    new-session -d -s game -x 80 -y 25 -c "$E2E_DIR" "$(e2e_command "$@")"
+    set-option -g status off
 }
+
+start_game() {
+  e2e_server
+  tm new-session -d -s game -x "$E2E_COLUMNS" -y "$E2E_ROWS" -c "$E2E_DIR" "$(e2e_command "$@")"
+}
+
+# The game as a child of a shell that stays after it, so that the terminal's
+# state after the game can be read.
+start_game_in_shell() {
+  local script
+  script='before=$(stty -g); "$@"; status=$?; after=$(stty -g)
+if [ "$before" = "$after" ]; then echo "terminal modes restored"; else echo "terminal modes changed"; fi
+echo "exit status $status"; exec sleep 600'
+  e2e_server
+  tm new-session -d -s game -x "$E2E_COLUMNS" -y "$E2E_ROWS" -c "$E2E_DIR" \
+    "$(printf 'exec bash -c %q bash' "$script") $(e2e_command "$@" | sed 's/^exec //')"
+}
+
+game_child_pid() {
+  local shell_pid pid deadline=$((SECONDS + E2E_TIMEOUT))
+  shell_pid="$(tm display-message -p -t "$E2E_PANE" '#{pane_pid}')"
+  until pid="$(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null)" && [[ -n "${pid// /}" ]]; do
+    ((SECONDS < deadline)) || fail "no game process under the shell"
+    sleep 0.05
+  done
+  echo "${pid// /}"
+}
+
+# "alternate_on cursor_flag keypad_cursor_flag" of the pane: 0 1 0 on a
+# terminal given back as it was.
+terminal_flags() { tm display-message -p -t "$E2E_PANE" '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}'; }
+
+# Resizes the game's window, as a player dragging its corner.
+resize_window() { tm resize-window -t game -x "$1" -y "$2"; }
 
 send_keys() { tm send-keys -t "$E2E_PANE" "$@"; }
 type_text() { tm send-keys -t "$E2E_PANE" -l "$1"; }
@@ -65,6 +109,44 @@ type_text() { tm send-keys -t "$E2E_PANE" -l "$1"; }
 screen_text() { tm capture-pane -p -t "$E2E_PANE"; }
 screen_colours() { tm capture-pane -p -e -t "$E2E_PANE"; }
 screen_row() { screen_text | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
+
+cell_style() {
+  screen_colours | python3 -c '
+import re, sys
+row, column = int(sys.argv[1]), int(sys.argv[2])
+fg, bg, bold = "39", "49", 0
+for r, line in enumerate(sys.stdin.read().split("\n"), 1):
+    c = 0
+    for part in re.split(r"(\x1b\[[0-9;]*m)", line):
+        if part.startswith("\x1b["):
+            codes = part[2:-1].split(";") if part[2:-1] else ["0"]
+            i = 0
+            while i < len(codes):
+                n = int(codes[i] or 0)
+                if n == 0: fg, bg, bold = "39", "49", 0
+                elif n == 1: bold = 1
+                elif n == 22: bold = 0
+                elif 30 <= n <= 37 or 90 <= n <= 97 or n == 39: fg = str(n)
+                elif 40 <= n <= 47 or 100 <= n <= 107 or n == 49: bg = str(n)
+                elif n in (38, 48):
+                    width = 3 if codes[i + 1] == "5" else 5
+                    value = n == 38 and "38;" or "48;"
+                    value += ";".join(codes[i + 1:i + width])
+                    if n == 38: fg = value
+                    else: bg = value
+                    i += width - 1
+                i += 1
+            continue
+        for ch in part:
+            c += 1
+            if r == row and c == column:
+                print(fg, bg, bold)
+                sys.exit(0)
+    if r == row:
+        break
+print(fg, bg, bold)
+' "$1" "$2"
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -100,9 +182,11 @@ assert_row() {
 
 # The exit status of the game once it has ended (128 + n when a signal n
 # killed it). The pane can be marked dead a moment before its status is
-# readable, so poll for both.
+# readable, so poll for both. tmux (3.3) now and then misses the SIGCHLD of
+# a pane and leaves it a zombie with no status: after a moment, nudge our
+# own server with a SIGCHLD so that it reaps it.
 wait_exit() {
-  local timeout="${1:-$E2E_TIMEOUT}" deadline state
+  local timeout="${1:-$E2E_TIMEOUT}" deadline state dead_polls=0
   deadline=$((SECONDS + timeout))
   for (( ; ; )); do
     state="$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}' 2>/dev/null || true)"
@@ -114,6 +198,9 @@ wait_exit() {
     if [[ "$state" == 1::?* ]]; then
       echo $((128 + ${state##*:}))
       return 0
+    fi
+    if [[ "$state" == 1::* ]] && ((++dead_polls % 4 == 0)); then
+      kill -s CHLD "$(tm display-message -p '#{pid}')" 2>/dev/null || true
     fi
     ((SECONDS < deadline)) || fail "the game did not end within ${timeout}s"
     sleep 0.05
@@ -147,4 +234,23 @@ new_game() {
   wait_for "Boa sorte!"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
+}
+
+# Line N of a file of the bundled data set, as UTF-8 without its CR.
+data_line() {
+  local file="$1" n="$2"
+  sed -n "${n}p" "${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}/data/$file" | tr -d '\r' | iconv -f IBM850 -t UTF-8
+}
+
+# The column (from 1) where a row's text starts, and the text itself.
+row_start() {
+  local row
+  row="$(screen_row "$1")"
+  local trimmed="${row#"${row%%[! ]*}"}"
+  echo $((${#row} - ${#trimmed} + 1))
+}
+row_trimmed() {
+  local row
+  row="$(screen_row "$1")"
+  echo "${row#"${row%%[! ]*}"}"
 }

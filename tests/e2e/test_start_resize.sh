@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A window below 80 x 25 shows a notice instead of the game, keys typed
+# blind are dropped, and the game comes back whole when the window grows.
+source "$(dirname "$0")/lib.sh"
+
+menu_rows() { for r in 1 3 5 18 19 24; do screen_row "$r"; done; }
+
+start_game
+new_game 1 "Rui"
+before="$(menu_rows)"
+
+resize_window 60 20
+wait_for "A janela é pequena demais para o Bolanova."
+wait_for "tem 60 x 20."
+wait_for "Aumente a janela para continuar."
+screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a small window"
+# Unseen, these keys must not run anything.
+send_keys A
+sleep 0.3
+
+resize_window 70 30
+wait_for "tem 70 x 30."
+
+resize_window 80 25
+wait_for "MENU PRINCIPAL"
+[[ "$(menu_rows)" == "$before" ]] || fail "the menu came back as:"$'\n'"$(menu_rows)"
+screen_text | grep -q "pequena demais" && fail "the notice stayed"
+
+# The game goes on from where it was.
+send_keys A
+wait_for "Acerca do jogo:"
+send_keys Enter
+wait_for "MENU PRINCIPAL"
+
+# A larger window shows the game at its top left.
+resize_window 100 30
+sleep 0.3
+send_keys S
+wait_for_row 18 "S - Desligar Som"
+[[ "$(menu_rows)" == "${before/S - Ligar Som/S - Desligar Som}" ]] || fail "in 100 x 30 the menu is:"$'\n'"$(menu_rows)"
+tm kill-server
+
+# Started in a small window, the notice comes first, then the title.
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+E2E_COLUMNS=50 E2E_ROWS=15
+start_game
+wait_for "tem 50 x 15."
+send_keys Enter
+sleep 0.3
+resize_window 80 25
+wait_for "Bolanova"
+assert_row 10 "$(printf '%35s' '')Bolanova"
+assert_row 24 "ENTER -> continuar"
+send_keys Enter
+wait_for "Quer carregar um jogo gravado"
+echo "ok"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# With -sound the welcome screen plays 2000/3000 Hz then 3000/2000 Hz, which
+# the tone log records; without it the log stays empty.
+source "$(dirname "$0")/lib.sh"
+
+GAME_ENV=(BOLANOVA_TONE_LOG="$E2E_DIR/tons.log")
+start_game -sound
+new_game 1 "Rui"
+events="$(awk '{ $1 = ""; print substr($0, 2) }' tons.log)"
+expected=$'start 2000\nswitch 3000\nstop\nstart 3000\nswitch 2000\nstop'
+[[ "$events" == "$expected" ]] || fail "tone log holds:"$'\n'"$(cat tons.log)"
+# Every line starts with a time that never goes back.
+awk 'NR > 1 && $1 < last { bad = 1 } { last = $1 } END { exit bad }' tons.log || fail "times go back: $(cat tons.log)"
+tm kill-server
+
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+GAME_ENV=(BOLANOVA_TONE_LOG="$E2E_DIR/silent.log")
+start_game
+new_game 1 "Rui"
+[[ -f silent.log && ! -s silent.log ]] || fail "a silent game logged tones: $(cat silent.log 2>/dev/null)"
+echo "ok"
