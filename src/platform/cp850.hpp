@@ -106,23 +106,34 @@ struct Cp850Literal {
 };
 
 void CharacterMissingFromCodePage850();  // not constexpr: calling it is a compile error
-}  // namespace detail
 
-// "Tácticas"_cp: the literal written in UTF-8 in the source, as code page 850
-// bytes in the game. A character that code page 850 lacks does not compile.
-template <detail::Utf8Literal S>
-consteval auto operator""_cp() {
+template <Utf8Literal S>
+consteval auto ToCp850() {
   constexpr std::size_t n = S.Cp850Length();
-  detail::Cp850Literal<n> out{};
+  Cp850Literal<n> out{};
   std::string_view v(S.chars, sizeof(S.chars) - 1);
   std::size_t k = 0;
   for (std::size_t i = 0; i < v.size();) {
     char32_t cp = DecodeUtf8(v, i);
     int byte = cp == 0xFFFFFFFF ? -1 : UnicodeToCp850(cp);
-    if (byte < 0) detail::CharacterMissingFromCodePage850();
+    if (byte < 0) CharacterMissingFromCodePage850();
     out.chars[k++] = static_cast<char>(static_cast<unsigned char>(byte));
   }
   return out;
+}
+
+// One object per distinct literal, for the whole run.
+template <Utf8Literal S>
+inline constexpr auto kCp850Bytes = ToCp850<S>();
+}  // namespace detail
+
+// "Tácticas"_cp: the literal written in UTF-8 in the source, as code page 850
+// bytes in the game. A character that code page 850 lacks does not compile.
+// The bytes live as long as the program, so a string_view of them (a table of
+// texts, a local) never dangles.
+template <detail::Utf8Literal S>
+consteval const auto& operator""_cp() {
+  return detail::kCp850Bytes<S>;
 }
 
 }  // namespace bolanova

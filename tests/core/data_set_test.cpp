@@ -170,13 +170,14 @@ TEST(DataSet, CommentaryFileHoldsItsCountOfGoalAndMissBlocks) {
     for (std::size_t l = 1; l < kBlockLines; ++l) namesShooter |= block[l].find('*') != std::string::npos;
     EXPECT_TRUE(namesShooter);
   }
-  for (char p : kPlaceholders) EXPECT_TRUE(used.count(p)) << "placeholder " << Cp850ToUtf8(std::string(1, p)) << " never used";
+  for (char p : kPlaceholders)
+    EXPECT_TRUE(used.count(p)) << "placeholder " << Cp850ToUtf8(std::string(1, p)) << " never used";
 }
 
 TEST(DataSet, CommentaryParserFindsAShortFile) {
   // The parser above must itself tell a short file from a whole one.
-  const std::vector<std::string> whole = {"/ c", "", "Titulo", " 1", "G", "a", "b", "c", "d", "e",
-                                          "F", "a", "b", "c", "d", "e"};
+  const std::vector<std::string> whole = {"/ c", "",  "Titulo", " 1", "G", "a", "b", "c",
+                                          "d",   "e", "F",      "a",  "b", "c", "d", "e"};
   EXPECT_EQ(ParseCommentary(whole).count, 1);
   EXPECT_EQ(ParseCommentary(whole).blocks.size(), 2u);
   std::vector<std::string> shortFile(whole.begin(), whole.end() - 1);

@@ -129,6 +129,8 @@ TEST(Cp850, Utf8ToCp850ReplacesWhatItCannotShow) {
 }
 
 TEST(Cp850, LiteralGivesCodePage850Bytes) {
+  // The table keeps views of the literals past the statement that made them:
+  // the bytes must outlive it (a sanitizer build checks).
   struct Case {
     std::string_view got;
     std::string_view expected;
@@ -140,7 +142,9 @@ TEST(Cp850, LiteralGivesCodePage850Bytes) {
       {"ã"_cp, "\xC6"},
       {"Ã"_cp, "\xC7"},
       {"õ"_cp, "\xE4"},
-      {"Tácticas"_cp, "T\xA0" "cticas"},
+      {"Tácticas"_cp,
+       "T\xA0"
+       "cticas"},
       {"Você"_cp, "Voc\x88"},
       {"ASCII stays"_cp, "ASCII stays"},
       {""_cp, ""},

@@ -46,16 +46,26 @@ TEST(MatchesPattern, WildcardsMatchAsOnTheCommandLine) {
     const char* pattern;
     bool matches;
   } cases[] = {
-      {"equipas.pt", "equipas.*", true},   {"equipas.", "equipas.*", true},
-      {"equipas.abcd", "equipas.*", true}, {"equipas", "equipas.*", false},
-      {"xequipas.pt", "equipas.*", false}, {"nomes.pt", "equipas.*", false},
-      {"jogo.sav", "*.sav", true},         {".sav", "*.sav", true},
-      {"jogo.sav.bak", "*.sav", false},    {"jogo.sa", "*.sav", false},
-      {"a.sav", "?.sav", true},            {"ab.sav", "?.sav", false},
-      {".sav", "?.sav", false},            {"abcbc", "a*bc", true},
-      {"abcb", "a*bc", false},             {"aXbYc", "a*b*c", true},
-      {"", "*", true},                     {"", "?", false},
-      {"abc", "abc", true},                {"abc", "ab", false},
+      {"equipas.pt", "equipas.*", true},
+      {"equipas.", "equipas.*", true},
+      {"equipas.abcd", "equipas.*", true},
+      {"equipas", "equipas.*", false},
+      {"xequipas.pt", "equipas.*", false},
+      {"nomes.pt", "equipas.*", false},
+      {"jogo.sav", "*.sav", true},
+      {".sav", "*.sav", true},
+      {"jogo.sav.bak", "*.sav", false},
+      {"jogo.sa", "*.sav", false},
+      {"a.sav", "?.sav", true},
+      {"ab.sav", "?.sav", false},
+      {".sav", "?.sav", false},
+      {"abcbc", "a*bc", true},
+      {"abcb", "a*bc", false},
+      {"aXbYc", "a*b*c", true},
+      {"", "*", true},
+      {"", "?", false},
+      {"abc", "abc", true},
+      {"abc", "ab", false},
   };
   for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }

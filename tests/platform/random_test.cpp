@@ -84,8 +84,9 @@ TEST(SeededRandom, FixedSeedGivesThePinnedSequence) {
   SeededRandom draws(20260901);
   const struct {
     int n, value;
-  } expectedDraws[] = {{100, 35}, {6, 3},  {80, 25}, {80, 25},     {5, 3},          {15, 2},
-                       {25, 4},   {4, 1},  {14, 1},  {2, 0},       {1000000, 812122}, {INT_MAX, 270450189}};
+  } expectedDraws[] = {{100, 35}, {6, 3},  {80, 25},          {80, 25},
+                       {5, 3},    {15, 2}, {25, 4},           {4, 1},
+                       {14, 1},   {2, 0},  {1000000, 812122}, {INT_MAX, 270450189}};
   for (const auto& d : expectedDraws) EXPECT_EQ(draws.Draw(d.n), d.value) << "Draw(" << d.n << ")";
 
   SeededRandom zero(0);

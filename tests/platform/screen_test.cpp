@@ -114,9 +114,7 @@ TEST(Screen, ClearToEndOfLineBlanksFromTheCursorOnly) {
 }
 
 TEST(Screen, GotoXYIgnoresPositionsOffTheScreen) {
-  const struct {
-    int column, row;
-  } cases[] = {{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-5, -5}, {100, 100}, {0, 0}};
+  const struct { int column, row; } cases[] = {{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-5, -5}, {100, 100}, {0, 0}};
   for (const auto& c : cases) {
     Screen s;
     s.GotoXY(12, 7);

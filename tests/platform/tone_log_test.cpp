@@ -47,9 +47,8 @@ TEST_F(ToneLogFile, WritesALinePerEventAndPassesItOn) {
   log->Stop();
   // Each line is on disk at once: a test reading the log mid-game sees it.
   EXPECT_EQ(Contents(), "1200 start 2000\n1208 switch 3000\n1216 stop\n");
-  const std::vector<test::ToneEvent> expected = {{test::ToneEvent::Start, 2000, 1200},
-                                                 {test::ToneEvent::Switch, 3000, 1208},
-                                                 {test::ToneEvent::Stop, 0, 1216}};
+  const std::vector<test::ToneEvent> expected = {
+      {test::ToneEvent::Start, 2000, 1200}, {test::ToneEvent::Switch, 3000, 1208}, {test::ToneEvent::Stop, 0, 1216}};
   EXPECT_EQ(inner_.events, expected);
 }
 
