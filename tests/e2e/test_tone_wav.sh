@@ -85,6 +85,7 @@ log_spans() {
 
 check_wav() {
   local when="$1"
+  [[ -f "$wav" ]] || fail "$when: BOLANOVA_TONE_WAV left no file at $wav"
   [[ "$(sox --i -r "$wav")" == 44100 ]] || fail "$when: sample rate $(sox --i -r "$wav")"
   [[ "$(sox --i -c "$wav")" == 1 ]] || fail "$when: not mono"
   [[ "$(sox --i -b "$wav")" == 16 ]] || fail "$when: not 16-bit"

@@ -36,7 +36,7 @@ wait_for "Quer gravar o jogo"
 send_keys n
 status="$(game_status "$pid")"
 [[ "$status" == 0 ]] || fail "exit status $status"
-[[ -f "$wav" ]] || fail "no WAV file"
+[[ -f "$wav" ]] || fail "BOLANOVA_TONE_WAV left no file at $wav"
 [[ "$(stat -c %s "$wav")" == 44 ]] || fail "the WAV file has $(stat -c %s "$wav") bytes, expected a bare header"
 [[ "$(sox --i -s "$wav")" == 0 ]] || fail "sox counts $(sox --i -s "$wav") samples"
 [[ "$(sox --i -r "$wav")" == 44100 ]] || fail "sample rate $(sox --i -r "$wav")"
