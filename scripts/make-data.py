@@ -79,6 +79,26 @@ TEAMS = {
             "Imperio Vallejo",
         ],
     ),
+    "ao": (
+        "Angola",
+        "Liga Juvenil Angolana",
+        [
+            "Kianda Futebol",
+            "Desportivo Mucua",
+            "Ngola Kiluanje",
+            "Palanca Negra",
+            "Ferrovia Lubango",
+            "Imbondeiro SC",
+            "Progresso Cunene",
+            "Leões da Kissama",
+            "Mulemba FC",
+            "Académica Huíla",
+            "Onda Azul",
+            "Kalandula FC",
+            "Juventude Catete",
+            "Estrela do Cuito",
+        ],
+    ),
 }
 
 # 80 first names, then 80 surnames; an empty surname gives a player who is
@@ -137,6 +157,24 @@ NAMES = {
         Calvo Gallego Vidal León Márquez Herrera Peña Flores Cabrera Vega
         Fuentes Carrasco Caballero Reyes Nieto Aguilar Pascual Herrero Lorenzo Montero
         Hidalgo Ibáñez Echeverría Aranda Urquiza Zubiri - - - -""",
+    ),
+    "ao": (
+        """Adão Afonso Amaro Bento Benvindo Celestino Dário Domingos Elias Evaristo
+        Fortunato Gaspar Gervásio Isaac Jacinto Joaquim Kalunga Kiame Kinito Lukeny
+        Lussamba Mabiala Mateus Manzambi Nelo Sabino Tomé Wilson Yuri Zacarias
+        Abel Agostinho Alberto Amândio Anselmo Armindo Avelino Baltazar Bráulio Cândido
+        Custódio Dimas Edgar Estêvão Feliciano Filomeno Florindo Germano Hermenegildo Horácio
+        Inocêncio Januário Josué Lázaro Leopoldo Lucas Marcolino Miguel Nzuzi Osvaldo
+        Pascoal Quintino Rosário Salomão Samuel Sebastião Silvestre Teodoro Valdemar Venâncio
+        Vladimir Xavier Kiese Nsimba Ngunza Garcia Mário Adilson Gelson Zeca""",
+        """Kiala Mbala Lukoki Bumba Cassoma Dala Fortunato Jamba Kambwa Lourenço
+        Mangueira Mingas Mussole Nascimento Ngonga Paulino Quissanga Sakala Tchipa Vunge
+        Wanga Neto Makiese Mavinga Nsimba Mbemba Kussumua Kalueka Chitumba Capemba
+        Cangombe Chissola Dembo Ekuikui Gonga Inácio Jinga Kapinga Kassinda Kiluange
+        Lumbo Luvualu Mabiala Malonga Massanga Matamba Mpanzu Muacasso Mucuta Nangolo
+        Ndala Nzau Pedro Pinto Quiala Ribeiro Sapalo Sebastião Simão Tomás
+        Tati Tchilombo Teca Vemba Vieira Zau Zola Cahata Catumbela Manuel
+        Fernandes Domingos Cristóvão Sambo Bastos Jorge - - - -""",
     ),
 }
 
@@ -211,7 +249,7 @@ GOALS = [
     ],
     [
         "Lançamento lateral longo de $ para dentro da área.",
-        "A bola ressalta entre ( e ( e sobra para *.",
+        "A bola ressalta entre ( e ) e sobra para *.",
         "* não pensa duas vezes: remate de primeira!",
         "A bola bate no poste e entra! / fica a ver!",
         "GOLO do +! O ¨ não acredita no que aconteceu!",
