@@ -44,10 +44,10 @@ class WavTone final : public Tone {
   Clock& clock_;
   std::unique_ptr<WavWriter> writer_;
   SquareWave wave_{kSampleRate};
-  bool begun_ = false;         // the file starts at the first tone
-  std::int64_t origin_ = 0;    // clock time of the first sample, in hundredths
-  std::int64_t last_ = 0;      // clock time of the previous event
-  std::uint64_t rendered_ = 0; // samples rendered so far
+  bool begun_ = false;          // the file starts at the first tone
+  std::int64_t origin_ = 0;     // clock time of the first sample, in hundredths
+  std::int64_t last_ = 0;       // clock time of the previous event
+  std::uint64_t rendered_ = 0;  // samples rendered so far
   std::array<std::int16_t, 1024> buffer_{};
 };
 

@@ -68,10 +68,10 @@ TEST(DeviceTone, EventsReachTheCallbackAtOnce) {
     int heard;
   };
   const Step steps[] = {
-      {[](DeviceTone& t) { t.Start(2000); }, 2000}, {[](DeviceTone& t) { t.Switch(3000); }, 3000},
-      {[](DeviceTone& t) { t.Stop(); }, 0},         {[](DeviceTone& t) { t.Start(3000); }, 3000},
+      {[](DeviceTone& t) { t.Start(2000); }, 2000},  {[](DeviceTone& t) { t.Switch(3000); }, 3000},
+      {[](DeviceTone& t) { t.Stop(); }, 0},          {[](DeviceTone& t) { t.Start(3000); }, 3000},
       {[](DeviceTone& t) { t.Switch(2000); }, 2000}, {[](DeviceTone& t) { t.Stop(); }, 0},
-      {[](DeviceTone& t) { t.Start(20); }, 20},     {[](DeviceTone& t) { t.Stop(); }, 0},
+      {[](DeviceTone& t) { t.Start(20); }, 20},      {[](DeviceTone& t) { t.Stop(); }, 0},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     steps[i].event(tone);

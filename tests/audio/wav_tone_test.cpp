@@ -134,8 +134,9 @@ TEST(WavTone, PassesEveryEventOnUnchanged) {
   r.clock.now += 4;
   r.wav->Stop();
   const std::int64_t t0 = r.clock.now - 7;
-  EXPECT_EQ(r.inner.events, (std::vector<ToneEvent>{
-                                {ToneEvent::Start, 500, t0}, {ToneEvent::Switch, 800, t0 + 3}, {ToneEvent::Stop, 0, t0 + 7}}));
+  EXPECT_EQ(r.inner.events,
+            (std::vector<ToneEvent>{
+                {ToneEvent::Start, 500, t0}, {ToneEvent::Switch, 800, t0 + 3}, {ToneEvent::Stop, 0, t0 + 7}}));
 }
 
 TEST(WavTone, SilenceBetweenTonesKeepsItsLength) {

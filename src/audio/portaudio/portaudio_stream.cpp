@@ -38,8 +38,8 @@ class QuietStandardError {
   int saved_ = -1;
 };
 
-int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-             PaStreamCallbackFlags, void* source) {
+int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags,
+             void* source) {
   static_cast<ToneSource*>(source)->Fill(static_cast<float*>(output), frames);
   return paContinue;
 }
