@@ -40,6 +40,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   const std::string noWait = Get(environment, "BOLANOVA_NO_WAIT");
   o.noWait = !noWait.empty() && noWait != "0";
   o.toneLog = Get(environment, "BOLANOVA_TONE_LOG");
+  o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
   return o;
 }
@@ -90,6 +91,7 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "  BOLANOVA_SEED=N    semente fixa do gerador de números aleatórios\n"
          "  BOLANOVA_NO_WAIT=1 as pausas do jogo terminam logo\n"
          "  BOLANOVA_TONE_LOG=FICHEIRO  regista cada som no ficheiro\n"
+         "  BOLANOVA_TONE_WAV=FICHEIRO  grava os sons num ficheiro WAV\n"
          "  NO_COLOR           sem cores\n";
 }
 

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::uint64_t> seed;   // BOLANOVA_SEED
   bool noWait = false;                 // BOLANOVA_NO_WAIT
   std::string toneLog;                 // BOLANOVA_TONE_LOG, "" for none
+  std::string toneWav;                 // BOLANOVA_TONE_WAV, "" for none
   std::string dataDir;                 // BOLANOVA_DATADIR, "" for none
 };
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/actions.hpp"
+#include "audio/device_tone.hpp"
+#include "audio/wav_tone.hpp"
 #include "core/game.hpp"
 #include "core/main_menu.hpp"
 #include "platform/files.hpp"
@@ -85,12 +87,23 @@ Settings MakeSettings(const Options& options) {
 
 int Play(const Options& options, Settings settings) {
   SystemClock clock;
-  SilentTone silent;
-  Tone* tone = &silent;
+  // The device opens at the first tone: a silent game touches no sound
+  // system. The WAV rendering and the log sit in front of it.
+  std::unique_ptr<Tone> device = MakeDeviceTone();
+  Tone* tone = device.get();
+  std::unique_ptr<WavTone> wav;
   std::unique_ptr<ToneLog> log;
+  std::string error;
+  if (!options.toneWav.empty()) {
+    wav = WavTone::Open(*tone, clock, options.toneWav, error);
+    if (!wav) {
+      Report(error);
+      return 1;
+    }
+    tone = wav.get();
+  }
   if (!options.toneLog.empty()) {
-    std::string error;
-    log = ToneLog::Open(silent, clock, options.toneLog, error);
+    log = ToneLog::Open(*tone, clock, options.toneLog, error);
     if (!log) {
       Report(error);
       return 1;
@@ -100,7 +113,6 @@ int Play(const Options& options, Settings settings) {
 
   InstallSignalHandlers();
   SetUpLocale();
-  std::string error;
   std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
   if (!terminal) {
     Report(error);
@@ -148,7 +160,7 @@ int RunProgram(int argc, char** argv) {
   Settings settings = MakeSettings(options);
   switch (options.mode) {
     case Options::Mode::Help:
-      std::fputs(UsageText(argc > 0 ? argv[0] : "bolanova", settings.dataDir).c_str(), stdout);
+      std::fputs(UsageText("bolanova", settings.dataDir).c_str(), stdout);
       return 0;
     case Options::Mode::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case Options::Mode::Play: break;

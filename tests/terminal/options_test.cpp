@@ -82,13 +82,15 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   Options o = ReadOptions({}, EnvOf({}), error);
   EXPECT_FALSE(o.noWait);
   EXPECT_EQ(o.toneLog, "");
+  EXPECT_EQ(o.toneWav, "");
   EXPECT_EQ(o.dataDir, "");
 
   o = ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "1"}, {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
-                             {"BOLANOVA_DATADIR", "/opt/dados"}}),
+                             {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"}, {"BOLANOVA_DATADIR", "/opt/dados"}}),
                   error);
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
+  EXPECT_EQ(o.toneWav, "/tmp/tons.wav");
   EXPECT_EQ(o.dataDir, "/opt/dados");
 
   EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "0"}}), error).noWait);
@@ -124,7 +126,7 @@ TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
   const std::string usage = UsageText("bolanova", "/usr/share/bolanova");
   for (const char* part : {"-sound", "--help", "--version", "* sair", "S som", "equipas.XXX", "nomes.XXX",
                            "comments.bnv", "PATH", ".sav", "BOLANOVA_DATADIR", "BOLANOVA_SEED", "BOLANOVA_NO_WAIT",
-                           "BOLANOVA_TONE_LOG", "NO_COLOR", "/usr/share/bolanova"})
+                           "BOLANOVA_TONE_LOG", "BOLANOVA_TONE_WAV", "NO_COLOR", "/usr/share/bolanova"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   EXPECT_NE(UsageText("bolanova", "").find("nenhum"), std::string::npos);
   EXPECT_EQ(VersionText().rfind("Bolanova 1.1", 0), 0u) << VersionText();
