@@ -1,5 +1,6 @@
 #include "savegame/save_file.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -69,9 +70,14 @@ class Writer {
   void Text(const bolanova::Text<N>& field) {
     lines_.push_back(field.str());
   }
+  // A value the reader would refuse is written as the nearest one it takes,
+  // so that every game saved can be loaded again. In play this happens to
+  // strengths only: training injuries may take a player to 30 or less during
+  // a season (the season end lifts him to 35 again), and a file holding that
+  // value would be taken for a tampered one.
   template <typename T>
-  void Number(const T& field, std::int64_t, std::int64_t) {
-    lines_.push_back(std::to_string(static_cast<std::int64_t>(field)));
+  void Number(const T& field, std::int64_t min, std::int64_t max) {
+    lines_.push_back(std::to_string(std::clamp(static_cast<std::int64_t>(field), min, max)));
   }
   void Status(const SelectionStatus& field) { lines_.push_back(std::to_string(static_cast<int>(field))); }
   void Position(const char& field) { lines_.push_back(std::string(1, field)); }

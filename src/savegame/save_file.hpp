@@ -27,7 +27,10 @@ struct SaveFileFault {
   std::string reason;
 };
 
-// The lines of the SaveFile of a game, without their line ends.
+// The lines of the SaveFile of a game, without their line ends. A number
+// outside what ParseSaveFile accepts (an injured player's strength of 30 or
+// less) is written as the nearest accepted value: the game always loads
+// what it saved.
 std::vector<std::string> SaveFileLines(const GameState& state);
 
 // Reads the stored fields of a SaveFile over `state`; what the file does not

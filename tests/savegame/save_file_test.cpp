@@ -96,6 +96,23 @@ TEST(SaveFileLayout, NumbersAreUnpaddedDecimal) {
   EXPECT_EQ(At(lines, 26), "-7");
 }
 
+// Training injuries can leave a player at 30 or less during a season; the
+// game must still load the file it saved then.
+TEST(SaveFileLayout, InjuredStrengthIsWrittenAsTheLowestThatLoads) {
+  GameState s = SampleState();
+  s.teams[2].players[7].strength = 28;
+  s.teams[2].players[8].strength = 0;
+  s.teams[2].players[9].strength = 31;
+  const auto lines = SaveFileLines(s);
+  EXPECT_EQ(At(lines, BlockLine(2, 49)), "31");
+  EXPECT_EQ(At(lines, BlockLine(2, 50)), "31");
+  EXPECT_EQ(At(lines, BlockLine(2, 51)), "31");
+  GameState loaded;
+  ASSERT_TRUE(ParseSaveFile(lines, loaded));
+  EXPECT_EQ(loaded.teams[2].players[7].strength, 31);
+  EXPECT_EQ(loaded.teams[2].players[10].strength, s.teams[2].players[10].strength);
+}
+
 std::vector<std::string> ReadFixture(const std::string& name) {
   PosixFileSystem files;
   ReadResult r = files.ReadLines(std::string(BOLANOVA_SOURCE_DIR) + "/tests/savegame/fixtures/" + name);
