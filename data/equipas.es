@@ -1,4 +1,4 @@
-Espanha
+es - Espanha
 Liga Juvenil Espanhola
 Real Montesol
 Atl‚tico Almenar

@@ -15,12 +15,13 @@ NAMES_PER_LIST = 80
 COMMENTARY_LINE_LENGTH = 80
 PLACEHOLDERS = "#$%&*+/()=¨"
 
-# Listing texts (shown as "A (B)" when a nationality is chosen), then the 14
+# Listing texts (shown as "A (B)" when a nationality is chosen; the first
+# begins with the code the player types), then the 14
 # clubs from the strongest to the weakest: the career mode hands the player
 # one of the last four.
 TEAMS = {
     "pt": (
-        "Portugal",
+        "pt - Portugal",
         "Liga Jovem Portuguesa",
         [
             "Atlético Ribeira",
@@ -40,7 +41,7 @@ TEAMS = {
         ],
     ),
     "br": (
-        "Brasil",
+        "br - Brasil",
         "Campeonato Brasileiro de Juniores",
         [
             "Esporte Palmital",
@@ -60,7 +61,7 @@ TEAMS = {
         ],
     ),
     "es": (
-        "Espanha",
+        "es - Espanha",
         "Liga Juvenil Espanhola",
         [
             "Real Montesol",
@@ -80,7 +81,7 @@ TEAMS = {
         ],
     ),
     "ao": (
-        "Angola",
+        "ao - Angola",
         "Liga Juvenil Angolana",
         [
             "Kianda Futebol",

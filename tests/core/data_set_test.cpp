@@ -88,11 +88,13 @@ TEST(DataSet, ShipsAtLeastThreeNationalitiesIncludingPortugal) {
 TEST(DataSet, EveryTeamFileHasListingTextsAndFourteenDistinctClubs) {
   for (const std::string& name : TeamFiles()) {
     SCOPED_TRACE(name);
-    // The code after the point is what the player types: at most 3 characters.
-    EXPECT_LE(name.size() - std::string("equipas.").size(), 3u);
     const std::vector<std::string> lines = ReadDataFile(name);
     ASSERT_EQ(lines.size(), kTeamFileLines);
-    EXPECT_FALSE(lines[0].empty());
+    // The code after the point is what the player types, at most 3
+    // characters; the list of nationalities is all he sees, so it shows it.
+    const std::string code = name.substr(std::string("equipas.").size());
+    EXPECT_LE(code.size(), 3u);
+    EXPECT_EQ(lines[0].rfind(code + " - ", 0), 0u) << Cp850ToUtf8(lines[0]);
     EXPECT_FALSE(lines[1].empty());
     std::set<std::string> clubs;
     for (std::size_t k = 2; k < kTeamFileLines; ++k) {
