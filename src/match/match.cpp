@@ -251,8 +251,8 @@ class Match {
   int halfTime_ = 0;
   int fullTime_ = 0;
   int minute_ = 0;
-  bool commentaryNoticeShown_ = false;
   bool halfTimePlayed_ = false;
+  bool commentaryNoticeShown_ = false;
 };
 }  // namespace
 
