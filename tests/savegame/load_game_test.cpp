@@ -141,14 +141,22 @@ void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 constexpr int BlockLine(int club, int n) { return 28 + (club - 1) * 138 + n; }
 
 const BadFile kBadFiles[] = {
-    {"Strength30", BlockLine(2, 45), "30"},     {"Strength105", BlockLine(14, 58), "105"},
-    {"Age12", BlockLine(1, 59), "12"},          {"Age18", BlockLine(9, 70), "18"},
-    {"UserTeam0", 25, "0"},                     {"UserTeam15", 25, "15"},
-    {"Matchday0", 28, "0"},                     {"Matchday28", 28, "28"},
-    {"SeasonCount0", 27, "0"},                  {"StatusThree", BlockLine(4, 110), "3"},
-    {"HistoryPlace15", BlockLine(6, 12), "15"}, {"ManagerPlace15", 10, "15"},
-    {"PositionQ", BlockLine(3, 130), "Q"},      {"TextForNumber", BlockLine(5, 2), "muitos"},
-    {"TooLargeForByte", BlockLine(5, 3), "300"}, {"TotalGoalsTooLarge", BlockLine(5, 95), "70000"},
+    {"Strength30", BlockLine(2, 45), "30"},
+    {"Strength105", BlockLine(14, 58), "105"},
+    {"Age12", BlockLine(1, 59), "12"},
+    {"Age18", BlockLine(9, 70), "18"},
+    {"UserTeam0", 25, "0"},
+    {"UserTeam15", 25, "15"},
+    {"Matchday0", 28, "0"},
+    {"Matchday28", 28, "28"},
+    {"SeasonCount0", 27, "0"},
+    {"StatusThree", BlockLine(4, 110), "3"},
+    {"HistoryPlace15", BlockLine(6, 12), "15"},
+    {"ManagerPlace15", 10, "15"},
+    {"PositionQ", BlockLine(3, 130), "Q"},
+    {"TextForNumber", BlockLine(5, 2), "muitos"},
+    {"TooLargeForByte", BlockLine(5, 3), "300"},
+    {"TotalGoalsTooLarge", BlockLine(5, 95), "70000"},
 };
 
 class LoadBadFileTest : public LoadGameTest, public ::testing::WithParamInterface<BadFile> {};

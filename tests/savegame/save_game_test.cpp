@@ -103,8 +103,8 @@ TEST_F(SaveGameTest, RefusedNamesAskAgain) {
 
 TEST(SaveName, Rules) {
   const std::pair<const char*, bool> cases[] = {
-      {"liga", true},  {"a", true},     {".a", true},   {"...", true}, {"a.b", true}, {"", false},
-      {".", false},    {"..", false},   {"/", false},   {"a/", false}, {"\\", false},
+      {"liga", true}, {"a", true},   {".a", true}, {"...", true}, {"a.b", true}, {"", false},
+      {".", false},   {"..", false}, {"/", false}, {"a/", false}, {"\\", false},
   };
   for (auto [name, ok] : cases) EXPECT_EQ(IsSaveName(name), ok) << '"' << name << '"';
 }
