@@ -7,6 +7,7 @@
 #   type_text TEXT           the characters of TEXT, literally
 #   wait_for TEXT [SECONDS]  polls the screen until TEXT is on it
 #   wait_for_row N TEXT [SECONDS]  polls until row N holds TEXT
+#   wait_for_row_is N TEXT [SECONDS]  polls until row N is exactly TEXT
 #   screen_row N             row N (1-based) as text, trailing blanks removed
 #   screen_text              the whole screen as text
 #   screen_colours           the whole screen with colour escapes (-e)
@@ -170,6 +171,15 @@ wait_for_row() {
   local deadline=$((SECONDS + timeout))
   until [[ "$(screen_row "$row" 2>/dev/null)" == *"$text"* ]]; do
     ((SECONDS < deadline)) || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
+    sleep 0.05
+  done
+}
+
+wait_for_row_is() {
+  local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}"
+  local deadline=$((SECONDS + timeout))
+  until [[ "$(screen_row "$row" 2>/dev/null)" == "$text" ]]; do
+    ((SECONDS < deadline)) || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
     sleep 0.05
   done
 }

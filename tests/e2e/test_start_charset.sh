@@ -33,6 +33,17 @@ assert_row 11 "7 - Historico"
 assert_row 13 "9 - Captacoes"
 tm kill-server
 
+# A locale that is not installed: a UTF-8 one still means a UTF-8
+# terminal; any other leaves plain ASCII.
+for c in "pt_PT.UTF-8:Versão 1.1" "pt_PT.utf8:Versão 1.1" "pt_PT:Versao 1.1" "pt_PT.ISO-8859-1:Versao 1.1"; do
+  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+  GAME_ENV=(LC_ALL= LC_CTYPE= LANG="${c%%:*}")
+  start_game
+  wait_for "ENTER -> continuar"
+  assert_row 12 "$(printf '%34s' '')${c#*:}"
+  tm kill-server
+done
+
 # Eight colours: yellow is brown + bold, white is light grey + bold.
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 E2E_TERM=screen

@@ -23,6 +23,12 @@ send_keys 1
 wait_for "Escreva o seu nome"
 type_text "João Conceição"
 wait_for "Escreva o seu nome: João Conceição"
+# The cursor shows during line input, just after the text (x and y from 0).
+cursor="$(tm display-message -p -t "$E2E_PANE" '#{cursor_flag} #{cursor_x} #{cursor_y}')"
+[[ "$cursor" == "1 34 2" ]] || fail "during the name the cursor is \"$cursor\""
+send_keys BSpace BSpace
+wait_for_row_is 3 "Escreva o seu nome: João Conceiç"
+type_text "ão"
 send_keys Enter
 wait_for "Boa sorte!"
 assert_row 1 "João Conceição:"
@@ -39,6 +45,7 @@ send_keys Enter
 wait_for "MENU PRINCIPAL"
 assert_row 3 "João Conceição - $club"
 assert_row 10 "6 - 1ª Jornada"
+[[ "$(tm display-message -p -t "$E2E_PANE" '#{cursor_flag}')" == 0 ]] || fail "the cursor shows on the menu"
 
 tm kill-server
 sleep 0.1
