@@ -15,8 +15,8 @@ enum class ColourDepth {
 };
 
 struct ColourPlan {
-  bool coloured = false;  // draw with the colour pair below
-  short cursesColour = 0; // foreground, on an explicit black background
+  bool coloured = false;   // draw with the colour pair below
+  short cursesColour = 0;  // foreground, on an explicit black background
   bool bold = false;
 };
 

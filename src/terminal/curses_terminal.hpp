@@ -2,10 +2,10 @@
 // The real terminal, through ncursesw: it presents the game's screen buffer
 // and reads its keys.
 
+#include <termios.h>
+
 #include <memory>
 #include <string>
-
-#include <termios.h>
 
 #include "platform/keyboard.hpp"
 #include "platform/presenter.hpp"
@@ -53,8 +53,8 @@ class CursesTerminal final : public Presenter, public Keyboard {
   termios saved_;
   GlyphTable glyphs_{};
   ColourDepth depth_ = ColourDepth::None;
-  Screen wanted_;        // the game's latest screen
-  Screen drawn_;         // what curses' window holds
+  Screen wanted_;  // the game's latest screen
+  Screen drawn_;   // what curses' window holds
   bool drawnValid_ = false;
   bool tooSmall_ = false;
   int cursorVisible_ = -1;  // unknown at first

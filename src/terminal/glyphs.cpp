@@ -13,6 +13,7 @@ constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
 constexpr char32_t kHouse = 0x2302;  // what the PC shows for byte 0x7F
 
+// clang-format off
 // Bytes 0x00..0x1F as the PC text screen draws them.
 constexpr std::array<char32_t, 32> kControlPictures = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -25,12 +26,13 @@ constexpr std::array<char32_t, 32> kControlPictures = {
 constexpr char kUpperFallback[] =
     "CueaaaaceeeiiiAA"   // 80 Ç ü é â ä à å ç ê ë è ï î ì Ä Å
     "EaAooouuyOUoLOxf"   // 90 É æ Æ ô ö ò û ù ÿ Ö Ü ø £ Ø × ƒ
-    "aiounNao?R!?" "?!<>"  // A0 á í ó ú ñ Ñ ª º ¿ ® ¬ ½ ¼ ¡ « »
+    "aiounNao?R!?\?!<>"  // A0 á í ó ú ñ Ñ ª º ¿ ® ¬ ½ ¼ ¡ « »
     "###|+AAAc+|++cY+"   // B0 ░ ▒ ▓ │ ┤ Á Â À © ╣ ║ ╗ ╝ ¢ ¥ ┐
     "++++-+aA+++++=+o"   // C0 └ ┴ ┬ ├ ─ ┼ ã Ã ╚ ╔ ╩ ╦ ╠ ═ ╬ ¤
     "dDEEEiIII++#_|I#"   // D0 ð Ð Ê Ë È ı Í Î Ï ┘ ┌ █ ▄ ¦ Ì ▀
     "OsOOoOupPUUUyY-'"   // E0 Ó ß Ô Ò õ Õ µ þ Þ Ú Û Ù ý Ý ¯ ´
     "-+=?PS/,o\".132# ";  // F0 SHY ± ‗ ¾ ¶ § ÷ ¸ ° ¨ · ¹ ³ ² ■ NBSP
+// clang-format on
 static_assert(sizeof(kUpperFallback) == 128 + 1, "one stand-in per byte 0x80..0xFF");
 
 }  // namespace

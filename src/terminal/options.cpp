@@ -55,9 +55,9 @@ std::string ChooseDataDir(const std::vector<std::string>& candidates,
 std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, const std::string& installed,
                                            const std::string& executableDir, const std::string& sourceTree) {
   std::vector<std::string> out;
-  for (const std::string& c : {fromEnvironment, installed,
-                               executableDir.empty() ? std::string() : executableDir + "/../share/bolanova",
-                               sourceTree})
+  for (const std::string& c :
+       {fromEnvironment, installed, executableDir.empty() ? std::string() : executableDir + "/../share/bolanova",
+        sourceTree})
     if (!c.empty()) out.push_back(c);
   return out;
 }
@@ -65,7 +65,9 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 std::string UsageText(const std::string& programName, const std::string& dataDir) {
   return "Utilização: " + programName +
          " [-sound]\n"
-         "       " + programName + " --help | --version\n"
+         "       " +
+         programName +
+         " --help | --version\n"
          "\n"
          "Bolanova: treine as camadas jovens de um clube de futebol, num terminal de\n"
          "80 x 25.\n"
@@ -83,7 +85,9 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "são procurados no directório actual, depois em cada directório do PATH e\n"
          "por fim no directório de dados do jogo: o de BOLANOVA_DATADIR, o da\n"
          "instalação, ../share/bolanova ao lado do programa ou o data/ das fontes,\n"
-         "o primeiro que existir (agora: " + (dataDir.empty() ? std::string("nenhum") : dataDir) + ").\n"
+         "o primeiro que existir (agora: " +
+         (dataDir.empty() ? std::string("nenhum") : dataDir) +
+         ").\n"
          "Os jogos são gravados no directório actual como NOME.sav.\n"
          "\n"
          "Variáveis de ambiente:\n"

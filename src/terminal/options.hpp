@@ -11,12 +11,12 @@ namespace bolanova {
 
 struct Options {
   enum class Mode { Play, Help, Version } mode = Mode::Play;
-  bool soundOn = false;                // "-sound", exactly, as the first argument
-  std::optional<std::uint64_t> seed;   // BOLANOVA_SEED
-  bool noWait = false;                 // BOLANOVA_NO_WAIT
-  std::string toneLog;                 // BOLANOVA_TONE_LOG, "" for none
-  std::string toneWav;                 // BOLANOVA_TONE_WAV, "" for none
-  std::string dataDir;                 // BOLANOVA_DATADIR, "" for none
+  bool soundOn = false;               // "-sound", exactly, as the first argument
+  std::optional<std::uint64_t> seed;  // BOLANOVA_SEED
+  bool noWait = false;                // BOLANOVA_NO_WAIT
+  std::string toneLog;                // BOLANOVA_TONE_LOG, "" for none
+  std::string toneWav;                // BOLANOVA_TONE_WAV, "" for none
+  std::string dataDir;                // BOLANOVA_DATADIR, "" for none
 };
 
 // Looks up an environment variable; null when it is not set.

@@ -152,16 +152,15 @@ int Play(const Options& options, Settings settings) {
 int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string error;
-  const Options options = ReadOptions(arguments, [](const char* name) { return std::getenv(name); }, error);
+  const Options options = ReadOptions(
+      arguments, [](const char* name) { return std::getenv(name); }, error);
   if (!error.empty()) {
     Report(error);
     return 1;
   }
   Settings settings = MakeSettings(options);
   switch (options.mode) {
-    case Options::Mode::Help:
-      std::fputs(UsageText("bolanova", settings.dataDir).c_str(), stdout);
-      return 0;
+    case Options::Mode::Help: std::fputs(UsageText("bolanova", settings.dataDir).c_str(), stdout); return 0;
     case Options::Mode::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case Options::Mode::Play: break;
   }

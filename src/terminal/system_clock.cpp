@@ -37,7 +37,9 @@ Date SystemClock::Today() {
 
 void SystemClock::Pause() {
   ThrowIfInterrupted();
-  struct timespec pause {0, kPauseNanos};
+  struct timespec pause {
+    0, kPauseNanos
+  };
   nanosleep(&pause, nullptr);
   ThrowIfInterrupted();
 }

@@ -8,22 +8,22 @@ namespace {
 
 struct ColourCase {
   int pc;
-  short sixteen;     // curses colour with 16 colours
-  short eight;       // curses colour with 8 colours
-  bool eightBold;    // bold with 8 colours
+  short sixteen;   // curses colour with 16 colours
+  short eight;     // curses colour with 8 colours
+  bool eightBold;  // bold with 8 colours
 };
 
 // The PC palette against curses' numbering: blue, cyan, red and brown are
 // where the two disagree.
 constexpr ColourCase kColours[] = {
-    {0, COLOR_BLACK, COLOR_BLACK, false},         {1, COLOR_BLUE, COLOR_BLUE, false},
-    {2, COLOR_GREEN, COLOR_GREEN, false},         {3, COLOR_CYAN, COLOR_CYAN, false},
-    {4, COLOR_RED, COLOR_RED, false},             {5, COLOR_MAGENTA, COLOR_MAGENTA, false},
-    {6, COLOR_YELLOW, COLOR_YELLOW, false},       {7, COLOR_WHITE, COLOR_WHITE, false},
-    {8, COLOR_BLACK + 8, COLOR_BLACK, true},      {9, COLOR_BLUE + 8, COLOR_BLUE, true},
-    {10, COLOR_GREEN + 8, COLOR_GREEN, true},     {11, COLOR_CYAN + 8, COLOR_CYAN, true},
-    {12, COLOR_RED + 8, COLOR_RED, true},         {13, COLOR_MAGENTA + 8, COLOR_MAGENTA, true},
-    {14, COLOR_YELLOW + 8, COLOR_YELLOW, true},   {15, COLOR_WHITE + 8, COLOR_WHITE, true},
+    {0, COLOR_BLACK, COLOR_BLACK, false},       {1, COLOR_BLUE, COLOR_BLUE, false},
+    {2, COLOR_GREEN, COLOR_GREEN, false},       {3, COLOR_CYAN, COLOR_CYAN, false},
+    {4, COLOR_RED, COLOR_RED, false},           {5, COLOR_MAGENTA, COLOR_MAGENTA, false},
+    {6, COLOR_YELLOW, COLOR_YELLOW, false},     {7, COLOR_WHITE, COLOR_WHITE, false},
+    {8, COLOR_BLACK + 8, COLOR_BLACK, true},    {9, COLOR_BLUE + 8, COLOR_BLUE, true},
+    {10, COLOR_GREEN + 8, COLOR_GREEN, true},   {11, COLOR_CYAN + 8, COLOR_CYAN, true},
+    {12, COLOR_RED + 8, COLOR_RED, true},       {13, COLOR_MAGENTA + 8, COLOR_MAGENTA, true},
+    {14, COLOR_YELLOW + 8, COLOR_YELLOW, true}, {15, COLOR_WHITE + 8, COLOR_WHITE, true},
 };
 
 TEST(Colours, SixteenColourTerminalUsesTheBrightColoursWithoutBold) {

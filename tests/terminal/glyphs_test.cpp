@@ -40,17 +40,15 @@ TEST(Glyphs, ControlBytesShowThePcPictures) {
   struct Case {
     unsigned char byte;
     char32_t glyph;
-  } cases[] = {{0x00, U' '}, {0x01, U'☺'}, {0x03, U'♥'}, {0x07, U'•'}, {0x09, U'○'},
-               {0x0D, U'♪'}, {0x10, U'►'}, {0x18, U'↑'}, {0x1B, U'←'}, {0x1F, U'▼'},
-               {0x7F, U'⌂'}};
+  } cases[] = {{0x00, U' '}, {0x01, U'☺'}, {0x03, U'♥'}, {0x07, U'•'}, {0x09, U'○'}, {0x0D, U'♪'},
+               {0x10, U'►'}, {0x18, U'↑'}, {0x1B, U'←'}, {0x1F, U'▼'}, {0x7F, U'⌂'}};
   for (const auto& c : cases) EXPECT_EQ(GlyphOf(c.byte), c.glyph) << int{c.byte};
 }
 
 TEST(Glyphs, ATerminalThatShowsEverythingGetsUnicode) {
   const GlyphTable table = BuildGlyphTable(Everything);
   for (int b = 0; b < 256; ++b)
-    EXPECT_EQ(static_cast<char32_t>(table[static_cast<std::size_t>(b)]), GlyphOf(static_cast<unsigned char>(b)))
-        << b;
+    EXPECT_EQ(static_cast<char32_t>(table[static_cast<std::size_t>(b)]), GlyphOf(static_cast<unsigned char>(b))) << b;
 }
 
 TEST(Glyphs, AnAsciiTerminalGetsOnePrintableAsciiCharacterPerByte) {
@@ -58,7 +56,9 @@ TEST(Glyphs, AnAsciiTerminalGetsOnePrintableAsciiCharacterPerByte) {
   for (int b = 0; b < 256; ++b) {
     const wchar_t w = table[static_cast<std::size_t>(b)];
     EXPECT_TRUE(w >= 0x20 && w < 0x7F) << "byte " << b << " shows " << static_cast<long>(w);
-    if (b >= 0x20 && b < 0x7F) { EXPECT_EQ(w, static_cast<wchar_t>(b)); }
+    if (b >= 0x20 && b < 0x7F) {
+      EXPECT_EQ(w, static_cast<wchar_t>(b));
+    }
   }
 }
 

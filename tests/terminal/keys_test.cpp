@@ -42,8 +42,7 @@ TEST(Keys, CharactersBecomeCodePage850Keys) {
       {0, kIgnore},
       {0x110000, kIgnore},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ConvertCharacter(c.character), c.expected) << std::hex << "U+" << c.character;
+  for (const auto& c : cases) EXPECT_EQ(ConvertCharacter(c.character), c.expected) << std::hex << "U+" << c.character;
 }
 
 TEST(Keys, EveryCodePage850CharacterComesBackAsItsByte) {
@@ -56,12 +55,23 @@ TEST(Keys, SpecialKeysGetTheGameCodes) {
     int keyCode;
     KeyEvent expected;
   } cases[] = {
-      {KEY_BACKSPACE, Key(key::kBackspace)}, {KEY_ENTER, Key(key::kEnter)}, {KEY_DC, Key(key::kDelete)},
-      {KEY_LEFT, Key(key::kLeft)},           {KEY_RIGHT, Key(key::kRight)}, {KEY_UP, Key(key::kUp)},
-      {KEY_DOWN, Key(key::kDown)},           {KEY_HOME, Key(key::kHome)},   {KEY_END, Key(key::kEnd)},
-      {KEY_A1, Key(key::kHome)},             {KEY_C1, Key(key::kEnd)},      {KEY_F(1), Key(key::kOther)},
-      {KEY_F(12), Key(key::kOther)},         {KEY_NPAGE, Key(key::kOther)}, {KEY_IC, Key(key::kOther)},
-      {KEY_MOUSE, Key(key::kOther)},         {KEY_RESIZE, {KeyEvent::Resize, 0}},
+      {KEY_BACKSPACE, Key(key::kBackspace)},
+      {KEY_ENTER, Key(key::kEnter)},
+      {KEY_DC, Key(key::kDelete)},
+      {KEY_LEFT, Key(key::kLeft)},
+      {KEY_RIGHT, Key(key::kRight)},
+      {KEY_UP, Key(key::kUp)},
+      {KEY_DOWN, Key(key::kDown)},
+      {KEY_HOME, Key(key::kHome)},
+      {KEY_END, Key(key::kEnd)},
+      {KEY_A1, Key(key::kHome)},
+      {KEY_C1, Key(key::kEnd)},
+      {KEY_F(1), Key(key::kOther)},
+      {KEY_F(12), Key(key::kOther)},
+      {KEY_NPAGE, Key(key::kOther)},
+      {KEY_IC, Key(key::kOther)},
+      {KEY_MOUSE, Key(key::kOther)},
+      {KEY_RESIZE, {KeyEvent::Resize, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ConvertKeyCode(c.keyCode), c.expected) << c.keyCode;
 }

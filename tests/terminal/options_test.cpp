@@ -20,10 +20,9 @@ TEST(Options, OnlyAnExactFirstArgumentSwitchesTheSoundOn) {
     std::vector<std::string> args;
     bool soundOn;
   } cases[] = {
-      {{}, false},           {{"-sound"}, true},          {{"-SOUND"}, false},
-      {{"-Sound"}, false},   {{"-soundx"}, false},        {{"--sound"}, false},
-      {{"sound"}, false},    {{"x", "-sound"}, false},    {{"-sound", "x"}, true},
-      {{" -sound"}, false},  {{""}, false},
+      {{}, false},          {{"-sound"}, true}, {{"-SOUND"}, false},      {{"-Sound"}, false},     {{"-soundx"}, false},
+      {{"--sound"}, false}, {{"sound"}, false}, {{"x", "-sound"}, false}, {{"-sound", "x"}, true}, {{" -sound"}, false},
+      {{""}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -70,8 +69,12 @@ TEST(Options, TheSeedIsAWholeNumberOrAnError) {
     std::string error;
     const Options o = ReadOptions({}, EnvOf({{"BOLANOVA_SEED", c.value}}), error);
     EXPECT_EQ(!error.empty(), c.error) << c.value << ": " << error;
-    if (!c.error) { EXPECT_EQ(o.seed, c.seed) << c.value; }
-    if (c.error) { EXPECT_NE(error.find(c.value), std::string::npos) << error; }
+    if (!c.error) {
+      EXPECT_EQ(o.seed, c.seed) << c.value;
+    }
+    if (c.error) {
+      EXPECT_NE(error.find(c.value), std::string::npos) << error;
+    }
   }
   std::string error;
   EXPECT_EQ(ReadOptions({}, EnvOf({}), error).seed, std::nullopt);
@@ -85,8 +88,11 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.toneWav, "");
   EXPECT_EQ(o.dataDir, "");
 
-  o = ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "1"}, {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
-                             {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"}, {"BOLANOVA_DATADIR", "/opt/dados"}}),
+  o = ReadOptions({},
+                  EnvOf({{"BOLANOVA_NO_WAIT", "1"},
+                         {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
+                         {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
+                         {"BOLANOVA_DATADIR", "/opt/dados"}}),
                   error);
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
@@ -101,7 +107,7 @@ TEST(Options, TheDataDirIsTheFirstCandidateThatExists) {
   const std::vector<std::string> candidates =
       DataDirCandidates("/env/dados", "/usr/share/bolanova", "/opt/bolanova/bin", "/src/data");
   EXPECT_EQ(candidates, (std::vector<std::string>{"/env/dados", "/usr/share/bolanova",
-                                                   "/opt/bolanova/bin/../share/bolanova", "/src/data"}));
+                                                  "/opt/bolanova/bin/../share/bolanova", "/src/data"}));
   struct Case {
     std::set<std::string> existing;
     std::string chosen;
@@ -117,8 +123,7 @@ TEST(Options, TheDataDirIsTheFirstCandidateThatExists) {
 }
 
 TEST(Options, MissingCandidatesAreLeftOut) {
-  EXPECT_EQ(DataDirCandidates("", "/usr/share/bolanova", "", ""),
-            (std::vector<std::string>{"/usr/share/bolanova"}));
+  EXPECT_EQ(DataDirCandidates("", "/usr/share/bolanova", "", ""), (std::vector<std::string>{"/usr/share/bolanova"}));
   EXPECT_EQ(ChooseDataDir({"", "/x"}, [](const std::string& d) { return d.empty() || d == "/x"; }), "/x");
 }
 
