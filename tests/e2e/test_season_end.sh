@@ -7,7 +7,10 @@
 # offer is accepted, the second refused.
 source "$(dirname "$0")/lib.sh"
 
-SEED="${SEASON_SEED:-3}"
+# With this seed and club 14 the first season brings an offer (accepted),
+# the second another (refused) and the third a dismissal whose long club
+# name wraps its line.
+SEED="${SEASON_SEED:-6}"
 CLUB_KEY="${SEASON_CLUB:-E}"
 GAME_ENV=(BOLANOVA_SEED="$SEED")
 E2E_TIMEOUT=30
@@ -85,6 +88,7 @@ play_round() {
 
 offers_accepted=0
 offers_refused=0
+dismissals=0
 
 end_season() {
   local season="$1"
@@ -126,9 +130,18 @@ end_season() {
       offers_refused=$((offers_refused + 1))
     fi
   elif [[ "$(screen_row 2)" == "Devido ao mau campeonato"* ]]; then
-    local other="$(screen_row 3)"
-    other="${other#O }"
-    expected_club="${other% decidiu contratá-lo para a próxima época.}"
+    # A long club name wraps the first line onto row 3.
+    local r other=""
+    for r in 3 4; do
+      local line="$(screen_row "$r")"
+      if [[ "$line" == "O "*" decidiu contratá-lo para a próxima época." ]]; then
+        other="${line#O }"
+        other="${other% decidiu contratá-lo para a próxima época.}"
+      fi
+    done
+    [[ -n "$other" ]] || fail "no hiring club on the dismissal screen"
+    expected_club="$other"
+    dismissals=$((dismissals + 1))
   else
     [[ "$(screen_row 2)" == "A direccção do $coached decidiu dar-lhe um novo" ]] || fail "contract screen"
   fi
@@ -220,6 +233,6 @@ for ((season = 1; season <= SEASONS; season++)); do
   end_season "$season"
 done
 
-((offers_accepted >= 1 && offers_refused >= 1)) ||
-  fail "seed $SEED gave $offers_accepted accepted and $offers_refused refused offers; another seed is needed"
+((offers_accepted >= 1 && offers_refused >= 1 && dismissals >= 1)) ||
+  fail "seed $SEED gave $offers_accepted accepted, $offers_refused refused offers and $dismissals dismissals; pick another seed"
 echo "ok"
