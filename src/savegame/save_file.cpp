@@ -10,7 +10,10 @@ namespace bolanova {
 namespace {
 
 // What a loaded game may hold. Strengths outside 31..104 and ages outside
-// 13..17 mean a tampered file. The other limits keep every index the game
+// 13..17 mean a tampered file, with one exception: once a matchday has been
+// played, training injuries may have taken a player to 30 or less (the
+// season end lifts him to 35 again), so a strength below 31 is refused only
+// in a file saved before the season's first matchday. The other limits keep every index the game
 // takes from the file inside its array: a place indexes the table, userTeam
 // the clubs, status the line-up marks, and seasonCount and matchday the
 // history window and the fixture table.
@@ -54,7 +57,8 @@ void VisitLayout(State& s, Visitor& v) {
     v.Number(team.goalsAgainst, 0, kMaxByte);
     for (auto& place : team.history) v.Number(place, 0, kMaxPlace);
     for (auto& p : team.players) v.Text(p.name);
-    for (auto& p : team.players) v.Number(p.strength, kMinStrength, kMaxStrength);
+    const std::int64_t minStrength = s.matchday > 1 ? 0 : kMinStrength;
+    for (auto& p : team.players) v.Number(p.strength, minStrength, kMaxStrength);
     for (auto& p : team.players) v.Number(p.age, kMinAge, kMaxAge);
     for (auto& p : team.players) v.Number(p.seasonGoals, 0, kMaxByte);
     for (auto& p : team.players) v.Number(p.totalGoals, 0, kMaxWord);
@@ -71,10 +75,8 @@ class Writer {
     lines_.push_back(field.str());
   }
   // A value the reader would refuse is written as the nearest one it takes,
-  // so that every game saved can be loaded again. In play this happens to
-  // strengths only: training injuries may take a player to 30 or less during
-  // a season (the season end lifts him to 35 again), and a file holding that
-  // value would be taken for a tampered one.
+  // so that every game saved can be loaded again (no reachable game holds
+  // one; this only keeps a broken state from making an unloadable file).
   template <typename T>
   void Number(const T& field, std::int64_t min, std::int64_t max) {
     lines_.push_back(std::to_string(std::clamp(static_cast<std::int64_t>(field), min, max)));

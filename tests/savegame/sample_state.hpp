@@ -26,7 +26,7 @@ inline GameState SampleState() {
   s.userTeam = 5;
   s.seasonYear = 2031;
   s.seasonCount = 6;
-  s.matchday = 27;
+  s.matchday = 1;  // before the first matchday every strength is 35 or more
   for (int c = 1; c <= kLeagueClubs; ++c) {
     Team& t = s.teams[c];
     t.name = "Clube " + std::to_string(c);

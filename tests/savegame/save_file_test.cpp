@@ -35,7 +35,7 @@ TEST(SaveFileLayout, HeaderLinesInOrder) {
   EXPECT_EQ(At(lines, 25), "5");
   EXPECT_EQ(At(lines, 26), "2031");
   EXPECT_EQ(At(lines, 27), "6");
-  EXPECT_EQ(At(lines, 28), "27");
+  EXPECT_EQ(At(lines, 28), "1");
 }
 
 TEST(SaveFileLayout, ClubBlocksStartEvery138Lines) {
@@ -96,21 +96,37 @@ TEST(SaveFileLayout, NumbersAreUnpaddedDecimal) {
   EXPECT_EQ(At(lines, 26), "-7");
 }
 
-// Training injuries can leave a player at 30 or less during a season; the
-// game must still load the file it saved then.
-TEST(SaveFileLayout, InjuredStrengthIsWrittenAsTheLowestThatLoads) {
+// Training injuries can leave a player at 30 or less once a matchday has
+// been played; the game must load the file it saved then, with the exact
+// strengths.
+TEST(SaveFileLayout, InjuredStrengthsSavedDuringTheSeasonLoadBackExactly) {
   GameState s = SampleState();
+  s.matchday = 2;
   s.teams[2].players[7].strength = 28;
   s.teams[2].players[8].strength = 0;
   s.teams[2].players[9].strength = 31;
   const auto lines = SaveFileLines(s);
-  EXPECT_EQ(At(lines, BlockLine(2, 49)), "31");
-  EXPECT_EQ(At(lines, BlockLine(2, 50)), "31");
+  EXPECT_EQ(At(lines, BlockLine(2, 49)), "28");
+  EXPECT_EQ(At(lines, BlockLine(2, 50)), "0");
   EXPECT_EQ(At(lines, BlockLine(2, 51)), "31");
   GameState loaded;
   ASSERT_TRUE(ParseSaveFile(lines, loaded));
-  EXPECT_EQ(loaded.teams[2].players[7].strength, 31);
-  EXPECT_EQ(loaded.teams[2].players[10].strength, s.teams[2].players[10].strength);
+  EXPECT_EQ(loaded.teams[2].players[7].strength, 28);
+  EXPECT_EQ(loaded.teams[2].players[8].strength, 0);
+  EXPECT_EQ(SaveFileLines(loaded), lines);
+}
+
+// Before the first matchday no strength can be below 35, so a low one there
+// can only come from an edited file.
+TEST(SaveFileLayout, LowStrengthBeforeTheFirstMatchdayIsRefused) {
+  GameState s = SampleState();
+  auto lines = SaveFileLines(s);
+  lines.at(static_cast<std::size_t>(BlockLine(2, 49) - 1)) = "30";
+  GameState loaded;
+  EXPECT_FALSE(ParseSaveFile(lines, loaded));
+  lines.at(27) = "5";  // the same file at matchday 5
+  EXPECT_TRUE(ParseSaveFile(lines, loaded));
+  EXPECT_EQ(loaded.teams[2].players[7].strength, 30);
 }
 
 std::vector<std::string> ReadFixture(const std::string& name) {
