@@ -14,7 +14,7 @@ enum class ContractOutcome : std::uint8_t { Offer = 0, Renewal = 1, Dismissal = 
 // brings an offer from the club at index `place`, the same place a renewal,
 // worse a dismissal and a move to the club at index `place`.
 constexpr ContractOutcome DecideContract(int place, int userTeam) {
-  return place < userTeam ? ContractOutcome::Offer
+  return place < userTeam    ? ContractOutcome::Offer
          : place == userTeam ? ContractOutcome::Renewal
                              : ContractOutcome::Dismissal;
 }

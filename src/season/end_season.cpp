@@ -20,9 +20,8 @@ constexpr int kNewcomerAges = 5;  // 13..17
 constexpr int kStrengthFloor = 35;
 constexpr int kSquadAverageShare = 10;  // the squad's draw is random(average div 10)
 
-// The newcomer's own draw by age, as at a new game.
-constexpr std::array<int, kYouthAgeLimit + 1> kAgeDraw = {0, 0, 0, 0, 0, 0, 0,  0,  0,  0,
-                                                          0, 0, 0, 5, 5, 15, 15, 25};
+// The newcomer's own draw by age 13..17, as at a new game.
+constexpr std::array<int, kNewcomerAges> kAgeDraw = {5, 5, 15, 15, 25};
 
 constexpr int kErrorRow = 3;
 
@@ -71,7 +70,7 @@ void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& n
   player.name = DrawPlayerName(game, names);
   player.age = static_cast<std::uint8_t>(kNewcomerMinAge + game.random.Draw(kNewcomerAges));
   const int squadDraw = game.random.Draw(squadAverage / kSquadAverageShare);
-  const int ageDraw = game.random.Draw(kAgeDraw[player.age]);
+  const int ageDraw = game.random.Draw(kAgeDraw[static_cast<std::size_t>(player.age - kNewcomerMinAge)]);
   player.strength = ClampStrength(StrengthBase(p) + squadDraw + ageDraw);
   player.seasonGoals = 0;
   player.totalGoals = 0;

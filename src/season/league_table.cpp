@@ -41,11 +41,12 @@ constexpr std::array<Heading, 8> kHeadings = {{{kPlaceColumn, "L"},
                                                {kGoalsForColumn, "GM"},
                                                {kGoalsAgainstColumn, "GS"}}};
 
-// Row colour by place: the champion green, the next two cyan, the last two
-// red, the rest white.
+// Row colour by place 1..14 (index 0 unused): the champion green, the next
+// two cyan, the last two red, the rest white.
 constexpr std::array<std::uint8_t, kLeagueClubs + 1> kPlaceColours = {
-    kNormalColour, kGreen,        kCyan,         kCyan,         kNormalColour, kNormalColour, kNormalColour, kNormalColour,
-    kNormalColour, kNormalColour, kNormalColour, kNormalColour, kNormalColour, kRed,          kRed};
+    kNormalColour, kGreen,        kCyan,         kCyan,         kNormalColour,
+    kNormalColour, kNormalColour, kNormalColour, kNormalColour, kNormalColour,
+    kNormalColour, kNormalColour, kNormalColour, kRed,          kRed};
 
 constexpr auto kPlaceMark = "º"_cp;
 constexpr auto kSeasonWord = " - Época "_cp;
@@ -89,9 +90,7 @@ TableOrder SortLeagueTable(const GameState& state) {
     // No best yet: any club, with its points of 0 or more, beats the -1.
     int best = 0;
     for (int j = i; j <= kLeagueClubs; ++j) {
-      if (best == 0 ||
-          RanksAbove(points[j], state.teams[order[j]], points[best], state.teams[order[best]]))
-        best = j;
+      if (best == 0 || RanksAbove(points[j], state.teams[order[j]], points[best], state.teams[order[best]])) best = j;
     }
     std::swap(order[i], order[best]);
     std::swap(points[i], points[best]);

@@ -16,7 +16,7 @@ namespace bolanova {
 inline constexpr std::string_view kScratchFileName = "temp.bnv";
 inline constexpr int kScratchPlayerLines = 7;
 inline constexpr int kScratchClubLines = 1 + kHistorySlots + 1 + kSquadSize * kScratchPlayerLines;  // 134
-inline constexpr int kScratchFileLines = kLeagueClubs * kScratchClubLines;                         // 1876
+inline constexpr int kScratchFileLines = kLeagueClubs * kScratchClubLines;                          // 1876
 
 // The lines of the file for the clubs teams[order[1]] ... teams[order[14]].
 std::vector<std::string> ScratchFileLines(const GameState& state, const TableOrder& order);

@@ -138,17 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"OfferAccepted", 10, {'s'}, "Parabéns! Graças à óptima época que fez no Clube 10", "Clube 5"},
         OutcomeCase{"OfferRefused", 10, {'x', 'n'}, "Parabéns! Graças à óptima época que fez no Clube 10", "Clube 10"},
         // Club 3 finishes 1st, above its index 3: an offer from index 1.
-        OutcomeCase{"ChampionFromThirdAccepts", 3, {'S'}, "Parabéns! Graças à óptima época que fez no Clube 3", "Clube 1"},
+        OutcomeCase{
+            "ChampionFromThirdAccepts", 3, {'S'}, "Parabéns! Graças à óptima época que fez no Clube 3", "Clube 1"},
         // Club 14 finishes 3rd.
-        OutcomeCase{"LastClubThirdRefuses", 14, {'N'}, "Parabéns! Graças à óptima época que fez no Clube 14", "Clube 14"},
+        OutcomeCase{
+            "LastClubThirdRefuses", 14, {'N'}, "Parabéns! Graças à óptima época que fez no Clube 14", "Clube 14"},
         // Club 2 finishes 4th: dismissed, hired by the club at index 4.
-        OutcomeCase{"Dismissal", 2, {}, "Devido ao mau campeonato que fez no Clube 2, a direcção decidiu dispensá-lo.",
+        OutcomeCase{"Dismissal",
+                    2,
+                    {},
+                    "Devido ao mau campeonato que fez no Clube 2, a direcção decidiu dispensá-lo.",
                     "Clube 4"},
         // Club 1 finishes 2nd: one place worse than its index.
-        OutcomeCase{"OnePlaceWorse", 1, {}, "Devido ao mau campeonato que fez no Clube 1, a direcção decidiu dispensá-lo.",
+        OutcomeCase{"OnePlaceWorse",
+                    1,
+                    {},
+                    "Devido ao mau campeonato que fez no Clube 1, a direcção decidiu dispensá-lo.",
                     "Clube 2"},
         // Club 4 finishes 6th, below its index: hired by index 6.
-        OutcomeCase{"TwoPlacesWorse", 4, {}, "Devido ao mau campeonato que fez no Clube 4, a direcção decidiu dispensá-lo.",
+        OutcomeCase{"TwoPlacesWorse",
+                    4,
+                    {},
+                    "Devido ao mau campeonato que fez no Clube 4, a direcção decidiu dispensá-lo.",
                     "Clube 6"}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -239,15 +250,15 @@ TEST_F(CloseTable, ScratchFileLayoutByteForByte) {
   const std::vector<std::string> lines = SplitLines(bytes);
   ASSERT_EQ(lines.size(), 1876u);
   EXPECT_EQ(lines[0], "Sporting A\x87ores");
-  EXPECT_EQ(lines[1], "1");                     // history[1]: champion
+  EXPECT_EQ(lines[1], "1");  // history[1]: champion
   EXPECT_EQ(lines[21], std::to_string(before.teams[3].forwards));
   EXPECT_EQ(lines[22], "Jo\xC6o Concei\x87\xC6o");
   EXPECT_EQ(lines[24], "G");
   EXPECT_EQ(lines[27], "65535");
-  EXPECT_EQ(lines[28], "1");                    // Starter
-  EXPECT_EQ(lines[134], "Clube 1");             // 2nd place
+  EXPECT_EQ(lines[28], "1");         // Starter
+  EXPECT_EQ(lines[134], "Clube 1");  // 2nd place
   EXPECT_EQ(lines[135], "2");
-  EXPECT_EQ(lines[13 * 134], "Clube 13");       // last place
+  EXPECT_EQ(lines[13 * 134], "Clube 13");  // last place
   EXPECT_EQ(bytes.substr(0, 18), "Sporting A\x87ores\r\n1");
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
@@ -323,10 +334,10 @@ TEST_F(CloseTable, ReadBackUnlikeTheWrittenFileReplacesNothing) {
     std::string replacement;
     std::size_t truncateTo;
   };
-  const Case cases[] = {{0, "Outro Clube", 0},   // a name changed
-                        {5, "300", 0},           // a place out of its byte
-                        {26, "x", 0},            // a strength not a number
-                        {0, "Clube 3", 1000}};   // the file cut short
+  const Case cases[] = {{0, "Outro Clube", 0},  // a name changed
+                        {5, "300", 0},          // a place out of its byte
+                        {26, "x", 0},           // a strength not a number
+                        {0, "Clube 3", 1000}};  // the file cut short
   for (const Case& c : cases) {
     DamagingFileSystem files;
     files.damagedLine = c.line;
@@ -360,7 +371,7 @@ TEST(ReadScratchClubs, DamagedBlocksLeaveTheClubsUntouched) {
   };
   // Line 135 + ... counted from 0: 1 is history[1], 21 forwards, 23 strength,
   // 25 age, 26 seasonGoals, 27 totalGoals, 28 status.
-  const Case bad[] = {{1, "256"}, {1, ""}, {1, "-1"}, {1, " 3"}, {21, "4x"}, {23, "1000"},
+  const Case bad[] = {{1, "256"},  {1, ""},     {1, "-1"},     {1, " 3"}, {21, "4x"}, {23, "1000"},
                       {25, "abc"}, {26, "256"}, {27, "65536"}, {28, "3"}, {1875, "9"}};
   for (const Case& c : bad) {
     std::vector<std::string> lines = good;

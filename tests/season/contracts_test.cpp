@@ -14,11 +14,10 @@ TEST(DecideContract, FromThePlaceAndTheIndexAlone) {
     int place, userTeam;
     ContractOutcome outcome;
   };
-  const Case cases[] = {{5, 10, ContractOutcome::Offer},      {9, 10, ContractOutcome::Offer},
-                        {1, 2, ContractOutcome::Offer},       {10, 10, ContractOutcome::Renewal},
-                        {1, 1, ContractOutcome::Renewal},     {14, 14, ContractOutcome::Renewal},
-                        {11, 10, ContractOutcome::Dismissal}, {12, 3, ContractOutcome::Dismissal},
-                        {14, 13, ContractOutcome::Dismissal}};
+  const Case cases[] = {
+      {5, 10, ContractOutcome::Offer},      {9, 10, ContractOutcome::Offer},     {1, 2, ContractOutcome::Offer},
+      {10, 10, ContractOutcome::Renewal},   {1, 1, ContractOutcome::Renewal},    {14, 14, ContractOutcome::Renewal},
+      {11, 10, ContractOutcome::Dismissal}, {12, 3, ContractOutcome::Dismissal}, {14, 13, ContractOutcome::Dismissal}};
   for (const Case& c : cases) EXPECT_EQ(DecideContract(c.place, c.userTeam), c.outcome) << c.place << "/" << c.userTeam;
   for (int place = 1; place <= kLeagueClubs; ++place) {
     EXPECT_NE(DecideContract(place, 1), ContractOutcome::Offer) << place;

@@ -201,21 +201,20 @@ TEST_P(NewcomerStrength, BaseByPlacePlusSquadAndAgeDrawsThenClamped) {
   EXPECT_EQ(s.teams[c.club].players[16].strength, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, NewcomerStrength,
-    ::testing::Values(StrengthCase{"ChampionTopCappedAt100", 1, 100, 4, 10, 9, 25, 24, 100},
-                      StrengthCase{"ChampionLowest", 1, 100, 4, 10, 0, 25, 0, 77},
-                      StrengthCase{"ChampionAverage35Top", 1, 35, 4, 3, 2, 25, 24, 100},
-                      StrengthCase{"ChampionAged13Top", 1, 100, 0, 10, 9, 5, 4, 90},
-                      StrengthCase{"LastClubAged13Average100Top", 14, 100, 0, 10, 9, 5, 4, 51},
-                      StrengthCase{"LastClubAged13Average100Lowest", 14, 100, 0, 10, 0, 5, 0, 38},
-                      StrengthCase{"LastClubAged13Average35Top", 14, 35, 0, 3, 2, 5, 4, 44},
-                      StrengthCase{"LastClubAged14", 14, 35, 1, 3, 1, 5, 3, 42},
-                      StrengthCase{"AgeFifteenDrawsFifteen", 8, 60, 2, 6, 3, 15, 14, 56 + 3 + 14},
-                      StrengthCase{"AgeSixteenDrawsFifteen", 8, 60, 3, 6, 0, 15, 0, 56},
-                      // An injured squad below 10 on average: random(0) is 0.
-                      StrengthCase{"InjuredSquadDrawsNothing", 14, 9, 4, 0, 0, 25, 24, 62}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, NewcomerStrength,
+                         ::testing::Values(StrengthCase{"ChampionTopCappedAt100", 1, 100, 4, 10, 9, 25, 24, 100},
+                                           StrengthCase{"ChampionLowest", 1, 100, 4, 10, 0, 25, 0, 77},
+                                           StrengthCase{"ChampionAverage35Top", 1, 35, 4, 3, 2, 25, 24, 100},
+                                           StrengthCase{"ChampionAged13Top", 1, 100, 0, 10, 9, 5, 4, 90},
+                                           StrengthCase{"LastClubAged13Average100Top", 14, 100, 0, 10, 9, 5, 4, 51},
+                                           StrengthCase{"LastClubAged13Average100Lowest", 14, 100, 0, 10, 0, 5, 0, 38},
+                                           StrengthCase{"LastClubAged13Average35Top", 14, 35, 0, 3, 2, 5, 4, 44},
+                                           StrengthCase{"LastClubAged14", 14, 35, 1, 3, 1, 5, 3, 42},
+                                           StrengthCase{"AgeFifteenDrawsFifteen", 8, 60, 2, 6, 3, 15, 14, 56 + 3 + 14},
+                                           StrengthCase{"AgeSixteenDrawsFifteen", 8, 60, 3, 6, 0, 15, 0, 56},
+                                           // An injured squad below 10 on average: random(0) is 0.
+                                           StrengthCase{"InjuredSquadDrawsNothing", 14, 9, 4, 0, 0, 25, 24, 62}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SeasonEnd, SquadAverageTakenBeforeAnyReplacement) {
   // Club 2: 15 players of 59 and one of 35 average 57, a draw of random(5).

@@ -10,8 +10,8 @@ namespace {
 using test::TestGame;
 
 TEST(HistorySlot, RingOfTwentySlots) {
-  const std::pair<int, int> cases[] = {{1, 1},   {2, 2},   {19, 19}, {20, 20}, {21, 1},  {22, 2},
-                                       {40, 20}, {41, 1},  {255, 15}, {256, 16}, {65535, 15}, {0, 20}};
+  const std::pair<int, int> cases[] = {{1, 1},   {2, 2},  {19, 19},  {20, 20},  {21, 1},     {22, 2},
+                                       {40, 20}, {41, 1}, {255, 15}, {256, 16}, {65535, 15}, {0, 20}};
   for (auto [season, slot] : cases) EXPECT_EQ(HistorySlot(static_cast<std::uint16_t>(season)), slot) << season;
   for (int season = 0; season <= 65535; ++season) {
     const int slot = HistorySlot(static_cast<std::uint16_t>(season));
@@ -37,8 +37,7 @@ TEST_F(HistoryScreen, FirstSeasonAllDashesOnlyTheUsersNameYellow) {
   EXPECT_EQ(t.Row(1), "Histórico das classificações nas últimas 20 épocas");
   EXPECT_EQ(t.ColourAt(1, 1), 14);
   EXPECT_EQ(t.Row(2), "");
-  EXPECT_EQ(t.Row(3),
-            "Equipa           1  2  3  4  5  6  7  8  9  10 11 12 13 14 15 16 17 18 19 20");
+  EXPECT_EQ(t.Row(3), "Equipa           1  2  3  4  5  6  7  8  9  10 11 12 13 14 15 16 17 18 19 20");
   for (int k = 1; k <= 20; ++k) EXPECT_EQ(t.TextAt(3 * k + 15, 3, k < 10 ? 1 : 2), std::to_string(k)) << k;
   for (int i = 1; i <= kLeagueClubs; ++i) {
     const int row = i + 4;
@@ -60,7 +59,8 @@ TEST_F(HistoryScreen, PlacesWithTheCoachedClubsPlaceYellow) {
   for (int i = 1; i <= kLeagueClubs; ++i) s.teams[i].history[1] = static_cast<std::uint8_t>(15 - i);
   s.managerPlaces[1] = 11;
   // Slot 2: the user had moved on and coached club 9, which finished 1st.
-  for (int i = 1; i <= kLeagueClubs; ++i) s.teams[i].history[2] = static_cast<std::uint8_t>(i == 9 ? 1 : i < 9 ? i + 1 : i);
+  for (int i = 1; i <= kLeagueClubs; ++i)
+    s.teams[i].history[2] = static_cast<std::uint8_t>(i == 9 ? 1 : i < 9 ? i + 1 : i);
   s.managerPlaces[2] = 1;
   // The user coaches club 12 now.
   s.userTeam = 12;

@@ -91,15 +91,15 @@ TEST_P(PhaseTest, TitleYellowThenPhaseInWhite) {
   EXPECT_EQ(t.Row(2), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Matchdays, PhaseTest,
-    ::testing::Values(PhaseCase{1, "Classificação Geral - Início de Campeonato - Época 2026/2027"},
-                      PhaseCase{2, "Classificação Geral - 1ª Jornada - Época 2026/2027"},
-                      PhaseCase{14, "Classificação Geral - 13ª Jornada - Época 2026/2027"},
-                      PhaseCase{27, "Classificação Geral - 26ª Jornada - Época 2026/2027"},
-                      PhaseCase{28, "Classificação Geral - Fim de Campeonato - Época 2026/2027"},
-                      PhaseCase{0, "Classificação Geral - Início de Campeonato - Época 2026/2027"}),
-    [](const auto& param) { return "Matchday" + std::to_string(param.param.matchday); });
+INSTANTIATE_TEST_SUITE_P(Matchdays, PhaseTest,
+                         ::testing::Values(PhaseCase{1, "Classificação Geral - Início de Campeonato - Época 2026/2027"},
+                                           PhaseCase{2, "Classificação Geral - 1ª Jornada - Época 2026/2027"},
+                                           PhaseCase{14, "Classificação Geral - 13ª Jornada - Época 2026/2027"},
+                                           PhaseCase{27, "Classificação Geral - 26ª Jornada - Época 2026/2027"},
+                                           PhaseCase{28, "Classificação Geral - Fim de Campeonato - Época 2026/2027"},
+                                           PhaseCase{0,
+                                                     "Classificação Geral - Início de Campeonato - Época 2026/2027"}),
+                         [](const auto& param) { return "Matchday" + std::to_string(param.param.matchday); });
 
 TEST(LeagueTablePhase, YearAtTheTopOfItsRangeDoesNotOverflow) {
   GameState s;

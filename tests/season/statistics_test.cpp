@@ -74,22 +74,29 @@ TEST_P(ClubSearch, StrictlyBetterReplacesSoTiesGoToTheLowerIndex) {
   EXPECT_EQ(st.worstDefence, c.worstDefence);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClubSearch,
-    ::testing::Values(
-        ClubCase{"TiesEverywhere",
-                 {10, 10, 30, 10, 10, 10, 10, 30, 10, 10, 5, 10, 5, 10},
-                 {10, 10, 10, 10, 2, 10, 10, 10, 2, 10, 10, 25, 10, 25},
-                 3, 5, 11, 12},
-        ClubCase{"OneClubBestAttackAndWorstDefence",
-                 {10, 10, 10, 10, 10, 40, 10, 10, 10, 10, 10, 10, 10, 10},
-                 {10, 10, 10, 10, 10, 40, 10, 10, 10, 10, 10, 10, 10, 10},
-                 6, 1, 1, 6},
-        ClubCase{"ExtremesAtTheEnds",
-                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255},
-                 {255, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
-                 14, 14, 1, 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClubSearch,
+                         ::testing::Values(ClubCase{"TiesEverywhere",
+                                                    {10, 10, 30, 10, 10, 10, 10, 30, 10, 10, 5, 10, 5, 10},
+                                                    {10, 10, 10, 10, 2, 10, 10, 10, 2, 10, 10, 25, 10, 25},
+                                                    3,
+                                                    5,
+                                                    11,
+                                                    12},
+                                           ClubCase{"OneClubBestAttackAndWorstDefence",
+                                                    {10, 10, 10, 10, 10, 40, 10, 10, 10, 10, 10, 10, 10, 10},
+                                                    {10, 10, 10, 10, 10, 40, 10, 10, 10, 10, 10, 10, 10, 10},
+                                                    6,
+                                                    1,
+                                                    1,
+                                                    6},
+                                           ClubCase{"ExtremesAtTheEnds",
+                                                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255},
+                                                    {255, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+                                                    14,
+                                                    14,
+                                                    1,
+                                                    1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(StatisticsScreen, ScorerTiesGoToTheLowerClubThenTheLowerSlot) {
   At(4, 9).seasonGoals = 7;
