@@ -34,7 +34,13 @@ void LoadGame(Game& game) {
 
   for (;;) {
     const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp);
-    if (name.empty()) continue;
+    // An empty name goes back, as if the answer had been "n": without it a
+    // player with no saved game (or who changed his mind) could never leave
+    // this prompt, and the game in progress would be lost.
+    if (name.empty()) {
+      game.state.menuKey = 'n';
+      return;
+    }
     // Opened where the search found it, in the current directory or along
     // the search path.
     const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));

@@ -69,11 +69,25 @@ TEST_F(LoadGameTest, ReplacesTheStoredFieldsAndKeepsTheRest) {
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
-TEST_F(LoadGameTest, EmptyOrUnknownNamesAskAgain) {
+TEST_F(LoadGameTest, UnknownNamesAskAgain) {
   AddSave("liga.sav", saved);
-  t.keys.Keys({'S'}).Line("").Line("nada").Line("../liga").Line("liga.sav").Line("liga");
+  t.keys.Keys({'S'}).Line("nada").Line("../liga").Line("liga.sav").Line("liga");
   EXPECT_FALSE(Load());
   EXPECT_EQ(t.game.state.managerName, "Treinador");
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+// Without a way back a player with no saved game would be held at the
+// prompt for ever, and the game in progress lost.
+TEST_F(LoadGameTest, AnEmptyNameGoesBackWithTheGameUntouched) {
+  AddSave("liga.sav", saved);
+  const GameState before = t.game.state;
+  t.keys.Keys({'s'}).Line("nada").Line("");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.menuKey, 'n');
+  GameState after = t.game.state;
+  after.menuKey = before.menuKey;
+  EXPECT_TRUE(after == before);
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
