@@ -1,0 +1,277 @@
+// The soak: the whole game on the screen buffer, driven by a seeded stream of
+// random keys and typed lines through many seasons, checking after every
+// screen what the game promises. A fault leaves a seed and a key script that
+// replay the same game in the real binary:
+//   BOLANOVA_SEED=<seed> BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=<file> build/bolanova
+//
+// BOLANOVA_SOAK_SEASONS (default 3) and BOLANOVA_SOAK_SEED (default 1) set
+// the length and the stream; BOLANOVA_SOAK_OUT the directory for the replay
+// files (default: the test's working directory).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/actions.hpp"
+#include "core/console.hpp"
+#include "core/main_menu.hpp"
+#include "platform/cp850.hpp"
+#include "platform/key_script.hpp"
+#include "support/fakes.hpp"
+
+namespace bolanova {
+namespace {
+
+// A fault found by the invariant checks.
+struct SoakFault {
+  std::string what;
+};
+// Thrown by the keyboard once enough seasons have been played.
+struct SoakDone {};
+
+constexpr int kKeysWithoutMenuLimit = 20000;
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return fallback;
+  return std::strtoull(v, nullptr, 10);
+}
+
+bool OnMainMenu(const Screen& screen) { return screen.RowText(1) == "MENU PRINCIPAL"; }
+
+// What the game promises whenever the main menu waits for a key.
+void CheckInvariants(const GameState& s) {
+  auto fault = [](const std::string& what) { throw SoakFault{what}; };
+  if (s.userTeam < 1 || s.userTeam > kLeagueClubs) fault("userTeam " + std::to_string(s.userTeam));
+  if (s.matchday < 1 || s.matchday > 27) fault("matchday " + std::to_string(s.matchday));
+  if (s.seasonCount < 1) fault("seasonCount 0");
+  if (s.managerName.empty()) fault("empty manager name");
+  std::set<std::string> names;
+  int losses = 0, draws = 0, goalsFor = 0, goalsAgainst = 0;
+  bool saturated = false;
+  const int played = s.matchday - 1;
+  for (int i = 1; i <= kLeagueClubs; ++i) {
+    const Team& t = s.teams[i];
+    const std::string club = "club " + std::to_string(i) + " (" + t.name.str() + ")";
+    names.insert(t.name.str());
+    for (int h = 1; h <= kHistorySlots; ++h)
+      if (t.history[h] > kLeagueClubs) fault(club + " history place " + std::to_string(t.history[h]));
+    int starters = 0, substitutes = 0;
+    for (int j = 1; j <= kSquadSize; ++j) {
+      const Player& p = t.players[j];
+      const std::string who = club + " slot " + std::to_string(j);
+      if (p.position != PositionOfSlot(j)) fault(who + " position " + std::string(1, p.position));
+      if (p.age < 13 || p.age > 17) fault(who + " age " + std::to_string(p.age));
+      if (p.strength > 100) fault(who + " strength " + std::to_string(p.strength));
+      if (s.matchday == 1 && p.strength < 35) fault(who + " strength below 35 at the season's start");
+      if (p.name.empty()) fault(who + " has no name");
+      starters += p.status == SelectionStatus::Starter;
+      substitutes += p.status == SelectionStatus::Substitute;
+    }
+    const bool made = t.players[1].status != SelectionStatus::NotSelected;
+    if (made && (starters != 11 || substitutes != 5))
+      fault(club + " line-up " + std::to_string(starters) + "+" + std::to_string(substitutes));
+    if (!made && (starters != 0 || substitutes != 0)) fault(club + " half a line-up");
+    // The cheat that adds a win is the only way past the matches played.
+    if (t.draws + t.losses > played || t.wins + t.draws + t.losses < played)
+      fault(club + " tallies " + std::to_string(t.wins) + "/" + std::to_string(t.draws) + "/" +
+            std::to_string(t.losses) + " after " + std::to_string(played) + " matchdays");
+    losses += t.losses;
+    draws += t.draws;
+    goalsFor += t.goalsFor;
+    goalsAgainst += t.goalsAgainst;
+    saturated = saturated || t.goalsFor == 255 || t.goalsAgainst == 255;
+  }
+  for (int h = 1; h <= kHistorySlots; ++h)
+    if (s.managerPlaces[h] > kLeagueClubs) fault("managerPlaces " + std::to_string(s.managerPlaces[h]));
+  if (names.size() != kLeagueClubs) fault("the clubs are not 14 distinct names");
+  if (draws % 2 != 0 || losses + draws / 2 != 7 * played)
+    fault("the league's results do not add up to " + std::to_string(played) + " matchdays");
+  if (!saturated && goalsFor != goalsAgainst) fault("goals scored and conceded differ");
+}
+
+// The stream of keys: mostly what the screen in view can take, with noise.
+class ChaosKeyboard final : public Keyboard {
+ public:
+  ChaosKeyboard(std::uint64_t seed, const Screen& screen, const GameState*& state, std::uint64_t seasons)
+      : rng_(seed), screen_(screen), state_(state), target_(seasons) {}
+
+  // A new game starts: its first season is not one played.
+  void NewGame() {
+    seen_ = 0;
+    log_.clear();
+  }
+  std::uint64_t Seasons() const { return seasons_; }
+  int Season() const { return seen_; }
+
+  int ReadKey() override {
+    if (pending_.empty()) {
+      if (OnMainMenu(screen_) && screen_.CursorRow() == 24) {
+        CheckInvariants(*state_);
+        keysSinceMenu_ = 0;
+        // Each season end moves seasonCount on by one; a load may move it
+        // anywhere, and only steps of one count.
+        if (state_->seasonCount != seen_) {
+          if (seen_ != 0 && state_->seasonCount == seen_ + 1) ++seasons_;
+          seen_ = state_->seasonCount;
+        }
+        if (seasons_ >= target_) throw SoakDone{};
+        MenuChoice();
+      } else {
+        if (++keysSinceMenu_ > kKeysWithoutMenuLimit) throw SoakFault{"no way back to the main menu"};
+        ScreenChoice();
+      }
+    }
+    int k = pending_.front();
+    pending_.erase(pending_.begin());
+    log_.push_back(k);
+    ++total_;
+    return k;
+  }
+
+  std::vector<int>& Log() { return log_; }
+  long long Total() const { return total_; }
+
+ private:
+  int Pick(int n) { return rng_.Draw(n); }
+  void Type(std::string_view cp850, bool enter = true) {
+    for (char c : cp850) pending_.push_back(static_cast<unsigned char>(c));
+    if (enter) pending_.push_back(key::kEnter);
+  }
+
+  void MenuChoice() {
+    static constexpr std::string_view kOthers = "123457899PpAaGgCcSs";
+    const int r = Pick(1000);
+    if (r < 2) {
+      pending_.push_back('*');
+    } else if (r < 30) {
+      pending_.push_back(key::kCtrlR);
+    } else if (r < 600) {
+      pending_.push_back('6');
+    } else if (r < 650) {
+      pending_.push_back(Noise());
+    } else {
+      pending_.push_back(static_cast<unsigned char>(kOthers[static_cast<std::size_t>(Pick(static_cast<int>(kOthers.size())))]));
+    }
+  }
+
+  void ScreenChoice() {
+    static const std::vector<std::string> kPhrases = {
+        "goldfish", "lantern", "pineapple", "Goldfish", "soak", "soak2", "campeonato", "pt", "br", "es", "ao",
+        "1", "5", "13", "16", "17", "0", "-3", "250", "99999999999999999999999", "../fora", "..", "a/b",
+        "Zé Ninguém", "x", std::string(60, 'q'), "", "  7  "};
+    const int r = Pick(100);
+    if (r < 30) {
+      pending_.push_back(key::kEnter);
+    } else if (r < 50) {
+      static constexpr std::string_view kAnswers = "snSN";
+      // Mostly "no": watching a match or signing a player is rarer in play.
+      pending_.push_back(Pick(3) == 0 ? kAnswers[static_cast<std::size_t>(Pick(4))] : 'n');
+    } else if (r < 65) {
+      pending_.push_back('0' + Pick(10));
+    } else if (r < 75) {
+      static constexpr std::string_view kLetters = "abcdeABCDEgdmaGDMAfF";
+      pending_.push_back(static_cast<unsigned char>(kLetters[static_cast<std::size_t>(Pick(static_cast<int>(kLetters.size())))]));
+    } else if (r < 90) {
+      Type(Utf8ToCp850(kPhrases[static_cast<std::size_t>(Pick(static_cast<int>(kPhrases.size())))]));
+    } else {
+      pending_.push_back(Noise());
+    }
+  }
+
+  int Noise() {
+    static constexpr int kSpecial[] = {key::kBackspace, key::kEscape, key::kDelete, key::kLeft, key::kRight,
+                                       key::kUp,        key::kDown,   key::kHome,   key::kEnd,  key::kOther};
+    if (Pick(3) == 0) return kSpecial[Pick(10)];
+    return 1 + Pick(255);
+  }
+
+  SeededRandom rng_;
+  const Screen& screen_;
+  const GameState*& state_;
+  std::vector<int> pending_;
+  std::vector<int> log_;
+  long long total_ = 0;
+  int keysSinceMenu_ = 0;
+  std::uint64_t target_;
+  std::uint64_t seasons_ = 0;
+  std::uint16_t seen_ = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Writes the replay pair for the keys of the game in progress.
+std::string WriteReplay(std::uint64_t seed, const std::vector<int>& keys) {
+  const char* dir = std::getenv("BOLANOVA_SOAK_OUT");
+  const std::string base = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed);
+  std::ofstream out(base + ".keys", std::ios::binary);
+  out << "# replay: BOLANOVA_SEED=" << seed << " BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" << base
+      << ".keys bolanova (in an empty directory)\n";
+  for (int k : keys) out << KeyScriptEntry(k) << "\n";
+  return base + ".keys";
+}
+
+TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
+  const std::uint64_t seasons = EnvNumber("BOLANOVA_SOAK_SEASONS", 3);
+  const std::uint64_t seed = EnvNumber("BOLANOVA_SOAK_SEED", 1);
+
+  Screen screen;
+  NullPresenter presenter;
+  test::FakeClock clock;
+  SilentTone tone;
+  SeededRandom random;
+  test::MemoryFileSystem files;
+  for (const char* name : {"equipas.pt", "nomes.pt", "equipas.br", "nomes.br", "comments.bnv"}) {
+    files.Add(std::string("data/") + name, ReadFile(std::string(BOLANOVA_SOURCE_DIR) + "/data/" + name));
+  }
+  const GameState* current = nullptr;
+  ChaosKeyboard keyboard(seed, screen, current, seasons);
+
+  Settings settings = DefaultSettings();
+  settings.dataDir = "data";
+  settings.noWait = true;
+  settings.seed = seed;
+
+  int games = 0;
+  for (bool done = false; !done;) {
+    Game game(Services{screen, presenter, keyboard, clock, tone, random, files}, settings, AllActions());
+    current = &game.state;
+    keyboard.NewGame();
+    ++games;
+    try {
+      StartUp(game);
+    } catch (const SoakDone&) {
+      done = true;
+    } catch (const GameExit&) {
+      // The player quit: a new game begins, as when the program is started
+      // again. A refused load can only be one of the game's own saves.
+      if (screen.RowText(7) == Utf8ToCp850("Não brinque com os jogos gravados..."))
+        ADD_FAILURE() << "a game saved by the game itself was refused; replay: "
+                      << WriteReplay(seed, keyboard.Log());
+    } catch (const SoakFault& f) {
+      ADD_FAILURE() << f.what << " (season " << keyboard.Season() << ", key " << keyboard.Total()
+                    << "); replay: " << WriteReplay(seed, keyboard.Log()) << "\n"
+                    << screen.Dump();
+      return;
+    } catch (const FatalError& e) {
+      ADD_FAILURE() << "fatal error: " << e.message << "; replay: " << WriteReplay(seed, keyboard.Log());
+      return;
+    }
+  }
+  const std::uint64_t seasonsPlayed = keyboard.Seasons();
+  std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, "
+            << keyboard.Total() << " keys\n";
+}
+
+}  // namespace
+}  // namespace bolanova
