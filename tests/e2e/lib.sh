@@ -50,6 +50,15 @@ trap e2e_cleanup EXIT
 
 tm() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# Milliseconds on the wall clock, for deadlines ($SECONDS ticks in whole
+# seconds, so a 1-second deadline could come at once).
+e2e_now_ms() {
+  local t="${EPOCHREALTIME/[.,]/}"
+  echo $((10#$t / 1000))
+}
+e2e_deadline() { echo $(($(e2e_now_ms) + $1 * 1000)); }
+e2e_before() { (($(e2e_now_ms) < $1)); }
+
 # The game's command line: exec, so the pane's exit status is the game's.
 e2e_command() {
   local env=(LANG=C.UTF-8 LC_ALL=C.UTF-8 BOLANOVA_NO_WAIT=1 BOLANOVA_SEED=1 "${GAME_ENV[@]}")
@@ -88,10 +97,11 @@ echo "exit status $status"; exec sleep 600'
 }
 
 game_child_pid() {
-  local shell_pid pid deadline=$((SECONDS + E2E_TIMEOUT))
+  local shell_pid pid deadline
+  deadline="$(e2e_deadline "$E2E_TIMEOUT")"
   shell_pid="$(tm display-message -p -t "$E2E_PANE" '#{pane_pid}')"
   until pid="$(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null)" && [[ -n "${pid// /}" ]]; do
-    ((SECONDS < deadline)) || fail "no game process under the shell"
+    e2e_before "$deadline" || fail "no game process under the shell"
     sleep 0.05
   done
   echo "${pid// /}"
@@ -159,27 +169,27 @@ fail() {
 
 wait_for() {
   local text="$1" timeout="${2:-$E2E_TIMEOUT}"
-  local deadline=$((SECONDS + timeout))
+  local deadline="$(e2e_deadline "$timeout")"
   until screen_text 2>/dev/null | grep -qF -- "$text"; do
-    ((SECONDS < deadline)) || fail "\"$text\" did not appear within ${timeout}s"
+    e2e_before "$deadline" || fail "\"$text\" did not appear within ${timeout}s"
     sleep 0.05
   done
 }
 
 wait_for_row() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}"
-  local deadline=$((SECONDS + timeout))
+  local deadline="$(e2e_deadline "$timeout")"
   until [[ "$(screen_row "$row" 2>/dev/null)" == *"$text"* ]]; do
-    ((SECONDS < deadline)) || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
+    e2e_before "$deadline" || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
     sleep 0.05
   done
 }
 
 wait_for_row_is() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}"
-  local deadline=$((SECONDS + timeout))
+  local deadline="$(e2e_deadline "$timeout")"
   until [[ "$(screen_row "$row" 2>/dev/null)" == "$text" ]]; do
-    ((SECONDS < deadline)) || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
+    e2e_before "$deadline" || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
     sleep 0.05
   done
 }
@@ -197,7 +207,7 @@ assert_row() {
 # own server with a SIGCHLD so that it reaps it.
 wait_exit() {
   local timeout="${1:-$E2E_TIMEOUT}" deadline state dead_polls=0
-  deadline=$((SECONDS + timeout))
+  deadline="$(e2e_deadline "$timeout")"
   for (( ; ; )); do
     state="$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}' 2>/dev/null || true)"
     if [[ "$state" == 1:?*:* ]]; then
@@ -212,7 +222,7 @@ wait_exit() {
     if [[ "$state" == 1::* ]] && ((++dead_polls % 4 == 0)); then
       kill -s CHLD "$(tm display-message -p '#{pid}')" 2>/dev/null || true
     fi
-    ((SECONDS < deadline)) || fail "the game did not end within ${timeout}s"
+    e2e_before "$deadline" || fail "the game did not end within ${timeout}s"
     sleep 0.05
   done
 }

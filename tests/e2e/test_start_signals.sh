@@ -41,6 +41,6 @@ wait_for "Quer gravar o jogo"
 send_keys n
 wait_for "Obrigado por jogar"
 kill -TERM "$(game_pid)"
-status="$(wait_exit 1)"
+status="$(wait_exit)"
 [[ "$status" == 143 ]] || fail "a SIGTERM during the farewell wait gave status $status"
 echo "ok"
