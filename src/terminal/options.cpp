@@ -42,6 +42,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.toneLog = Get(environment, "BOLANOVA_TONE_LOG");
   o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
+  o.keys = Get(environment, "BOLANOVA_KEYS");
   return o;
 }
 
@@ -96,6 +97,8 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "  BOLANOVA_NO_WAIT=1 as pausas do jogo terminam logo\n"
          "  BOLANOVA_TONE_LOG=FICHEIRO  regista cada som no ficheiro\n"
          "  BOLANOVA_TONE_WAV=FICHEIRO  grava os sons num ficheiro WAV\n"
+         "  BOLANOVA_KEYS=FICHEIRO      lê as teclas e as linhas do ficheiro (uma por\n"
+         "                     linha: key X, line TEXTO, text TEXTO), depois do teclado\n"
          "  NO_COLOR           sem cores\n";
 }
 

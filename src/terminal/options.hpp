@@ -17,6 +17,7 @@ struct Options {
   std::string toneLog;                // BOLANOVA_TONE_LOG, "" for none
   std::string toneWav;                // BOLANOVA_TONE_WAV, "" for none
   std::string dataDir;                // BOLANOVA_DATADIR, "" for none
+  std::string keys;                   // BOLANOVA_KEYS, a key script, "" for none
 };
 
 // Looks up an environment variable; null when it is not set.

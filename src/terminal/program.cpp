@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/game.hpp"
 #include "core/main_menu.hpp"
 #include "platform/files.hpp"
+#include "platform/key_script.hpp"
 #include "platform/random.hpp"
 #include "platform/tone.hpp"
 #include "terminal/curses_terminal.hpp"
@@ -85,7 +87,24 @@ Settings MakeSettings(const Options& options) {
   return s;
 }
 
-int Play(const Options& options, Settings settings) {
+bool ReadKeyScript(const std::string& path, std::deque<int>& keys) {
+  PosixFileSystem files;
+  const ReadResult script = files.ReadLines(path);
+  if (!script.ok) {
+    Report(path + ": " + script.error);
+    return false;
+  }
+  KeyScriptError error;
+  auto parsed = ParseKeyScript(script.lines, error);
+  if (!parsed) {
+    Report(path + ":" + std::to_string(error.line) + ": " + error.message);
+    return false;
+  }
+  keys = std::move(*parsed);
+  return true;
+}
+
+int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys) {
   SystemClock clock;
   // The device opens at the first tone: a silent game touches no sound
   // system. The WAV rendering and the log sit in front of it.
@@ -122,7 +141,8 @@ int Play(const Options& options, Settings settings) {
   Screen screen;
   SeededRandom random;
   PosixFileSystem files;
-  Game game(Services{screen, *terminal, *terminal, clock, *tone, random, files}, std::move(settings), AllActions());
+  ScriptedKeys keyboard(std::move(scriptedKeys), terminal.get());
+  Game game(Services{screen, *terminal, keyboard, clock, *tone, random, files}, std::move(settings), AllActions());
   game.state.soundOn = options.soundOn ? 1 : 0;
   try {
     StartUp(game);
@@ -164,11 +184,14 @@ int RunProgram(int argc, char** argv) {
     case Options::Mode::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case Options::Mode::Play: break;
   }
+  // A key script replays a game: its keys come first, then the keyboard's.
+  std::deque<int> scriptedKeys;
+  if (!options.keys.empty() && !ReadKeyScript(options.keys, scriptedKeys)) return 1;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Report("a entrada e a saída padrão têm de ser um terminal");
     return 1;
   }
-  return Play(options, std::move(settings));
+  return Play(options, std::move(settings), std::move(scriptedKeys));
 }
 
 }  // namespace bolanova
