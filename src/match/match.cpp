@@ -139,15 +139,27 @@ class Match {
     WriteLine(game_, Number(away_.shots));
   }
 
+  // The header is the same from pass to pass but for the minute: nothing
+  // else writes on row 1 (the score is written again at every goal), and
+  // the shot counts on row 5 change, or may lie under a scorer line, only
+  // after a shot. So the rest is written in the first pass and the counts
+  // after a shot: the same screen, for a fraction of the writing.
   void DrawHeader() {
-    const std::string_view homeName = home_.team.name;
-    WriteLineAt(game_, kHomeNameEnd + 1 - static_cast<int>(homeName.size()), 1, homeName);
-    WriteLineAt(game_, kAwayNameColumn, 1, away_.team.name);
-    DrawScore();
+    if (firstPass_) {
+      const std::string_view homeName = home_.team.name;
+      WriteLineAt(game_, kHomeNameEnd + 1 - static_cast<int>(homeName.size()), 1, homeName);
+      WriteLineAt(game_, kAwayNameColumn, 1, away_.team.name);
+      DrawScore();
+    }
+    const Number minute(minute_);
     GotoXY(game_, 1, 1);
-    Write(game_, Number(minute_));
-    WriteLine(game_, " min.");
-    DrawShots();
+    Write(game_, minute);
+    // " min." stays where it was while the minute keeps its width.
+    if (firstPass_ || minute.size != minuteWidth_) WriteLine(game_, " min.");
+    minuteWidth_ = minute.size;
+    if (firstPass_ || shotTaken_) DrawShots();
+    firstPass_ = false;
+    shotTaken_ = false;
   }
 
   void ClearMessageRow() {
@@ -176,6 +188,7 @@ class Match {
     // A range of 0 or less draws 0, a shot.
     if (game_.random.Draw(range) >= kShotThreshold) return;
     ++x.shots;
+    shotTaken_ = true;
     const int p = DrawShooter(x.team.forwards);
     Player& shooter = x.list[p];
     const int goalRange = kGoalBase + y.list[1].strength - shooter.strength;
@@ -252,6 +265,9 @@ class Match {
   int fullTime_ = 0;
   int minute_ = 0;
   bool halfTimePlayed_ = false;
+  bool firstPass_ = true;
+  bool shotTaken_ = false;
+  std::size_t minuteWidth_ = 0;
   bool commentaryNoticeShown_ = false;
 };
 }  // namespace

@@ -315,6 +315,58 @@ TEST(PlayMatch, LongHomeScorerNameStartsAtColumnOne) {
   EXPECT_EQ(f.t.TextAt(1, 2, 43), longName.substr(0, 40) + " 0´");
 }
 
+// A long scorer name on row 5 covers the home shot count; the next minute
+// writes the count again over it.
+TEST(PlayMatch, ShotCountIsWrittenAgainOverAScorerLine) {
+  MatchFixture f;
+  GameState& s = f.t.game.state;
+  LineUp(f.t.game);
+  const std::string longName(40, 'L');
+  s.teams[kHome].players[13].name = longName;
+  MatchScript script(f.t.random, 70, 75);
+  script.KickOff(0, 0);
+  for (int pass = 0; pass < 2; ++pass) script.ForwardShot(80, true).NoShot(1).ForwardShot(80, true).NoShot(1);
+  script.Passes(90);
+  f.Play();
+  EXPECT_EQ(f.t.random.Remaining(), 0u);
+  EXPECT_EQ(f.t.Row(5), Placed({{1, longName + " 1´"}, {1, "Remates: 4"}, {69, "Remates: 0"}}));
+}
+
+// Each minute shows the shots taken up to the minute before.
+TEST(PlayMatch, WatchedShotCountsFollowTheShots) {
+  SnapshotGame g;
+  g.game.settings.noWait = true;
+  ApplyFormation(g.game, kHome, k442);
+  ApplyFormation(g.game, kAway, k442);
+  g.t.files.AddLines("comments.bnv", {"Relato", "0", "Bloco", "falhou"});
+  MatchScript script(g.t.random, 70, 75);
+  script.KickOff(0, 0).NoShot(1).ForwardShot(80, false);        // minute 0: away miss
+  g.t.random.Expect(0, 0);                                      // the commentary's block
+  script.NoShot(2).Passes(2).NoShot(2).ForwardShot(80, false);  // minute 3: home miss
+  g.t.random.Expect(0, 0);
+  script.NoShot(1).Passes(88);
+  g.t.keys.Enter();
+  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  EXPECT_EQ(g.t.random.Remaining(), 0u);
+  const struct {
+    const char* minute;
+    const char* home;
+    const char* away;
+  } expected[] = {{"0 min.", "Remates: 0", "Remates: 0"},
+                  {"1 min.", "Remates: 0", "Remates: 1"},
+                  {"3 min.", "Remates: 0", "Remates: 1"},
+                  {"4 min.", "Remates: 1", "Remates: 1"}};
+  for (const auto& e : expected) {
+    const std::string text = e.minute;
+    const Screen* minute = nullptr;
+    for (const Screen& shot : g.snaps.shots)
+      if (TextOf(shot, 1, 1, static_cast<int>(text.size()) + 1) == text + " ") minute = &shot;
+    ASSERT_NE(minute, nullptr) << e.minute;
+    EXPECT_EQ(TextOf(*minute, 1, 5, 10), e.home) << e.minute;
+    EXPECT_EQ(TextOf(*minute, 69, 5, 10), e.away) << e.minute;
+  }
+}
+
 struct BonusCase {
   int strength;
   int draw5;
