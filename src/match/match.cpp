@@ -27,6 +27,7 @@ constexpr int kShooterFallback = 12;
 constexpr int kBonusChance = 5;
 constexpr int kBonusDraw = 4;
 constexpr int kMaxStrength = 100;
+constexpr std::uint16_t kMaxTotalGoals = 65535;
 
 constexpr int kHomeNameEnd = 36;
 constexpr int kHomeScoreColumn = 38;
@@ -208,11 +209,12 @@ class Match {
     DrawScore();
     if (watched_) WaitSeconds(game_, kGoalPause);
     ClearMessageRow();
-    shooter.seasonGoals = WrapAdd(shooter.seasonGoals, 1);
-    shooter.totalGoals = static_cast<std::uint16_t>(shooter.totalGoals + 1);
-    if (game_.random.Draw(kBonusChance) == kBonusDraw)
-      shooter.strength = WrapAdd(shooter.strength, game_.random.Draw(2));
-    if (shooter.strength > kMaxStrength) shooter.strength = kMaxStrength;
+    // A scorer's counts stop at their top instead of wrapping round to 0.
+    shooter.seasonGoals = SaturatingAdd(shooter.seasonGoals, 1);
+    if (shooter.totalGoals < kMaxTotalGoals) ++shooter.totalGoals;
+    int strength = shooter.strength;
+    if (game_.random.Draw(kBonusChance) == kBonusDraw) strength += game_.random.Draw(2);
+    shooter.strength = static_cast<std::uint8_t>(strength > kMaxStrength ? kMaxStrength : strength);
   }
 
   // A starting forward directly with chance 1/(f + 1) each, otherwise any

@@ -397,6 +397,36 @@ TEST(PlayMatch, GoalMayRaiseTheScorerUpTo100) {
   }
 }
 
+TEST(PlayMatch, ScorersCountsStopAtTheirTop) {
+  struct Case {
+    int seasonGoals;
+    int totalGoals;
+    int strength;
+    int seasonAfter;
+    int totalAfter;
+    int strengthAfter;
+  };
+  for (const Case& c : {Case{255, 65535, 255, 255, 65535, 100}, Case{254, 65534, 60, 255, 65535, 61}}) {
+    MatchFixture f;
+    GameState& s = f.t.game.state;
+    LineUp(f.t.game);
+    Player& scorer = s.teams[kHome].players[13];
+    scorer.seasonGoals = static_cast<std::uint8_t>(c.seasonGoals);
+    scorer.totalGoals = static_cast<std::uint16_t>(c.totalGoals);
+    scorer.strength = static_cast<std::uint8_t>(c.strength);
+    const int homeS = StartersAverage(s.teams[kHome]);
+    const int homeRange = 70 + 60 - (homeS + (60 + c.strength) / 2) / 2;
+    const int awayRange = 75 + (homeS + 60) / 2 - 60;
+    MatchScript script(f.t.random, homeRange, awayRange);
+    script.KickOff(0, 0).Shot({{3, 0}}, 80 + 60 - c.strength, true, 4, 1).NoShot(3).Passes(91);
+    f.Play();
+    EXPECT_EQ(f.t.random.Remaining(), 0u);
+    EXPECT_EQ(scorer.seasonGoals, c.seasonAfter);
+    EXPECT_EQ(scorer.totalGoals, c.totalAfter);
+    EXPECT_EQ(scorer.strength, c.strengthAfter);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Pace: an unwatched match neither waits nor sounds, and shows its screen
 // only for the Enter prompt.
