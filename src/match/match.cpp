@@ -67,9 +67,9 @@ struct Side {
   Team& team;
   StartingList list;
   int club;
-  int starters = 0;   // S
-  int forwards = 0;   // A
-  int defenders = 0;  // D
+  int startersAverage = 0;   // S
+  int forwardsAverage = 0;   // A
+  int defendersAverage = 0;  // D
   int shots = 0;
 };
 
@@ -111,8 +111,8 @@ class Match {
     ClearScreen(game_);
     for (Side* s : {&home_, &away_}) {
       s->shots = 0;
-      s->forwards = s->list.Forwards() != 0 ? s->list.ForwardSum() / s->list.Forwards() : 0;
-      s->defenders = s->list.Defenders() != 0 ? s->list.DefenderSum() / s->list.Defenders() : 0;
+      s->forwardsAverage = s->list.Forwards() != 0 ? s->list.ForwardSum() / s->list.Forwards() : 0;
+      s->defendersAverage = s->list.Defenders() != 0 ? s->list.DefenderSum() / s->list.Defenders() : 0;
     }
     halfTime_ = kHalfTimeBase + game_.random.Draw(kExtraMinutes);
     fullTime_ = kFullTimeBase + game_.random.Draw(kExtraMinutes);
@@ -121,7 +121,7 @@ class Match {
     for (Side* s : {&home_, &away_}) {
       int sum = 0;
       for (int n = 1; n <= kStarters; ++n) sum += s->list[n].strength;
-      s->starters = sum / kStarters;
+      s->startersAverage = sum / kStarters;
     }
   }
 
@@ -183,9 +183,8 @@ class Match {
   }
 
   void Attempt(Side& x, Side& y, bool homeSide) {
-    const int range = homeSide
-                          ? kShotBase + (y.starters + y.defenders) / 2 - (x.starters + x.forwards) / 2
-                          : kShotBase + kAwayHandicap + (y.starters + y.defenders) / 2 - (x.starters + x.forwards) / 2;
+    const int base = homeSide ? kShotBase : kShotBase + kAwayHandicap;
+    const int range = base + (y.startersAverage + y.defendersAverage) / 2 - (x.startersAverage + x.forwardsAverage) / 2;
     // A range of 0 or less draws 0, a shot.
     if (game_.random.Draw(range) >= kShotThreshold) return;
     ++x.shots;
