@@ -8,18 +8,28 @@ namespace bolanova {
 
 namespace {
 constexpr long kNanosPerHundredth = 10'000'000;
-constexpr long kPauseNanos = 900'000;
+// A pause ends just after the hundredths of the clock change: every value
+// is still read, with about a hundred wake-ups a second instead of a
+// thousand.
+constexpr long kPastTheChangeNanos = 200'000;
+constexpr long kShortestPauseNanos = 100'000;
 constexpr int kFirstYear = 1900;
 
-struct tm LocalNow(long* nanos) {
+}  // namespace
+
+// The waits read the clock about a thousand times a second: the broken-down
+// local time is worked out again only when the second changes.
+struct tm SystemClock::LocalNow(long* nanos) {
   struct timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
-  struct tm local {};
-  localtime_r(&now.tv_sec, &local);
+  if (!cached_ || now.tv_sec != cachedSecond_) {
+    localtime_r(&now.tv_sec, &cachedLocal_);
+    cachedSecond_ = now.tv_sec;
+    cached_ = true;
+  }
   if (nanos != nullptr) *nanos = now.tv_nsec;
-  return local;
+  return cachedLocal_;
 }
-}  // namespace
 
 // localtime_r need not read the time zone again on every call; read it once.
 SystemClock::SystemClock() { tzset(); }
@@ -37,8 +47,12 @@ Date SystemClock::Today() {
 
 void SystemClock::Pause() {
   ThrowIfInterrupted();
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  long nanos = kNanosPerHundredth - now.tv_nsec % kNanosPerHundredth + kPastTheChangeNanos;
+  if (nanos < kShortestPauseNanos) nanos = kShortestPauseNanos;
   struct timespec pause {
-    0, kPauseNanos
+    0, nanos
   };
   nanosleep(&pause, nullptr);
   ThrowIfInterrupted();

@@ -36,8 +36,8 @@ TEST(SystemClock, TheTimeOfDayAndTheDateAreTheSystemsLocalOnes) {
 
 TEST(SystemClock, TheHundredthsMoveOnAndEveryOneIsSeenBetweenPauses) {
   SystemClock clock;
-  // A wait reads the clock between pauses; with pauses under a millisecond
-  // no hundredth is skipped.
+  // A wait reads the clock between pauses; a pause ends just after the next
+  // change of the hundredths, so none is skipped.
   int previous = clock.Now().hundredths;
   int changes = 0;
   for (int i = 0; i < 300; ++i) {
@@ -64,7 +64,7 @@ TEST(SystemClock, APauseSleepsInsteadOfKeepingTheProcessorBusy) {
   }
   const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
   const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-  EXPECT_GE(wall, kPauses * 0.0008);
+  EXPECT_GE(wall, kPauses * 0.0001);
   EXPECT_LT(cpu, wall / 4) << "cpu " << cpu << " s over " << wall << " s";
 }
 
