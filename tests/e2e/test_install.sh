@@ -6,26 +6,6 @@
 # starts a game with one of them.
 source "$(dirname "$0")/lib.sh"
 
-# The game's exit status once it has ended. An exited game can stay a
-# zombie for many seconds before tmux reaps it and shows its status; the
-# kernel already holds the status then (field 52 of /proc/PID/stat).
-game_status() {
-  local pid="$1" deadline=$((SECONDS + 20)) stat fields code
-  while ((SECONDS < deadline)); do
-    if ! stat="$(cat "/proc/$pid/stat" 2>/dev/null)"; then
-      wait_exit 5
-      return
-    fi
-    read -ra fields <<<"${stat##*) }"
-    if [[ "${fields[0]}" == Z ]]; then
-      code="${fields[49]}"
-      if (((code & 127) == 0)); then echo $(((code >> 8) & 255)); else echo $((128 + (code & 127))); fi
-      return
-    fi
-    sleep 0.05
-  done
-  fail "the game did not end within 20s"
-}
 
 build="${BOLANOVA_BUILD_DIR:-$E2E_ROOT/build}"
 source_dir="${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}"
@@ -83,11 +63,10 @@ send_keys Enter
 wait_for "Boa sorte!"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
-pid="$(game_pid)"
 send_keys '*'
 wait_for "Quer gravar o jogo"
 send_keys n
-status="$(game_status "$pid")"
+status="$(wait_exit)"
 [[ "$status" == 0 ]] || fail "exit status $status"
 [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
 echo "PASS"

@@ -7,20 +7,6 @@ source "$(dirname "$0")/lib.sh"
 # Real pauses, so that the farewell stays on the screen for its 2 seconds.
 GAME_ENV=(BOLANOVA_NO_WAIT=0)
 
-# The game runs under a wrapper that writes down its exit status: tmux can
-# report a pane dead long before it reports the status of its process.
-printf '#!/bin/sh\n"%s" "$@"\ns=$?\necho $s >.exit-status\nexit $s\n' "$BOLANOVA_BIN" >.game
-chmod +x .game
-BOLANOVA_BIN="$E2E_DIR/.game"
-exit_status() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [[ -s .exit-status ]]; do
-    ((SECONDS < deadline)) || fail "the game did not end within ${E2E_TIMEOUT}s"
-    sleep 0.05
-  done
-  cat .exit-status
-  rm -f .exit-status
-}
 
 # The screen of a menu key, text and colours, back to the menu after.
 capture() {
@@ -71,7 +57,7 @@ send_keys '*'
 wait_for "Quer gravar o jogo (s/n) :"
 send_keys n
 wait_for "Obrigado por jogar"
-status="$(exit_status)"
+status="$(wait_exit)"
 [[ "$status" == 0 ]] || fail "exit status $status after quitting"
 
 # Start again and load at start-up: the listing shows the file.
@@ -107,7 +93,7 @@ send_keys Enter
 wait_for_row 20 "Jogo gravado -> fim.sav"
 send_keys Enter
 wait_for "Obrigado por jogar"
-status="$(exit_status)"
+status="$(wait_exit)"
 [[ "$status" == 0 ]] || fail "exit status $status after saving from the quit screen"
 cmp -s fim.sav campeona.sav || fail "fim.sav differs from the game it was loaded from"
 echo "ok"

@@ -7,20 +7,6 @@ source "$(dirname "$0")/lib.sh"
 # Real pauses, so that the farewell stays on the screen for its 2 seconds.
 GAME_ENV=(BOLANOVA_NO_WAIT=0)
 
-# The game runs under a wrapper that writes down its exit status: tmux can
-# report a pane dead long before it reports the status of its process.
-printf '#!/bin/sh\n"%s" "$@"\ns=$?\necho $s >.exit-status\nexit $s\n' "$BOLANOVA_BIN" >.game
-chmod +x .game
-BOLANOVA_BIN="$E2E_DIR/.game"
-exit_status() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [[ -s .exit-status ]]; do
-    ((SECONDS < deadline)) || fail "the game did not end within ${E2E_TIMEOUT}s"
-    sleep 0.05
-  done
-  cat .exit-status
-  rm -f .exit-status
-}
 
 expect_warning() {
   wait_for "Não brinque com os jogos gravados..."
@@ -29,7 +15,7 @@ expect_warning() {
   screen_colours | grep -q $'\e\\[31mNão brinque com os jogos gravados' || fail "the warning is not red"
   screen_text | grep -q "Quer gravar" && fail "the game offered to save a refused game"
   local status
-  status="$(exit_status)"
+  status="$(wait_exit)"
   [[ "$status" == 0 ]] || fail "exit status $status"
 }
 

@@ -3,26 +3,6 @@
 # leaves a valid WAV file of no samples, and BOLANOVA_TONE_LOG an empty log.
 source "$(dirname "$0")/lib.sh"
 
-# The game's exit status once it has ended. An exited game can stay a
-# zombie for many seconds before tmux reaps it and shows its status; the
-# kernel already holds the status then (field 52 of /proc/PID/stat).
-game_status() {
-  local pid="$1" deadline=$((SECONDS + 20)) stat fields code
-  while ((SECONDS < deadline)); do
-    if ! stat="$(cat "/proc/$pid/stat" 2>/dev/null)"; then
-      wait_exit 5
-      return
-    fi
-    read -ra fields <<<"${stat##*) }"
-    if [[ "${fields[0]}" == Z ]]; then
-      code="${fields[49]}"
-      if (((code & 127) == 0)); then echo $(((code >> 8) & 255)); else echo $((128 + (code & 127))); fi
-      return
-    fi
-    sleep 0.05
-  done
-  fail "the game did not end within 20s"
-}
 command -v sox >/dev/null || fail "sox is not installed (scripts/install-deps --tests installs it)"
 
 wav="$E2E_DIR/tones.wav"
@@ -30,11 +10,10 @@ log="$E2E_DIR/tones.log"
 GAME_ENV=(BOLANOVA_NO_WAIT=0 "BOLANOVA_TONE_WAV=$wav" "BOLANOVA_TONE_LOG=$log")
 start_game
 new_game 1 "Ana"
-pid="$(game_pid)"
 send_keys '*'
 wait_for "Quer gravar o jogo"
 send_keys n
-status="$(game_status "$pid")"
+status="$(wait_exit)"
 [[ "$status" == 0 ]] || fail "exit status $status"
 [[ -f "$wav" ]] || fail "BOLANOVA_TONE_WAV left no file at $wav"
 [[ "$(stat -c %s "$wav")" == 44 ]] || fail "the WAV file has $(stat -c %s "$wav") bytes, expected a bare header"
