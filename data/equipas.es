@@ -1,16 +1,16 @@
 es - Espanha
 Liga Juvenil Espanhola
 Real Montesol
-Atl‚tico Almenar
-Deportivo Bra¤as
-Uni¢n Vallehondo
+At. Almenar
+Dep. Bra¤as
+Uni¢n Vallejo
 Racing Marisal
 CD Pe¤arrubia
-Sporting Albero
-Arenas del Tajo
+Sporting Olmo
+Arenas Tajo
 UD Campoviejo
 Castilla Norte
-Ol¡mpico Jarales
-Recreativo Soto
+Ol¡mpico Jaral
+Recreativo Sot
 Villalmagre CF
-Imperio Vallejo
+Imperio CF

@@ -25,7 +25,7 @@ play_once() {
   GAME_ENV=(BOLANOVA_KEYS="$E2E_DIR/game.keys" BOLANOVA_SEED=42)
   start_game
   wait_for "6 - 2ª Jornada"
-  assert_row 3 "Zé Replay - União Vale Corvo"
+  assert_row 3 "Zé Replay - União do Corvo"
   send_keys 4
   wait_for "ENTER -> continuar"
   screen_text > "$1"
