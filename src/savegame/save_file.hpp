@@ -28,9 +28,9 @@ struct SaveFileFault {
 };
 
 // The lines of the SaveFile of a game, without their line ends. A number
-// outside what ParseSaveFile accepts (an injured player's strength of 30 or
-// less) is written as the nearest accepted value: the game always loads
-// what it saved.
+// outside what ParseSaveFile accepts (which no game in play holds) is
+// written as the nearest accepted value: the game always loads what it
+// saved.
 std::vector<std::string> SaveFileLines(const GameState& state);
 
 // Reads the stored fields of a SaveFile over `state`; what the file does not
