@@ -54,10 +54,11 @@ bool NameTaken(const Selection& side, std::string_view name) {
 
 void ShowEntry(Game& game, const SelectionEntry& e, int entry, std::string_view userClub) {
   const int row = kFirstEntryRow + entry - 1;
-  const char position = PositionOfSlot(entry);
-  WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&position, 1));
   // An entry no contender filled holds no player: only its group's letter.
-  if (e.strength == 0) return;
+  const bool empty = e.strength == 0;
+  const char position = empty ? PositionOfSlot(entry) : e.position;
+  WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&position, 1));
+  if (empty) return;
   WriteCell(game, kNameColumn, row, kNameColour, e.name.view());
   WriteCell(game, kClubColumn, row, e.clubName.view() == userClub ? kUserClubColour : kOtherClubColour,
             e.clubName.view());

@@ -225,6 +225,18 @@ TEST_F(SelectionTest, ScreenShowsTheSideWithItsColours) {
   EXPECT_EQ(after, before);
 }
 
+// A saved game may hold any position letter in any slot; the side shows the
+// letter the player carries, as his squad screen does, and an empty entry
+// its group's letter.
+TEST_F(SelectionTest, FilledEntryShowsThePlayersOwnLetter) {
+  Set(3, 13, 17, 90, "Avançado");
+  At(3, 13).position = 'M';
+  Show('1');
+  EXPECT_EQ(t.TextAt(1, 17, 12), "M  Avançado ");
+  EXPECT_EQ(t.ColourAt(1, 17), 14);
+  EXPECT_EQ(t.Row(18), "A");
+}
+
 TEST_F(SelectionTest, SingleGoalkeeperLeavesTheSecondEntryEmpty) {
   for (int c = 1; c <= 14; ++c)
     for (int j = 1; j <= 16; ++j) Set(c, j, j <= 2 ? 15 : 13, 60);
