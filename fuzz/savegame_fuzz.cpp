@@ -41,24 +41,47 @@ GameState& Scratch() {
   return s;
 }
 
+// The game in memory before the load, with values in the fields that a
+// SaveFile does not hold.
+void Before(GameState& s) {
+  s = GameState{};
+  s.managerName = "antes";
+  s.teams[15].name = "fora 15";
+  s.teams[16].players[3].name = "fora 16";
+  for (int c = 1; c <= kLeagueClubs; ++c) s.teams[c].forwards = static_cast<std::uint8_t>(c % 5);
+  s.scoutState = 2;
+  s.soundOn = 1;
+  s.candidate.name = "candidato";
+  s.candidate.strength = 77;
+}
+
+// The fields the file does not hold kept their values.
+bool Kept(const GameState& s) {
+  static GameState before;
+  Before(before);
+  for (int c = 1; c <= kLeagueClubs; ++c)
+    if (s.teams[c].forwards != before.teams[c].forwards) return false;
+  return s.teams[15] == before.teams[15] && s.teams[16] == before.teams[16] && s.scoutState == before.scoutState &&
+         s.soundOn == before.soundOn && s.candidate == before.candidate;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
   GameState& state = Scratch();
-  state = GameState{};
-  state.managerName = "antes";
+  Before(state);
   SaveFileFault fault;
   if (!ParseSaveFile(lines, state, &fault)) {
-    GameState untouched{};
-    untouched.managerName = "antes";
+    static GameState untouched;
+    Before(untouched);
     if (!(state == untouched)) std::abort();
     if (fault.line < 1 || fault.line > kSaveFileLines + 1 || fault.reason.empty()) std::abort();
     return 0;
   }
-  if (!Playable(state)) std::abort();
+  if (!Playable(state) || !Kept(state)) std::abort();
   static GameState again;
-  again = GameState{};
+  Before(again);
   if (!ParseSaveFile(SaveFileLines(state), again) || !(again == state)) std::abort();
   return 0;
 }

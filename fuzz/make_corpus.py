@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) from
+the data set in data/ and hand-made variants. Run from anywhere; the files
+are small and committed, so this is needed only to change them. The SaveFile
+corpus is kept as it is."""
+
+import pathlib
+
+root = pathlib.Path(__file__).resolve().parent.parent
+data = root / "data"
+corpus = root / "fuzz" / "corpus"
+SEP = b"\n@@nomes@@\n"
+
+
+def crlf(lines):
+    return b"".join(l + b"\r\n" for l in lines)
+
+
+def write(target, name, payload):
+    d = corpus / target
+    d.mkdir(parents=True, exist_ok=True)
+    (d / name).write_bytes(payload)
+
+
+def newgame():
+    team = (data / "equipas.pt").read_bytes()
+    names = (data / "nomes.pt").read_bytes()
+    br_team = (data / "equipas.br").read_bytes()
+    br_names = (data / "nomes.br").read_bytes()
+    # header: flags, month, club key, first code
+    write("newgame", "pt-career", b"@aHH" + team + SEP + names)
+    write("newgame", "pt-club-sound", b"Ch" + b"\x0e" + b"C" + team + SEP + names)
+    write("newgame", "br-datadir-club", b"Egae" + br_team + SEP + br_names)
+    write("newgame", "short-files", b"Al3H" + crlf([b"xx - Curto", b"dois"] + [b"Clube %d" % k for k in range(1, 4)])
+          + SEP + crlf([b"Ana", b"Rui"]))
+    long_team = [b"A" * 300, b"B" * 300] + [(b"Nome de clube muito comprido %d" % k) for k in range(1, 15)]
+    empty_surnames = [(b"Primeiro%d" % k) * 6 for k in range(1, 81)] + [b""] * 80
+    write("newgame", "long-lines", b"Aa5H" + crlf(long_team) + SEP + crlf(empty_surnames))
+    write("newgame", "no-separator", b"@bHH" + team)
+    write("newgame", "names-unreadable", b"HaHH" + team + SEP + names)
+    write("newgame", "team-unreadable", b"PaHH" + team + SEP + names)
+    odd = crlf([b"cr\rno meio", b"\x00nul"] + [b"\xf9\xff\x01 %d" % k for k in range(1, 15)])
+    write("newgame", "odd-bytes", b"Cd8[" + odd + SEP + b"so\nlf\nsem\rcr" + b"\n" * 90 + b"ultimo")
+
+
+def commentary():
+    full = (data / "comments.bnv").read_bytes()
+    # header: flags, formation S, formation D, shooter, naming, clubs, marks
+    write("commentary", "data-goal-away", b"A2345\x21\xff\x00" + full)
+    write("commentary", "data-miss-home-sound", b"N9" + b"1" + b"70\x52\x0f\xf0" + full)
+    write("commentary", "data-namesakes", b"O81:2\x34\xaa\x55" + full)
+    every = b"#$%&*+/()=\xf9"
+    small = crlf([b"Titulo", b"1", b"Golo", every, every * 3, b"* e & e %", b"= ( ) /", b"+ contra \xf9",
+                  b"Falhado", b"sem nomes aqui", b"x" * 100, b"&&&&", b"====", b"%%%%"])
+    write("commentary", "one-block-every-placeholder", b"K1115\x61\x0f\x00" + small)
+    write("commentary", "all-namesakes", b"I9905\x12\xff\xff" + small)
+    write("commentary", "awkward-names", b"L2203\x21\xff\xff" + small)
+    write("commentary", "count-zero", b"I3444\x31\x00\x00" + crlf([b"/ c", b"", b"T", b"0", b"h", b"a", b"b"]))
+    write("commentary", "count-negative", b"H3444\x31\x00\x00" + crlf([b"T", b"  -4 blocos", b"h", b"a"]))
+    write("commentary", "count-not-a-number", b"I3444\x31\x00\x00" + crlf([b"T", b"doze", b"h"]))
+    write("commentary", "count-huge", b"I3444\x31\x00\x00" + crlf([b"T", b"99999999999999999999", b"h", b"x"]))
+    write("commentary", "ends-early", b"H5544\x76\x00\x00" + crlf([b"T", b"3", b"h", b"linha"]))
+    write("commentary", "no-file", b"P1111\x11\x00\x00")
+    write("commentary", "waits", b"C6677\x89\x0f\x0f" + small)
+
+
+def scratch_lines(strength=lambda c, j: 35 + (c * 7 + j * 5) % 66, total=lambda c, j: c * 300 + j):
+    lines = []
+    for c in range(1, 15):
+        lines.append(b"Clube %d" % c)
+        lines += [b"%d" % ((c + h) % 15) for h in range(1, 21)]
+        lines.append(b"%d" % (c % 5))
+        for j in range(1, 17):
+            pos = b"G" if j <= 2 else b"D" if j <= 7 else b"M" if j <= 12 else b"A"
+            lines += [b"Jogador %d-%d" % (c, j), b"%d" % strength(c, j), pos, b"%d" % (13 + (c + j) % 5),
+                      b"%d" % ((c * j) % 9), b"%d" % total(c, j), b"%d" % ((c + j) % 3)]
+    return lines
+
+
+def scratch():
+    good = scratch_lines()
+    write("scratch", "read-valid", b"0" + crlf(good))
+    write("scratch", "read-field-tops", b"0" + crlf(scratch_lines(lambda c, j: 255, lambda c, j: 65535)))
+    over = list(good)
+    over[22 + 6] = b"65536"  # totalGoals of club 1, player 1
+    write("scratch", "read-word-over", b"0" + crlf(over))
+    bad = list(good)
+    bad[1] = b"+1"
+    write("scratch", "read-signed", b"0" + crlf(bad))
+    write("scratch", "read-short", b"0" + crlf(good[:1875]))
+    long_names = list(good)
+    long_names[0] = b"N" * 30
+    long_names[22] = b"P" * 60
+    write("scratch", "read-long-names", b"0" + b"\n".join(long_names))
+    write("scratch", "close-honest", b"2" + bytes(range(14)) + b"\x05\x00")
+    write("scratch", "close-honest-late-season", b"2" + bytes(range(40, 54)) + b"\x0d\x27")
+    write("scratch", "close-replaced", b"1" + bytes(14) + b"\x00\x00" + crlf(good))
+    write("scratch", "close-replaced-empty", b"1" + bytes(range(100, 114)) + b"\x03\x13")
+
+
+newgame()
+commentary()
+scratch()

@@ -1,0 +1,220 @@
+// The new-game set-up against any TeamFile and NameFile: the nationality
+// screen, the two data files, the squads and the game mode, driven by
+// scripted keys on an in-memory file system. After the call the state must
+// hold only what the files and the rules allow (club names cut to 16, every
+// player named by the name rule, ages 13..17, strengths in their club's
+// range), and the screens must show their rows and nothing else.
+//
+// Input: a flag byte, a month byte, a club-key byte, a code byte, then the
+// TeamFile, the separator line and the NameFile.
+//   flags bit 0: club choice (else career); bit 1: sound on; bit 2: the data
+//   set lies in the game's data directory (else the current one); bit 3: the
+//   NameFile cannot be read; bit 4: the TeamFile cannot be read.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/data_files.hpp"
+#include "core/new_game.hpp"
+#include "platform/cp850.hpp"
+#include "support/fuzz_game.hpp"
+
+namespace {
+
+using namespace bolanova;
+using namespace bolanova::fuzz;
+
+constexpr std::string_view kSeparator = "\n@@nomes@@\n";
+constexpr std::string_view kDataDir = "/dados";
+constexpr std::string_view kCode = "pt";
+constexpr std::string_view kManager = "Fuzz";
+// Keys the club screen ignores, typed before the club's own key.
+constexpr std::array<int, 4> kIgnoredClubKeys = {'F', '0', key::kEnter, key::kEscape};
+constexpr std::string_view kClubKeys = "123456789ABCDEabcde";
+// What a first typed code is made of: codes that name no data set, codes
+// whose first three characters are the data set's, and a path separator.
+constexpr std::string_view kCodeChars = "pt./Tx";
+constexpr int kDrawsPerPlayer = 4;
+
+std::string Line(const std::vector<std::string>& lines, std::size_t n, std::size_t max) {
+  if (n > lines.size()) return {};
+  return lines[n - 1].substr(0, max);
+}
+
+int ClubOfKey(char k) {
+  if (k >= '1' && k <= '9') return k - '0';
+  if (k >= 'A' && k <= 'E') return 10 + (k - 'A');
+  return 10 + (k - 'a');
+}
+
+// The nationality screen as the player sees it when the code is asked.
+void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& team) {
+  Screen expected;
+  expected.SetColour(14);
+  expected.Write("Nacionalidade das equipas: "_cp);
+  expected.NewLine();
+  expected.SetColour(15);
+  expected.NewLine();
+  expected.Write("Disponíveis: "_cp);
+  expected.NewLine();
+  expected.NewLine();
+  expected.Write(Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")");
+  FUZZ_CHECK(SameCells(shot, expected));
+}
+
+void CheckWelcomeScreen(const Screen& shot, const Team& club) {
+  FUZZ_CHECK(shot.RowText(1) == std::string(kManager) + ":");
+  FUZZ_CHECK(shot.RowText(2) == std::string(27, ' ') + std::string("Você foi contratado pelo"_cp));
+  FUZZ_CHECK(shot.RowText(6) == std::string(20, ' ') + std::string("para treinar as camadas jovens do clube"_cp));
+  FUZZ_CHECK(shot.RowText(8) == std::string(34, ' ') + "Boa sorte!");
+  FUZZ_CHECK(shot.RowText(24) == "ENTER -> continuar");
+  for (int r : {3, 5, 7}) FUZZ_CHECK(shot.RowText(r).empty());
+  FUZZ_CHECK(BlankRows(shot, 9, 23));
+  // A carriage return inside a name moves the cursor back on its own row,
+  // so only a name without one can be read back cell by cell.
+  if (club.name.view().find('\r') == std::string_view::npos) {
+    const int column = 40 - static_cast<int>(club.name.size() / 2);
+    FUZZ_CHECK(shot.TextAt(column, 4, static_cast<int>(club.name.size())) == club.name.view());
+    for (int c = column; c < column + static_cast<int>(club.name.size()); ++c)
+      if (shot.At(c, 4).ch != ' ') FUZZ_CHECK(shot.At(c, 4).colour == 14);
+  }
+}
+
+void CheckSquads(const FuzzGame& f, const std::vector<std::string>& names) {
+  const GameState& s = f.game.state;
+  const auto& draws = f.random.draws;
+  FUZZ_CHECK(draws.size() >= static_cast<std::size_t>(kLeagueClubs * kSquadSize * kDrawsPerPlayer));
+  std::size_t d = 0;
+  for (int i = 1; i <= kLeagueClubs; ++i) {
+    const Team& team = s.teams[i];
+    for (auto place : team.history) FUZZ_CHECK(place == 0);
+    FUZZ_CHECK(team.wins == 0 && team.draws == 0 && team.losses == 0 && team.goalsFor == 0 && team.goalsAgainst == 0);
+    FUZZ_CHECK(team.forwards == 0);
+    for (int j = 1; j <= kSquadSize; ++j) {
+      const Player& p = team.players[j];
+      const auto [nf, f1] = draws[d++];
+      const auto [nl, l1] = draws[d++];
+      const auto [na, a] = draws[d++];
+      const auto [ns, v] = draws[d++];
+      FUZZ_CHECK(nf == kNamesPerList && nl == kNamesPerList && na == 5);
+      const std::string first = Line(names, static_cast<std::size_t>(f1 + 1), kLongNameLength);
+      const std::string last = Line(names, static_cast<std::size_t>(kNamesPerList + l1 + 1), kLongNameLength);
+      const std::string name = (last.empty() ? first : first + " " + last).substr(0, kPlayerNameLength);
+      FUZZ_CHECK(p.name.view() == name);
+      FUZZ_CHECK(p.age == 13 + a && p.age >= 13 && p.age <= 17);
+      FUZZ_CHECK(ns == (p.age <= 14 ? 5 : p.age <= 16 ? 15 : 25));
+      const int base = 80 - 3 * i;
+      const int raw = base + v;
+      FUZZ_CHECK(p.strength == (raw > 100 ? 100 : raw <= 35 ? 35 : raw));
+      FUZZ_CHECK(p.strength >= base && p.strength <= 100);
+      FUZZ_CHECK(p.position == (j <= 2 ? 'G' : j <= 7 ? 'D' : j <= 12 ? 'M' : 'A'));
+      FUZZ_CHECK(p.seasonGoals == 0 && p.totalGoals == 0 && p.status == SelectionStatus::NotSelected);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  const std::uint8_t flags = in.Byte();
+  const std::uint8_t month = static_cast<std::uint8_t>(1 + in.Byte() % 12);
+  const char clubKey = kClubKeys[in.Byte() % kClubKeys.size()];
+  const std::uint8_t codeByte = in.Byte();
+  const auto [teamBytes, nameBytes] = SplitAt(in.Rest(), kSeparator);
+
+  const bool clubChoice = flags & 1;
+  const bool soundOn = flags & 2;
+  const bool inDataDir = flags & 4;
+  const bool nameReadFails = flags & 8;
+  const bool teamReadFails = flags & 16;
+
+  Settings settings;
+  if (inDataDir) settings.dataDir = std::string(kDataDir);
+  FuzzGame f(settings);
+  f.random.Seed(SeedOf(in.All()));
+  f.clock.date = Date{2026, month, 15};
+  f.game.state.soundOn = soundOn ? 1 : 0;
+
+  const std::string dir = inDataDir ? std::string(kDataDir) : std::string(".");
+  const std::string teamPath = JoinPath(dir, "equipas." + std::string(kCode));
+  const std::string namePath = JoinPath(dir, "nomes." + std::string(kCode));
+  f.files.Add(teamPath, teamBytes);
+  f.files.Add(namePath, nameBytes);
+  if (nameReadFails) f.files.failReads[MemoryFiles::Normal(namePath)] = "Input/output error";
+  if (teamReadFails) f.files.failReads[MemoryFiles::Normal(teamPath)] = "Input/output error";
+
+  // A first code that may name no data set, then the data set's own.
+  std::string firstCode;
+  for (int k = 0; k < codeByte % 6; ++k)
+    firstCode.push_back(kCodeChars[static_cast<std::size_t>((codeByte >> 3) + k) % kCodeChars.size()]);
+  const bool firstAccepted = firstCode.substr(0, kDataSetLength) == kCode;
+  f.keys.Type(firstCode);
+  if (!firstAccepted) f.keys.Type(kCode);
+  f.keys.Add({clubChoice ? '2' : '1'});
+  f.keys.Type(kManager);
+  if (clubChoice) {
+    for (int k : kIgnoredClubKeys) f.keys.Add({k});
+    f.keys.Add({static_cast<unsigned char>(clubKey)});
+  }
+  f.keys.Add({key::kEnter});
+
+  const std::vector<std::string> team = SplitLines(std::string(teamBytes));
+  const std::vector<std::string> names = SplitLines(std::string(nameBytes));
+
+  try {
+    NewGame(f.game);
+  } catch (const FatalError& e) {
+    // Only a file that cannot be read ends the game, and the report names it.
+    FUZZ_CHECK(teamReadFails || nameReadFails);
+    const std::string& failing = teamReadFails ? teamPath : namePath;
+    FUZZ_CHECK(e.message.find(failing) != std::string::npos);
+    FUZZ_CHECK(e.message.find("Input/output error") != std::string::npos);
+    return 0;
+  } catch (const KeysExhausted&) {
+    FUZZ_CHECK(!"the nationality screen kept asking for a code that has both files");
+  }
+  // The listing reads the TeamFile too: a TeamFile that cannot be read never
+  // gets this far.
+  FUZZ_CHECK(!teamReadFails && !nameReadFails);
+  FUZZ_CHECK(!f.presenter.shots.empty());
+  CheckNationalityScreen(f.presenter.shots.front(), team);
+
+  GameState& s = f.game.state;
+  FUZZ_CHECK(s.dataSet.view() == kCode);
+  for (int k = 1; k <= kLeagueClubs; ++k)
+    FUZZ_CHECK(s.teams[k].name.view() == Line(team, static_cast<std::size_t>(k + 2), kClubNameLength));
+  for (int k = kLeagueClubs + 1; k <= kStoredClubs; ++k) FUZZ_CHECK(s.teams[k] == Team{});
+  FUZZ_CHECK(s.seasonYear == (month >= 8 ? 2026 : 2025));
+  FUZZ_CHECK(s.seasonCount == 1 && s.matchday == 1 && s.scoutState == 0 && s.topScorerGoals == 0);
+  for (auto place : s.managerPlaces) FUZZ_CHECK(place == 0);
+  FUZZ_CHECK(s.topScorerName.view() == s.teams[1].players[1].name.view());
+  CheckSquads(f, names);
+  const std::size_t squadDraws = f.random.draws.size();
+  FUZZ_CHECK(squadDraws == static_cast<std::size_t>(kLeagueClubs * kSquadSize * kDrawsPerPlayer));
+
+  try {
+    ChooseGameMode(f.game);
+  } catch (const KeysExhausted&) {
+    FUZZ_CHECK(!"the game mode screens kept asking");
+  }
+  FUZZ_CHECK(f.keys.Remaining() == 0);
+  FUZZ_CHECK(s.managerName.view() == kManager);
+  FUZZ_CHECK(s.menuKey == (clubChoice ? '2' : '1'));
+  if (clubChoice) {
+    FUZZ_CHECK(f.random.draws.size() == squadDraws);
+    FUZZ_CHECK(s.userTeam == ClubOfKey(clubKey));
+  } else {
+    FUZZ_CHECK(f.random.draws.size() == squadDraws + 1);
+    FUZZ_CHECK(f.random.draws.back().first == 4);
+    FUZZ_CHECK(s.userTeam == 11 + f.random.draws.back().second);
+  }
+  FUZZ_CHECK(s.userTeam >= 1 && s.userTeam <= kLeagueClubs);
+  CheckWelcomeScreen(f.presenter.shots.back(), s.teams[s.userTeam]);
+  const std::vector<ToneEvent> tones = {{'s', 2000}, {'w', 3000}, {'x', 0}, {'s', 3000}, {'w', 2000}, {'x', 0}};
+  FUZZ_CHECK(f.tone.events == (soundOn ? tones : std::vector<ToneEvent>{}));
+  return 0;
+}
