@@ -5,14 +5,18 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "match/match_test_support.hpp"
 
 namespace bolanova {
 namespace {
 
+using test::FakeClock;
+using test::FillLeague;
 using test::RowOf;
 using test::SnapshotGame;
+using test::TestGame;
 
 // Scripts the 224 draws of random(300), club by club and slot by slot; the
 // injured (club, slot) draw 50 and then their loss.
@@ -73,6 +77,38 @@ TEST(TrainingInjuries, MessagesStandOneBelowTheOtherRedForTheUsersClub) {
   EXPECT_EQ(RowOf(g.snaps.shots[2], 2), "");
   EXPECT_EQ(g.t.keys.reads, 0) << "no Enter prompt";
   EXPECT_EQ(g.t.screen.Colour(), 15);
+}
+
+// Keeps the fake clock's time and row 1 at every present, that is at the
+// start of every wait.
+class TimedPresenter final : public Presenter {
+ public:
+  explicit TimedPresenter(const FakeClock& clock) : clock_(clock) {}
+  void Present(const Screen& screen) override { shots.push_back({clock_.now, RowOf(screen, 1)}); }
+  using Shot = std::pair<std::int64_t, std::string>;
+  std::vector<Shot> shots;
+
+ private:
+  const FakeClock& clock_;
+};
+
+// A fifth of a second before the message, four fifths after it: with the
+// clock at 0, the first wait reads 1 and stops 5 early at 16, the second
+// starts at 17 and stops at 92.
+TEST(TrainingInjuries, MessageFollowsATwentiethWaitAndStaysForEighty) {
+  TestGame t;
+  TimedPresenter timed(t.clock);
+  Game game(Services{t.screen, timed, t.keys, t.clock, t.tone, t.random, t.files}, t.game.settings, t.game.actions);
+  FillLeague(game.state);
+  ScriptInjuries(t.random, {{{3, 5}, 2}});
+  TrainingInjuries(game);
+  const std::string message = "O jogador Jogador 3-5 (Clube 3) lesionou-se durante o treino.";
+  ASSERT_EQ(timed.shots.size(), 2u);
+  EXPECT_EQ(timed.shots[0], TimedPresenter::Shot(0, ""));
+  EXPECT_EQ(timed.shots[1], TimedPresenter::Shot(16, message));
+  EXPECT_EQ(t.clock.now, 92);
+  EXPECT_EQ(t.Row(1), message);
+  EXPECT_EQ(game.state.teams[3].players[5].strength, 58);
 }
 
 TEST(TrainingInjuries, LossesHaveNoFloorAbove0AndStopAt0) {
