@@ -1,0 +1,153 @@
+// The start of the program: the title, the one seeding of the random
+// generator, the load offer, and a new game when the player declines it.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/main_menu.hpp"
+#include "support/test_game.hpp"
+
+namespace bolanova {
+namespace {
+
+using test::TestGame;
+
+constexpr int kHours = 13, kMinutes = 45, kSeconds = 30, kHundredths = 12;
+
+// Notes when the generator is seeded: with which value, and after how many
+// keys had been read.
+class WatchedRandom final : public Random {
+ public:
+  explicit WatchedRandom(const test::ScriptedKeyboard& keys) : keys_(keys) {}
+  int Draw(int n) override {
+    ++draws;
+    if (!seed) ++drawsBeforeSeed;
+    return inner_.Draw(n);
+  }
+  void Seed(std::uint64_t value) override {
+    ++seedings;
+    seed = value;
+    keysReadAtSeed = keys_.reads;
+    inner_.Seed(value);
+  }
+  std::optional<std::uint64_t> seed;
+  int seedings = 0;
+  int keysReadAtSeed = -1;
+  int draws = 0;
+  int drawsBeforeSeed = 0;
+
+ private:
+  const test::ScriptedKeyboard& keys_;
+  SeededRandom inner_;
+};
+
+// The load offer, answered with the key of each case; it notes whether the
+// generator was already seeded when it was made.
+struct LoadOffer {
+  char answer = 'n';
+  int offers = 0;
+  bool seededBefore = false;
+  const WatchedRandom* random = nullptr;
+};
+LoadOffer* g_offer = nullptr;  // the offer of the running case
+void AnswerLoad(Game& g) {
+  ++g_offer->offers;
+  g_offer->seededBefore = g_offer->random->seed.has_value();
+  g.state.menuKey = g_offer->answer;
+}
+
+Actions LoadOnly() {
+  Actions a;
+  a.loadGame = AnswerLoad;
+  return a;
+}
+
+// The program on a test game whose generator is watched, with one data set
+// in the current directory.
+struct Program {
+  explicit Program(char loadAnswer)
+      : random(t.keys),
+        game(Services{t.screen, t.presenter, t.keys, t.clock, t.tone, random, t.files}, t.game.settings, LoadOnly()) {
+    offer.answer = loadAnswer;
+    offer.random = &random;
+    g_offer = &offer;
+    // The first reading of the clock shows 13:45:30.12.
+    t.clock.SetTime(kHours, kMinutes, kSeconds, kHundredths - 1);
+    std::vector<std::string> teams{"pt - Portugal", "Liga"};
+    for (int k = 1; k <= 14; ++k) teams.push_back("Clube " + std::to_string(k));
+    t.files.AddLines("equipas.pt", teams);
+    std::vector<std::string> names;
+    for (int k = 1; k <= 160; ++k) names.push_back("N" + std::to_string(k));
+    t.files.AddLines("nomes.pt", names);
+  }
+  ~Program() { g_offer = nullptr; }
+  // Runs the program until the quit screen ends it; true for status 0.
+  bool RunToExit() {
+    try {
+      StartUp(game);
+    } catch (const GameExit& e) {
+      return e.status == 0;
+    } catch (const test::ScriptExhausted&) {
+      ADD_FAILURE() << "screen at the end of the script:\n" << t.screen.Dump();
+    }
+    return false;
+  }
+  TestGame t;
+  WatchedRandom random;
+  LoadOffer offer;
+  Game game;
+};
+
+constexpr std::uint64_t kSeedOfTheTime = ((kHours * 60 + kMinutes) * 60 + kSeconds) * 100 + kHundredths;
+
+TEST(StartUp, DeclinedLoadSeedsOnceAfterTheTitleAndSetsUpANewGame) {
+  for (char answer : {'n', 'N', 'x'}) {
+    SCOPED_TRACE(std::string("load answer ") + answer);
+    Program p(answer);
+    p.t.keys.Enter().Line("pt").Keys({'2'}).Line("Ana").Keys({'c'}).Enter().Keys({'*', 'n'});
+    ASSERT_TRUE(p.RunToExit());
+    EXPECT_EQ(p.random.seedings, 1);
+    EXPECT_EQ(p.random.seed, kSeedOfTheTime);
+    EXPECT_EQ(p.random.keysReadAtSeed, 1) << "not seeded just after the Enter of the title";
+    EXPECT_EQ(p.offer.offers, 1);
+    EXPECT_TRUE(p.offer.seededBefore);
+    EXPECT_EQ(p.random.drawsBeforeSeed, 0);
+    EXPECT_EQ(p.t.keys.Remaining(), 0u);
+    EXPECT_EQ(p.game.state.dataSet, "pt");
+    EXPECT_EQ(p.game.state.managerName, "Ana");
+    EXPECT_EQ(p.game.state.userTeam, 12);
+    EXPECT_EQ(p.game.state.teams[12].name, "Clube 12");
+    EXPECT_EQ(p.game.state.matchday, 1);
+    EXPECT_EQ(p.t.Row(1), "Obrigado por jogar Bolanova v1.1");
+  }
+}
+
+TEST(StartUp, AcceptedLoadGoesStraightToTheMenu) {
+  for (char answer : {'s', 'S'}) {
+    SCOPED_TRACE(std::string("load answer ") + answer);
+    Program p(answer);
+    p.t.keys.Enter().Keys({'*', 'n'});
+    ASSERT_TRUE(p.RunToExit());
+    EXPECT_EQ(p.offer.offers, 1);
+    EXPECT_EQ(p.random.seedings, 1);
+    EXPECT_EQ(p.t.keys.Remaining(), 0u);
+    // No nationality screen, no squads: nothing was drawn.
+    EXPECT_EQ(p.random.draws, 0);
+    EXPECT_TRUE(p.game.state.dataSet.empty());
+  }
+}
+
+TEST(StartUp, AFixedSeedReplacesTheTime) {
+  Program p('n');
+  Settings s = p.t.game.settings;
+  s.seed = 4242;
+  Game seeded(Services{p.t.screen, p.t.presenter, p.t.keys, p.t.clock, p.t.tone, p.random, p.t.files}, s, LoadOnly());
+  p.t.keys.Enter().Line("pt").Keys({'1'}).Line("Ana").Enter().Keys({'*', 'n'});
+  EXPECT_THROW(StartUp(seeded), GameExit);
+  EXPECT_EQ(p.random.seed, 4242u);
+  EXPECT_EQ(p.random.seedings, 1);
+}
+
+}  // namespace
+}  // namespace bolanova
