@@ -232,6 +232,68 @@ TEST_F(SeasonEnd, SquadAverageTakenBeforeAnyReplacement) {
   EXPECT_EQ(At(2, 2).strength, 74);
 }
 
+TEST_F(SeasonEnd, NewcomerStrengthBaseIsTheFinalPlace) {
+  // Club 14 wins the league and club 1 ends last (pass 1 of the sort swaps
+  // them): the newcomers get the bases of their new indices, 77 and 38.
+  GameState& s = game.state;
+  s.teams[14].wins = 9;
+  s.userTeam = 7;  // finishes 7th: renewed
+  At(14, 5).age = 17;
+  At(1, 5).age = 17;
+  t.random.Expect(80, 0).Expect(80, 0).Expect(5, 0).Expect(6, 0).Expect(5, 0);
+  t.random.Expect(80, 1).Expect(80, 1).Expect(5, 0).Expect(6, 0).Expect(5, 0);
+  Run();
+  EXPECT_EQ(t.random.Remaining(), 0u);
+  ASSERT_EQ(s.teams[1].name, "Clube 14");
+  ASSERT_EQ(s.teams[14].name, "Clube 1");
+  EXPECT_EQ(At(1, 5).name, "Nome1 Apelido1");
+  EXPECT_EQ(At(1, 5).strength, 77);
+  EXPECT_EQ(At(14, 5).name, "Nome2 Apelido2");
+  EXPECT_EQ(At(14, 5).strength, 38);
+  std::vector<std::string> clubs;
+  for (const Screen& shown : recorder.shown)
+    if (RowOf(shown, 1) == "Promoções para os séniores") clubs.push_back(RowOf(shown, 3).substr(0, 24));
+  ASSERT_FALSE(clubs.empty());
+  EXPECT_EQ(clubs.front(), "Novo jogador no Clube 14");
+  EXPECT_EQ(clubs.back(), "Novo jogador no Clube 1:");
+}
+
+TEST_F(SeasonEnd, ShortNameFileGivesEmptyNamesForTheMissingLines) {
+  // 80 first names and 5 surnames: surname 6 and after read as empty.
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 80; ++i) lines.push_back("Nome" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) lines.push_back("Apelido" + std::to_string(i));
+  t.files.AddLines("nomes.pt", lines);
+  At(3, 1).age = 17;
+  At(3, 2).age = 17;
+  t.random.Expect(80, 6).Expect(80, 4).Expect(5, 2).Expect(6, 0).Expect(15, 0);  // surname 5: the last line
+  t.random.Expect(80, 9).Expect(80, 5).Expect(5, 2).Expect(6, 0).Expect(15, 0);  // surname 6: missing
+  Run();
+  EXPECT_EQ(t.random.Remaining(), 0u);
+  EXPECT_EQ(At(3, 1).name, "Nome7 Apelido5");
+  EXPECT_EQ(At(3, 2).name, "Nome10");
+
+  // 50 lines: first names 51..80 and every surname are missing.
+  lines.resize(50);
+  t.files.AddLines("nomes.pt", lines);
+  game.state.matchday = 27;
+  At(3, 4).age = 17;
+  t.random.Expect(80, 60).Expect(80, 0).Expect(5, 2).Expect(6, 0).Expect(15, 0);
+  t.keys.Enter().Enter().Enter();
+  recorder.shown.clear();
+  t.Run([this](Game&) { EndSeason(game); });
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+  EXPECT_EQ(t.random.Remaining(), 0u);
+  EXPECT_EQ(At(3, 4).name, "");
+  bool shown = false;
+  for (const Screen& screen : recorder.shown)
+    if (RowOf(screen, 3) == "Novo jogador no Clube 3: Jogador 3-4 passa a sénior,") {
+      EXPECT_EQ(RowOf(screen, 5), "Entra para seu lugar  de 15 anos");
+      shown = true;
+    }
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(SeasonEnd, StrengthFloorOfThirtyFiveForEveryone) {
   At(6, 3).strength = 20;
   At(6, 4).strength = 35;
