@@ -232,10 +232,25 @@ TEST(PlayRound, PlayedRoundListsTheResultsAndMovesTheTallies) {
     goals += home.goalsFor + away.goalsFor;
   }
   EXPECT_GT(goals, 0) << "seven matches without a goal: the seed may have changed";
-  // The training followed the results: 224 draws of random(300) last.
+  // The training followed the matches: the round's draws end in the 224 of
+  // random(300), each 50 followed by its loss random(10).
+  const auto& draws = g.t.random.draws;
+  std::size_t end = draws.size();
   int injuryDraws = 0;
-  for (auto [n, v] : g.t.random.draws) injuryDraws += n == 300;
+  while (end > 0) {
+    if (end >= 2 && draws[end - 1].first == 10 && draws[end - 2] == std::pair{300, 50}) {
+      end -= 2;
+    } else if (draws[end - 1].first == 300 && draws[end - 1].second != 50) {
+      end -= 1;
+    } else {
+      break;
+    }
+    ++injuryDraws;
+  }
   EXPECT_EQ(injuryDraws, 224);
+  int allInjuryDraws = 0;
+  for (auto [n, v] : draws) allInjuryDraws += n == 300;
+  EXPECT_EQ(allInjuryDraws, 224) << "no training before the matches";
 }
 
 }  // namespace
