@@ -198,6 +198,26 @@ TEST_F(ModeTest, CareerAsksAgainForAnEmptyNameAndDrawsOneOfTheLastFourClubs) {
   EXPECT_EQ(t.Row(1), "Ana:");
 }
 
+TEST_F(ModeTest, TheManagersNameKeepsTwoHundredAndFiftyFiveCharactersAndItsRow) {
+  // A name of 255 is kept whole; typing on is refused, and the echo scrolls
+  // along row 3 instead of running on to the rows below.
+  std::string typed;
+  for (int k = 0; k < 300; ++k) typed.push_back(static_cast<char>('a' + k % 26));
+  t.keys.Keys({'1'}).Type(typed);
+  t.RunUntilWaiting(ChooseGameMode);
+  EXPECT_EQ(t.Row(3).substr(0, 20), "Escreva o seu nome: ");
+  EXPECT_EQ(t.Row(3).size(), 79u);
+  EXPECT_EQ(t.TextAt(21, 3, 59), typed.substr(255 - 59, 59));
+  EXPECT_EQ(t.Row(4), "");
+
+  TestGame g;
+  test::FillLeague(g.game.state);
+  g.keys.Keys({'1'}).Type(typed).Enter().Enter();
+  g.Run(ChooseGameMode);
+  EXPECT_EQ(g.game.state.managerName.size(), 255u);
+  EXPECT_EQ(g.game.state.managerName, typed.substr(0, 255));
+}
+
 TEST_F(ModeTest, ClubChoiceScreenAndItsKeys) {
   struct Case {
     int key;
