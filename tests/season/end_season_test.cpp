@@ -160,6 +160,24 @@ TEST_F(SeasonEnd, NewcomerDrawsInOrderAndTheScreen) {
   EXPECT_EQ(promotion->At(1, 3).colour, 15);
 }
 
+TEST_F(SeasonEnd, LongPromotionLineWrapsAndMovesTheRestDown) {
+  // 16 + 16 + 2 + 40 + 16 = 90 characters: the last 10 go onto row 4.
+  game.state.teams[1].name = "Desportivo Norte";
+  Player& leaving = At(1, 3);
+  leaving.name = std::string(40, 'x');
+  leaving.age = 17;
+  t.random.Expect(80, 0).Expect(80, 0).Expect(5, 0).Expect(6, 0).Expect(5, 0);
+  Run();
+  const Screen* promotion = nullptr;
+  for (const Screen& s : recorder.shown)
+    if (RowOf(s, 1) == "Promoções para os séniores") promotion = &s;
+  ASSERT_NE(promotion, nullptr);
+  EXPECT_EQ(RowOf(*promotion, 3), "Novo jogador no Desportivo Norte: " + std::string(40, 'x') + " passa");
+  EXPECT_EQ(RowOf(*promotion, 4), " a sénior,");
+  EXPECT_EQ(RowOf(*promotion, 5), "ele marcou 0 golos esta época, 0 golos no total");
+  EXPECT_EQ(RowOf(*promotion, 6), "Entra para seu lugar Nome1 Apelido1 de 13 anos");
+}
+
 TEST_F(SeasonEnd, EmptySurnameGivesTheFirstNameAlone) {
   AddNameFile(/*emptySurname=*/30);
   At(2, 2).age = 17;
