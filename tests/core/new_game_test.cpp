@@ -62,6 +62,19 @@ TEST_F(NewGameTest, ACodeWithOnlyOneOfItsFilesAsksAgain) {
   EXPECT_EQ(t.game.state.dataSet, "pt");
 }
 
+TEST(NewGameSearch, WithNoTeamFileTheListIsEmptyAndTheCodeIsAskedAgain) {
+  TestGame t;
+  t.files.AddLines("nomes.pt", NameLines());
+  t.keys.Line("pt").Line("d");
+  t.RunUntilWaiting(ChooseNationality);
+  EXPECT_EQ(t.Row(1), "Nacionalidade das equipas:");
+  EXPECT_EQ(t.Row(3), "Disponíveis:");
+  for (int r = 4; r <= 25; ++r) EXPECT_EQ(t.Row(r), "") << "row " << r;
+  EXPECT_EQ(t.screen.CursorColumn(), 28);
+  EXPECT_EQ(t.screen.CursorRow(), 1);
+  EXPECT_EQ(t.keys.reads, 6);  // both codes refused, it waits for a third
+}
+
 TEST(NewGameSearch, DataFilesAreFoundAlongPathThenInTheDataDirectory) {
   Settings s;
   s.searchPath = {"/usr/games/bin"};
