@@ -9,7 +9,8 @@
 // TeamFile, the separator line and the NameFile.
 //   flags bit 0: club choice (else career); bit 1: sound on; bit 2: the data
 //   set lies in the game's data directory (else the current one); bit 3: the
-//   NameFile cannot be read; bit 4: the TeamFile cannot be read.
+//   NameFile cannot be read; bit 4: the TeamFile cannot be read; bits 5..7:
+//   how many more TeamFiles (of data sets without a NameFile) are listed.
 
 #include <array>
 #include <cstddef>
@@ -50,19 +51,29 @@ int ClubOfKey(char k) {
   return 10 + (k - 'a');
 }
 
-// The nationality screen as the player sees it when the code is asked.
-void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& team) {
+// The nationality screen as the player sees it when the code is asked: the
+// title stays on row 1, where the code is typed, and the TeamFiles are
+// listed with their two listing texts as long as the screen has room: the
+// list stops before a listing that would scroll it.
+void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& team, int listed) {
+  const std::string title = "Nacionalidade das equipas: "_cp;
+  FUZZ_CHECK(shot.TextAt(1, 1, static_cast<int>(title.size())) == title);
+  FUZZ_CHECK(shot.At(1, 1).colour == 14);
+  FUZZ_CHECK(shot.RowText(3) == std::string("Disponíveis:"_cp));
   Screen expected;
-  expected.SetColour(14);
-  expected.Write("Nacionalidade das equipas: "_cp);
-  expected.NewLine();
   expected.SetColour(15);
-  expected.NewLine();
+  expected.GotoXY(1, 3);
   expected.Write("Disponíveis: "_cp);
-  expected.NewLine();
-  expected.NewLine();
-  expected.Write(Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")");
-  FUZZ_CHECK(SameCells(shot, expected));
+  expected.GotoXY(1, 5);
+  const std::string listing = Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")";
+  // A listing takes its length div 80 rows and one more; it must end
+  // above the last row, where the line's end would scroll.
+  const int rows = static_cast<int>(listing.size()) / kScreenColumns;
+  for (int k = 0; k < listed && expected.CursorRow() + rows < kScreenRows; ++k) {
+    expected.Write(listing);
+    expected.NewLine();
+  }
+  FUZZ_CHECK(SameCells(shot, expected, 2, kScreenRows));
 }
 
 void CheckWelcomeScreen(const Screen& shot, const Team& club) {
@@ -146,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.files.Add(namePath, nameBytes);
   if (nameReadFails) f.files.failReads[MemoryFiles::Normal(namePath)] = "Input/output error";
   if (teamReadFails) f.files.failReads[MemoryFiles::Normal(teamPath)] = "Input/output error";
+  const int extraTeamFiles = flags >> 5;
+  for (int k = 1; k <= extraTeamFiles; ++k) f.files.Add(JoinPath(dir, "equipas.x" + std::to_string(k)), teamBytes);
 
   // A first code that may name no data set, then the data set's own.
   std::string firstCode;
@@ -181,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // gets this far.
   FUZZ_CHECK(!teamReadFails && !nameReadFails);
   FUZZ_CHECK(!f.presenter.shots.empty());
-  CheckNationalityScreen(f.presenter.shots.front(), team);
+  CheckNationalityScreen(f.presenter.shots.front(), team, 1 + extraTeamFiles);
 
   GameState& s = f.game.state;
   FUZZ_CHECK(s.dataSet.view() == kCode);

@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/files.hpp"
 #include "savegame/save_file.hpp"
+#include "support/fuzz_game.hpp"
 
 namespace {
 
@@ -27,7 +27,10 @@ bool Playable(const GameState& s) {
     for (auto p : t.history)
       if (!Place(p)) return false;
     for (const Player& p : t.players) {
-      if (p.strength < 31 || p.strength > 104 || p.age < 13 || p.age > 17) return false;
+      // Training injuries may take a strength below 31 once a matchday has
+      // been played; before the first one it is a tampered file.
+      const int minStrength = s.matchday > 1 ? 0 : 31;
+      if (p.strength < minStrength || p.strength > 104 || p.age < 13 || p.age > 17) return false;
       if (static_cast<int>(p.status) > 2) return false;
       if (std::string_view("GDMA").find(p.position) == std::string_view::npos) return false;
     }
@@ -75,13 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ParseSaveFile(lines, state, &fault)) {
     static GameState untouched;
     Before(untouched);
-    if (!(state == untouched)) std::abort();
-    if (fault.line < 1 || fault.line > kSaveFileLines + 1 || fault.reason.empty()) std::abort();
+    FUZZ_CHECK(state == untouched);
+    FUZZ_CHECK(fault.line >= 1 && fault.line <= kSaveFileLines + 1 && !fault.reason.empty());
     return 0;
   }
-  if (!Playable(state) || !Kept(state)) std::abort();
+  FUZZ_CHECK(Playable(state));
+  FUZZ_CHECK(Kept(state));
   static GameState again;
   Before(again);
-  if (!ParseSaveFile(SaveFileLines(state), again) || !(again == state)) std::abort();
+  FUZZ_CHECK(ParseSaveFile(SaveFileLines(state), again));
+  FUZZ_CHECK(again == state);
   return 0;
 }

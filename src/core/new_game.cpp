@@ -57,7 +57,13 @@ void ChooseNationality(Game& game) {
     WriteLine(game);
     for (const auto& path : ListedTeamFiles(game)) {
       ReadResult file = ReadDataFile(game, path);
-      WriteLine(game, ReadLineOrEmpty(file, 1, kLongNameLength) + " (" + ReadLineOrEmpty(file, 2, kLongNameLength) + ")");
+      const std::string listing =
+          ReadLineOrEmpty(file, 1, kLongNameLength) + " (" + ReadLineOrEmpty(file, 2, kLongNameLength) + ")";
+      // The list ends where the screen does: a listing that would scroll
+      // would take the title, and the code typed after it, off row 1.
+      const int lastRow = game.screen.CursorRow() + static_cast<int>(listing.size()) / kScreenColumns;
+      if (lastRow >= kScreenRows) break;
+      WriteLine(game, listing);
     }
     GotoXY(game, kCodeColumn, 1);
     std::string code = ReadLine(game, kLongNameLength);
