@@ -367,6 +367,38 @@ TEST(PlayMatch, WatchedShotCountsFollowTheShots) {
   }
 }
 
+// Long away scorer lines run over row 5 (the third wraps onto it, the fourth
+// stands on it); in the next minute both shot counts stand over them again,
+// as if the whole header had been written anew.
+TEST(PlayMatch, WatchedShotCountsStandOverAwayScorerLinesTheNextMinute) {
+  SnapshotGame g;
+  g.game.settings.noWait = true;  // no CommentaryFile: the goals draw nothing for it
+  ApplyFormation(g.game, kHome, k442);
+  ApplyFormation(g.game, kAway, k442);
+  const std::string longName(40, 'w');
+  g.game.state.teams[kAway].players[13].name = longName;  // number 10
+  MatchScript script(g.t.random, 70, 75);
+  script.KickOff(0, 0);
+  for (int pass = 0; pass < 2; ++pass) script.NoShot(1).ForwardShot(80, true).NoShot(1).ForwardShot(80, true);
+  script.Passes(90);
+  g.t.keys.Enter();
+  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  EXPECT_EQ(g.t.random.Remaining(), 0u);
+  const Screen* minute2 = nullptr;
+  for (const Screen& shot : g.snaps.shots)
+    if (TextOf(shot, 1, 1, 7) == "2 min. ") minute2 = &shot;
+  ASSERT_NE(minute2, nullptr);
+  // Each scorer line is 43 cells from column 44: 37 on its row, 6 on the next.
+  const std::string line = longName + " 1´";
+  EXPECT_EQ(RowOf(*minute2, 5), Placed({{1, line.substr(37)},
+                                        {1, "Remates: 0"},
+                                        {44, line.substr(0, 37)},
+                                        {69, "Remates: 4"}}));
+  EXPECT_EQ(RowOf(*minute2, 6), line.substr(37));
+  EXPECT_EQ(TextOf(*minute2, 38, 1, 5), "0 - 4");
+  EXPECT_EQ(TextOf(*minute2, 44, 1, 7), "Clube 2");
+}
+
 struct BonusCase {
   int strength;
   int draw5;
