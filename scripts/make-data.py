@@ -14,6 +14,10 @@ import sys
 # the points at column 20, right after a name that starts at column 5: the
 # bundled names stay within 14 so that a blank always parts them.
 CLUB_NAME_LENGTH = 14
+# The line-up screen before a match lists the away side from column 30,
+# after "11 - (A) " and the home player's name: the longest name that can be
+# drawn stays within 20 characters so that the two lists never touch.
+PLAYER_NAME_SHOWN = 20
 NAMES_PER_LIST = 80
 COMMENTARY_LINE_LENGTH = 80
 PLACEHOLDERS = "#$%&*+/()=¨"
@@ -131,17 +135,17 @@ NAMES = {
         Denílson Diego Douglas Edmílson Edson Elias Emerson Everton Fabiano Felipe
         Fernando Gilberto Gustavo Hernani Igor Ivan Jair Jefferson Joélson Jorge
         Juninho Júlio Kaio Kléber Lucas Luciano Luiz Marcelo Marcos Maurício
-        Murilo Nélson Otávio Paulinho Pedro Rafinha Raimundo Reinaldo Renan Ricardinho
+        Murilo Nélson Otávio Paulinho Pedro Rafinha Raimundo Reinaldo Renan Ricardo
         Roberto Robinho Rogério Romário Rômulo Sandro Sávio Sidnei Tarcísio Thiago
-        Tiago Ulisses Valdir Vágner Vinícius Wagner Washington Wellington Wesley William
+        Tiago Ulisses Valdir Vágner Vinícius Wagner Wagner Wesley Wesley William
         Wílson Zinho Dudu Tuca Bebeto Juca Nenê Didi Toninho Zé""",
         """Silva Santos Oliveira Souza Lima Pereira Costa Ferreira Almeida Nascimento
         Carvalho Araújo Ribeiro Rodrigues Gomes Barbosa Martins Rocha Dias Moura
-        Cavalcanti Teixeira Correia Cardoso Mendes Nunes Pinheiro Batista Freitas Vieira
+        Cavaco Teixeira Correia Cardoso Mendes Nunes Pinheiro Batista Freitas Vieira
         Monteiro Moraes Campos Farias Andrade Peixoto Macedo Bezerra Queiroz Brandão
         Fagundes Siqueira Magalhães Figueira Toledo Coutinho Sampaio Prado Falcão Bastos
         Assunção Barros Guimarães Leão Fontes Xavier Medeiros Aragão Paixão Quintana
-        Bittencourt Valadares Tavares Lacerda Azevedo Camargo Meireles Arruda Guedes Rangel
+        Bittar Valadares Tavares Lacerda Azevedo Camargo Meireles Arruda Guedes Rangel
         Lopes Porto Cunha Borges - - - - - -""",
     ),
     "es": (
@@ -167,7 +171,7 @@ NAMES = {
         Fortunato Gaspar Gervásio Isaac Jacinto Joaquim Kalunga Kiame Kinito Lukeny
         Lussamba Mabiala Mateus Manzambi Nelo Sabino Tomé Wilson Yuri Zacarias
         Abel Agostinho Alberto Amândio Anselmo Armindo Avelino Baltazar Bráulio Cândido
-        Custódio Dimas Edgar Estêvão Feliciano Filomeno Florindo Germano Hermenegildo Horácio
+        Custódio Dimas Edgar Estêvão Feliciano Filomeno Florindo Germano Hermínio Horácio
         Inocêncio Januário Josué Lázaro Leopoldo Lucas Marcolino Miguel Nzuzi Osvaldo
         Pascoal Quintino Rosário Salomão Samuel Sebastião Silvestre Teodoro Valdemar Venâncio
         Vladimir Xavier Kiese Nsimba Ngunza Garcia Mário Adilson Gelson Zeca""",
@@ -399,6 +403,8 @@ def main():
         first, last = (name_list(words) for words in NAMES[code])
         check(len(first) == NAMES_PER_LIST, f"{code}: {len(first)} first names")
         check(len(last) == NAMES_PER_LIST, f"{code}: {len(last)} surnames")
+        longest = max(map(len, first)) + 1 + max(map(len, last))
+        check(longest <= PLAYER_NAME_SHOWN, f"{code}: a name of {longest} characters can be drawn")
         write(out, "nomes." + code, first + last)
 
     check(len(GOALS) == len(MISSES), "as many goal blocks as miss blocks")
