@@ -137,7 +137,7 @@ NAMES = {
         Juninho Júlio Kaio Kléber Lucas Luciano Luiz Marcelo Marcos Maurício
         Murilo Nélson Otávio Paulinho Pedro Rafinha Raimundo Reinaldo Renan Ricardo
         Roberto Robinho Rogério Romário Rômulo Sandro Sávio Sidnei Tarcísio Thiago
-        Tiago Ulisses Valdir Vágner Vinícius Wagner Wagner Wesley Wesley William
+        Tiago Ulisses Valdir Vágner Vinícius Wagner Wando Wesley Wilson William
         Wílson Zinho Dudu Tuca Bebeto Juca Nenê Didi Toninho Zé""",
         """Silva Santos Oliveira Souza Lima Pereira Costa Ferreira Almeida Nascimento
         Carvalho Araújo Ribeiro Rodrigues Gomes Barbosa Martins Rocha Dias Moura
