@@ -21,6 +21,19 @@ source "$(dirname "$0")/lib.sh"
   for _ in $(seq 1 30); do echo "key n"; echo "key enter"; done
 } > game.keys
 
+# The screen once it has stopped changing: curses may send the rows of a
+# screen in any order.
+settled_screen() {
+  local previous="" current
+  current="$(screen_text)"
+  until [[ "$current" == "$previous" ]]; do
+    sleep 0.2
+    previous="$current"
+    current="$(screen_text)"
+  done
+  printf '%s\n' "$current"
+}
+
 play_once() {
   GAME_ENV=(BOLANOVA_KEYS="$E2E_DIR/game.keys" BOLANOVA_SEED=42)
   start_game
@@ -28,7 +41,7 @@ play_once() {
   assert_row 3 "Zé Replay - União do Corvo"
   send_keys 4
   wait_for "ENTER -> continuar"
-  screen_text > "$1"
+  settled_screen > "$1"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
   send_keys '*'
@@ -38,6 +51,7 @@ play_once() {
   status="$(wait_exit)"
   [[ "$status" == 0 ]] || fail "exit status $status"
   tm kill-server
+  while tm has-session 2>/dev/null; do sleep 0.05; done
 }
 
 play_once first.txt
