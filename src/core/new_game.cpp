@@ -56,9 +56,12 @@ void ChooseNationality(Game& game) {
     WriteLine(game, "Disponíveis: "_cp);
     WriteLine(game);
     for (const auto& path : ListedTeamFiles(game)) {
-      ReadResult file = ReadDataFile(game, path);
+      // A TeamFile that cannot be read is listed with the reason: it is
+      // only shown here, and the other data sets can still be chosen.
+      ReadResult file = game.files.ReadLines(path);
       const std::string listing =
-          ReadLineOrEmpty(file, 1, kLongNameLength) + " (" + ReadLineOrEmpty(file, 2, kLongNameLength) + ")";
+          file.ok ? ReadLineOrEmpty(file, 1, kLongNameLength) + " (" + ReadLineOrEmpty(file, 2, kLongNameLength) + ")"
+                  : Utf8ToCp850(path + ": " + file.error);
       // The list ends where the screen does: a listing that would scroll
       // would take the title, and the code typed after it, off row 1.
       const int lastRow = game.screen.CursorRow() + static_cast<int>(listing.size()) / kScreenColumns;
@@ -68,8 +71,20 @@ void ChooseNationality(Game& game) {
     GotoXY(game, kCodeColumn, 1);
     std::string code = ReadLine(game, kLongNameLength);
     game.state.dataSet = code;  // cut to its first 3 characters
-    const std::string_view set = game.state.dataSet.view();
-    if (!FindDataFile(game, NameFileName(set)).empty() && !FindDataFile(game, TeamFileName(set)).empty()) return;
+    const std::string set = game.state.dataSet.str();
+    auto bothFound = [&](std::string_view s) {
+      return !FindDataFile(game, NameFileName(s)).empty() && !FindDataFile(game, TeamFileName(s)).empty();
+    };
+    if (bothFound(set)) return;
+    // File names here tell capitals from small letters; a code typed in
+    // capitals ("PT") still finds "equipas.pt".
+    std::string lower = set;
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lower != set && bothFound(lower)) {
+      game.state.dataSet = lower;
+      return;
+    }
   }
 }
 

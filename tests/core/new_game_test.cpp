@@ -55,6 +55,23 @@ TEST_F(NewGameTest, ACodeIsCutToThreeAndAnUnknownOneAsksAgain) {
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
+TEST_F(NewGameTest, ACodeInCapitalsFindsTheFilesInSmallLetters) {
+  t.keys.Line("PT");
+  t.Run(ChooseNationality);
+  EXPECT_EQ(t.game.state.dataSet, "pt");
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+TEST_F(NewGameTest, AnUnreadableTeamFileIsListedWithItsReasonAndTheOthersStillServe) {
+  t.files.AddLines("equipas.xx", TeamLines("Xis", "Liga", "Clube"));
+  t.files.failReads["equipas.xx"] = "Permission denied";
+  t.keys.Line("pt");
+  t.Run(ChooseNationality);
+  std::set<std::string> listed{t.Row(5), t.Row(6)};
+  EXPECT_EQ(listed, (std::set<std::string>{"equipas.xx: Permission denied", "Portugal (Liga Jovem)"}));
+  EXPECT_EQ(t.game.state.dataSet, "pt");
+}
+
 TEST_F(NewGameTest, ACodeWithOnlyOneOfItsFilesAsksAgain) {
   t.files.AddLines("equipas.es", TeamLines("España", "Liga", "Club"));
   t.keys.Line("es").Line("pt");
