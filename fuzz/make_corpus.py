@@ -98,6 +98,18 @@ def scratch():
     write("scratch", "close-replaced-empty", b"1" + bytes(range(100, 114)) + b"\x03\x13")
 
 
+def keyscript():
+    write("keyscript", "every-entry", "\n".join([
+        "# uma partida inteira", "", "key 2", "key enter", "key esc", "key ctrl-r", "key backspace",
+        "key delete", "key left", "key right", "key up", "key down", "key home", "key end", "key #18",
+        "key #0", "key #999", "key ?", "key #", "key ç", "key  ", "line Zé Manel", "text abc",
+        "line", "text", "line € não existe"]).encode() + b"\r\n")
+    write("keyscript", "refused-key", b"key 1\nkey #1000\n")
+    write("keyscript", "refused-word", b"line ok\r\nkeys 1\r\n")
+    write("keyscript", "bad-utf8", b"text \xff\xfe\xc3\nkey \xc3\xa7\nline \xe2\x82\n")
+
+
 newgame()
 commentary()
 scratch()
+keyscript()
