@@ -12,6 +12,7 @@
 //   NameFile cannot be read; bit 4: the TeamFile cannot be read; bits 5..7:
 //   how many more TeamFiles (of data sets without a NameFile) are listed.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,23 @@ void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& 
     expected.NewLine();
   }
   FUZZ_CHECK(SameCells(shot, expected, 2, kScreenRows));
+}
+
+// The club screen: each club on its row after its key, nothing below them
+// but the prompt.
+void CheckClubScreen(const std::vector<Screen>& shots, const GameState& s) {
+  const std::string title = "Seleccione a equipa que quer treinar"_cp;
+  auto shot = std::find_if(shots.begin(), shots.end(), [&](const Screen& x) { return x.RowText(1) == title; });
+  FUZZ_CHECK(shot != shots.end());
+  for (int k = 1; k <= kLeagueClubs; ++k) {
+    const std::string_view name = s.teams[k].name.view();
+    FUZZ_CHECK(shot->At(1, k + 2).ch == static_cast<unsigned char>(kClubKeys[static_cast<std::size_t>(k - 1)]));
+    if (name.find('\r') == std::string_view::npos)
+      FUZZ_CHECK(shot->TextAt(2, k + 2, 79) == (" - " + std::string(name)).append(79 - 3 - name.size(), ' '));
+  }
+  FUZZ_CHECK(shot->RowText(2).empty());
+  FUZZ_CHECK(BlankRows(*shot, kLeagueClubs + 3, 23));
+  FUZZ_CHECK(shot->RowText(24) == "Escolha :");
 }
 
 void CheckWelcomeScreen(const Screen& shot, const Team& club) {
@@ -226,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(s.userTeam == 11 + f.random.draws.back().second);
   }
   FUZZ_CHECK(s.userTeam >= 1 && s.userTeam <= kLeagueClubs);
+  if (clubChoice) CheckClubScreen(f.presenter.shots, s);
   CheckWelcomeScreen(f.presenter.shots.back(), s.teams[s.userTeam]);
   const std::vector<ToneEvent> tones = {{'s', 2000}, {'w', 3000}, {'x', 0}, {'s', 3000}, {'w', 2000}, {'x', 0}};
   FUZZ_CHECK(f.tone.events == (soundOn ? tones : std::vector<ToneEvent>{}));
