@@ -82,8 +82,7 @@ std::string_view Pick(const Lineup& l, int first, int count, std::string_view sh
   bool another = false;
   for (int n = first; notShooter && n < first + count; ++n) another = another || l.Name(n) != shooter;
   std::string_view name = l.Name(first + d.Next(count));
-  for (int tries = 0; another && name == shooter && tries < kMaxRedraws; ++tries)
-    name = l.Name(first + d.Next(count));
+  for (int tries = 0; another && name == shooter && tries < kMaxRedraws; ++tries) name = l.Name(first + d.Next(count));
   return name;
 }
 
@@ -97,17 +96,15 @@ std::string Resolve(std::string_view line, const Team& sTeam, const Team& dTeam,
       case '$': out += s.Name(2 + d.Next(s.d)); break;
       case '%': out += Pick(s, 2 + s.d, s.m, shooterName, true, d); break;
       case '&':
-        out += s.a <= 1 ? Pick(s, 2 + s.d, s.m, shooterName, false, d)
-                        : Pick(s, 2 + s.d + s.m, s.a, shooterName, true, d);
+        out +=
+            s.a <= 1 ? Pick(s, 2 + s.d, s.m, shooterName, false, d) : Pick(s, 2 + s.d + s.m, s.a, shooterName, true, d);
         break;
       case '*': out += shooterName; break;
       case '+': out += sTeam.name.view(); break;
       case '/': out += dl.Name(1); break;
       case '(': out += dl.Name(2 + d.Next(dl.d)); break;
       case ')': out += dl.Name(2 + dl.d + d.Next(dl.m)); break;
-      case '=':
-        out += dl.a == 0 ? dl.Name(2 + dl.d + d.Next(dl.m)) : dl.Name(2 + dl.d + dl.m + d.Next(dl.a));
-        break;
+      case '=': out += dl.a == 0 ? dl.Name(2 + dl.d + d.Next(dl.m)) : dl.Name(2 + dl.d + dl.m + d.Next(dl.a)); break;
       case 0xF9: out += dTeam.name.view(); break;
       default: out += c;
     }

@@ -21,9 +21,9 @@ namespace bolanova::fuzz {
 [[noreturn]] void Fail(const char* condition, const char* file, int line);
 
 // Checks a promise of the game; a broken one aborts with the condition.
-#define FUZZ_CHECK(condition)                                                     \
-  do {                                                                            \
-    if (!(condition)) ::bolanova::fuzz::Fail(#condition, __FILE__, __LINE__);     \
+#define FUZZ_CHECK(condition)                                                 \
+  do {                                                                        \
+    if (!(condition)) ::bolanova::fuzz::Fail(#condition, __FILE__, __LINE__); \
   } while (0)
 
 // Reads the fuzzer's bytes front to back; past the end every byte is 0.
