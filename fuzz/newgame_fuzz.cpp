@@ -37,8 +37,9 @@ constexpr std::string_view kManager = "Fuzz";
 constexpr std::array<int, 4> kIgnoredClubKeys = {'F', '0', key::kEnter, key::kEscape};
 constexpr std::string_view kClubKeys = "123456789ABCDEabcde";
 // What a first typed code is made of: codes that name no data set, codes
-// whose first three characters are the data set's, and a path separator.
-constexpr std::string_view kCodeChars = "pt./Tx";
+// whose first three characters are the data set's (in small letters or
+// capitals), and a path separator.
+constexpr std::string_view kCodeChars = "pt./TxP";
 constexpr int kDrawsPerPlayer = 4;
 
 std::string Line(const std::vector<std::string>& lines, std::size_t n, std::size_t max) {
@@ -182,7 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string firstCode;
   for (int k = 0; k < codeByte % 6; ++k)
     firstCode.push_back(kCodeChars[static_cast<std::size_t>((codeByte >> 3) + k) % kCodeChars.size()]);
-  const bool firstAccepted = firstCode.substr(0, kDataSetLength) == kCode;
+  // A code typed in capitals finds the files of its small letters.
+  std::string typedSet = firstCode.substr(0, kDataSetLength);
+  for (char& c : typedSet)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const bool firstAccepted = typedSet == kCode;
   f.keys.Type(firstCode);
   if (!firstAccepted) f.keys.Type(kCode);
   f.keys.Add({clubChoice ? '2' : '1'});
