@@ -10,7 +10,6 @@
 namespace bolanova {
 
 namespace {
-constexpr int kSeasonOver = 27;
 // Keys the menu accepts; Ctrl+R (18) opens the cheat screen though no item
 // shows it.
 constexpr std::string_view kMenuKeys = "123456789PpAaGgCcSs*\x12";
