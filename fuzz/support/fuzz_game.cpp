@@ -37,74 +37,11 @@ void ScriptKeyboard::Type(std::string_view cp850) {
   keys_.push_back(key::kEnter);
 }
 
-TimeOfDay StepClock::Now() {
-  ++now;
-  const std::int64_t t = now % (24 * 60 * 60 * 100);
-  TimeOfDay out;
-  out.hundredths = static_cast<int>(t % 100);
-  out.seconds = static_cast<int>((t / 100) % 60);
-  out.minutes = static_cast<int>((t / 6000) % 60);
-  out.hours = static_cast<int>(t / 360000);
-  return out;
-}
 
 int RecordingRandom::Draw(int n) {
   const int v = inner_.Draw(n);
   draws.emplace_back(n, v);
   return v;
-}
-
-std::string MemoryFiles::Normal(const std::string& path) {
-  std::string p = path;
-  while (p.rfind("./", 0) == 0) p = p.substr(2);
-  return p;
-}
-
-ReadResult MemoryFiles::ReadLines(const std::string& path) {
-  ReadResult r;
-  const std::string p = Normal(path);
-  if (auto f = failReads.find(p); f != failReads.end()) {
-    r.error = f->second;
-    return r;
-  }
-  auto it = files.find(p);
-  if (it == files.end()) {
-    r.error = "No such file or directory";
-    return r;
-  }
-  auto replaced = replaceReads.find(p);
-  r.lines = SplitLines(replaced != replaceReads.end() ? replaced->second : it->second);
-  r.ok = true;
-  return r;
-}
-
-WriteResult MemoryFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string data;
-  for (const auto& l : lines) data += l + "\r\n";
-  files[Normal(path)] = std::move(data);
-  return WriteResult{true, {}};
-}
-
-WriteResult MemoryFiles::Remove(const std::string& path) {
-  if (files.erase(Normal(path)) == 0) return WriteResult{false, "No such file or directory"};
-  return WriteResult{true, {}};
-}
-
-bool MemoryFiles::IsRegularFile(const std::string& path) { return files.count(Normal(path)) != 0; }
-
-std::vector<std::string> MemoryFiles::List(const std::string& directory, const std::string& pattern) {
-  std::string dir = Normal(directory);
-  if (dir == ".") dir.clear();
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::vector<std::string> out;
-  for (const auto& entry : files) {
-    const std::string& p = entry.first;
-    if (p.rfind(dir, 0) != 0) continue;
-    const std::string rest = p.substr(dir.size());
-    if (rest.empty() || rest.find('/') != std::string::npos || rest[0] == '.') continue;
-    if (MatchesPattern(rest, pattern)) out.push_back(rest);
-  }
-  return out;
 }
 
 bool SameCells(const Screen& a, const Screen& b, int firstRow, int lastRow) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "support/doubles.hpp"
 
 namespace bolanova::fuzz {
 
@@ -63,15 +64,7 @@ class ScriptKeyboard final : public Keyboard {
 };
 
 // Every reading moves the time on by one hundredth.
-class StepClock final : public Clock {
- public:
-  TimeOfDay Now() override;
-  Date Today() override { return date; }
-  void Pause() override {}
-  std::int64_t MonotonicHundredths() override { return now; }
-  std::int64_t now = 0;
-  Date date{2026, 9, 1};
-};
+using StepClock = test::FakeClock;
 
 // A seeded generator that records every draw as (n, value).
 class RecordingRandom final : public Random {
@@ -108,22 +101,7 @@ class SnapshotPresenter final : public Presenter {
 // An in-memory tree of files; "./x" and "x" are one file. Reads of a path in
 // `failReads` fail with that error; a path in `replaceReads` reads back those
 // bytes instead of what the file holds (a disk that hands back other data).
-class MemoryFiles final : public FileSystem {
- public:
-  ReadResult ReadLines(const std::string& path) override;
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
-  WriteResult Remove(const std::string& path) override;
-  bool IsRegularFile(const std::string& path) override;
-  std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
-
-  void Add(const std::string& path, std::string_view bytes) { files[Normal(path)] = std::string(bytes); }
-  bool Has(const std::string& path) const { return files.count(Normal(path)) != 0; }
-  static std::string Normal(const std::string& path);
-
-  std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;
-  std::map<std::string, std::string> replaceReads;
-};
+using MemoryFiles = test::MemoryFileSystem;
 
 // A whole game on these doubles.
 struct FuzzGame {

@@ -17,6 +17,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/random.hpp"
 #include "platform/tone.hpp"
+#include "support/doubles.hpp"
 
 namespace bolanova::test {
 
@@ -43,21 +44,6 @@ class ScriptedKeyboard final : public Keyboard {
 
  private:
   std::deque<int> keys_;
-};
-
-// Every reading advances the clock by `step` hundredths (1 by default).
-class FakeClock final : public Clock {
- public:
-  TimeOfDay Now() override;
-  Date Today() override { return date; }
-  void Pause() override { ++pauses; }
-  std::int64_t MonotonicHundredths() override { return now; }
-  void SetTime(int h, int m, int s, int hundredths) { now = ((h * 60 + m) * 60 + s) * 100 + hundredths; }
-  std::int64_t now = 0;  // hundredths since midnight
-  int step = 1;
-  int readings = 0;
-  int pauses = 0;
-  Date date{2026, 9, 1};
 };
 
 struct ToneEvent {
@@ -105,29 +91,5 @@ class ScriptedRandom final : public Random {
   SeededRandom fallback_{12345};
 };
 
-// An in-memory tree of files. Paths are used as given ("./x" and "x" are the
-// same file).
-class MemoryFileSystem final : public FileSystem {
- public:
-  ReadResult ReadLines(const std::string& path) override;
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
-  WriteResult Remove(const std::string& path) override;
-  bool IsRegularFile(const std::string& path) override;
-  std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
-
-  // Adds a file from raw bytes (code page 850, any line ends).
-  void Add(const std::string& path, std::string contents) { files[Normal(path)] = std::move(contents); }
-  // Adds a file from lines (UTF-8 in the test, stored as code page 850, CR LF).
-  void AddLines(const std::string& path, const std::vector<std::string>& utf8Lines);
-  bool Has(const std::string& path) const { return files.count(Normal(path)) != 0; }
-  const std::string& Contents(const std::string& path) const { return files.at(Normal(path)); }
-  static std::string Normal(const std::string& path);
-
-  std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;   // path -> error
-  std::map<std::string, std::string> failWrites;  // path -> error
-  std::map<std::string, std::string> failRemoves; // path -> error
-  int writes = 0;
-};
 
 }  // namespace bolanova::test

@@ -1,0 +1,95 @@
+#include "support/doubles.hpp"
+
+#include "platform/cp850.hpp"
+
+namespace bolanova::test {
+
+TimeOfDay FakeClock::Now() {
+  ++readings;
+  now += step;
+  std::int64_t t = now % (24 * 60 * 60 * 100);
+  TimeOfDay out;
+  out.hundredths = static_cast<int>(t % 100);
+  out.seconds = static_cast<int>((t / 100) % 60);
+  out.minutes = static_cast<int>((t / 6000) % 60);
+  out.hours = static_cast<int>(t / 360000);
+  return out;
+}
+
+std::string MemoryFileSystem::Normal(const std::string& path) {
+  std::string p = path;
+  while (p.rfind("./", 0) == 0) p = p.substr(2);
+  return p;
+}
+
+ReadResult MemoryFileSystem::ReadLines(const std::string& path) {
+  ReadResult r;
+  std::string p = Normal(path);
+  if (auto f = failReads.find(p); f != failReads.end()) {
+    r.error = f->second;
+    return r;
+  }
+  auto it = files.find(p);
+  if (it == files.end()) {
+    r.error = "No such file or directory";
+    return r;
+  }
+  auto replaced = replaceReads.find(p);
+  r.lines = SplitLines(replaced != replaceReads.end() ? replaced->second : it->second);
+  r.ok = true;
+  return r;
+}
+
+WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  WriteResult r;
+  std::string p = Normal(path);
+  if (auto f = failWrites.find(p); f != failWrites.end()) {
+    r.error = f->second;
+    return r;  // the old contents stay whole, as with the real atomic write
+  }
+  std::string data;
+  for (const auto& l : lines) data += l + "\r\n";
+  files[p] = data;
+  ++writes;
+  r.ok = true;
+  return r;
+}
+
+WriteResult MemoryFileSystem::Remove(const std::string& path) {
+  WriteResult r;
+  std::string p = Normal(path);
+  if (auto f = failRemoves.find(p); f != failRemoves.end()) {
+    r.error = f->second;
+    return r;
+  }
+  if (files.erase(p) == 0) {
+    r.error = "No such file or directory";
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+bool MemoryFileSystem::IsRegularFile(const std::string& path) { return files.count(Normal(path)) != 0; }
+
+std::vector<std::string> MemoryFileSystem::List(const std::string& directory, const std::string& pattern) {
+  std::string dir = Normal(directory);
+  if (dir == ".") dir.clear();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::vector<std::string> out;
+  for (const auto& [p, contents] : files) {
+    if (p.rfind(dir, 0) != 0) continue;
+    std::string rest = p.substr(dir.size());
+    if (rest.empty() || rest.find('/') != std::string::npos || rest[0] == '.') continue;
+    if (MatchesPattern(rest, pattern)) out.push_back(rest);
+  }
+  return out;
+}
+
+void MemoryFileSystem::AddLines(const std::string& path, const std::vector<std::string>& utf8Lines) {
+  std::string data;
+  for (const auto& l : utf8Lines) data += Utf8ToCp850(l) + "\r\n";
+  files[Normal(path)] = data;
+}
+
+}  // namespace bolanova::test
