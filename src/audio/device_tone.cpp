@@ -10,7 +10,11 @@ void DeviceTone::Sound(int frequency) {
   // The frequency is stored first, so that a stream opened now starts with
   // the tone already in it.
   source_.SetFrequency(frequency);
-  if (frequency <= 0 || stream_ != nullptr || failed_) return;
+  if (frequency <= 0 || failed_) return;
+  if (stream_ != nullptr) {
+    stream_->Wake();
+    return;
+  }
   stream_ = opener_(source_);
   if (stream_ == nullptr) failed_ = true;
 }

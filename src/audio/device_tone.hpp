@@ -20,6 +20,30 @@ class OutputStream {
   // How long a sample takes from the callback to the speaker, as the
   // device reports it.
   virtual double LatencySeconds() const = 0;
+  // A tone is due: a stream that stopped itself during a long silence
+  // starts again.
+  virtual void Wake() {}
+  // Whether the device is pulling samples now.
+  virtual bool Active() const { return true; }
+};
+
+// Tells the callback when the silence has lasted long enough for the stream
+// to stop itself: a game waiting on its menu then wakes no audio thread.
+// Only the device's thread uses it.
+class SilenceWatch {
+ public:
+  explicit SilenceWatch(long buffers) : limit_(buffers) {}
+  // One buffer played, silent or not; true once `buffers` silent ones came
+  // in a row.
+  bool Played(bool silent) {
+    silent_ = silent ? silent_ + 1 : 0;
+    return silent_ >= limit_;
+  }
+  void Reset() { silent_ = 0; }
+
+ private:
+  long limit_;
+  long silent_ = 0;
 };
 
 // Opens a stream on the source, or gives null when there is no sound.

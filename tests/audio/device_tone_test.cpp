@@ -22,6 +22,7 @@ namespace {
 struct OpenerLog {
   int calls = 0;
   std::vector<int> frequencyAtOpen;
+  std::vector<int> frequencyAtWake;
   bool closed = false;
 };
 
@@ -30,6 +31,8 @@ class FakeStream final : public OutputStream {
   explicit FakeStream(OpenerLog& log) : log_(log) {}
   ~FakeStream() override { log_.closed = true; }
   double LatencySeconds() const override { return 0.003; }
+  void Wake() override { log_.frequencyAtWake.push_back(source_ ? source_->Frequency() : -1); }
+  const ToneSource* source_ = nullptr;
 
  private:
   OpenerLog& log_;
@@ -40,8 +43,36 @@ StreamOpener Opener(OpenerLog& log, bool succeeds) {
     ++log.calls;
     log.frequencyAtOpen.push_back(source.Frequency());
     if (!succeeds) return nullptr;
-    return std::make_unique<FakeStream>(log);
+    auto stream = std::make_unique<FakeStream>(log);
+    stream->source_ = &source;
+    return stream;
   };
+}
+
+// A stream that stopped itself in a long silence must start again for the
+// next tone, with that tone already in the source; silence wakes nothing.
+TEST(DeviceTone, EveryToneOnAnOpenStreamWakesIt) {
+  OpenerLog log;
+  DeviceTone tone(Opener(log, true));
+  tone.Start(2000);
+  tone.Switch(3000);
+  tone.Stop();
+  tone.Start(0);
+  tone.Start(20);
+  EXPECT_EQ(log.calls, 1);
+  EXPECT_EQ(log.frequencyAtWake, (std::vector<int>{3000, 20}));
+}
+
+TEST(SilenceWatch, StopsOnlyAfterTheWholeSilence) {
+  SilenceWatch watch(3);
+  EXPECT_FALSE(watch.Played(true));
+  EXPECT_FALSE(watch.Played(true));
+  EXPECT_FALSE(watch.Played(false));  // a tone starts the count again
+  EXPECT_FALSE(watch.Played(true));
+  EXPECT_FALSE(watch.Played(true));
+  EXPECT_TRUE(watch.Played(true));
+  watch.Reset();
+  EXPECT_FALSE(watch.Played(true));
 }
 
 TEST(DeviceTone, NothingIsOpenedUntilAToneIsDue) {
@@ -219,6 +250,32 @@ TEST(PortAudioTone, OpensAQuietDeviceWithLowLatency) {
   EXPECT_LT(latency, 0.010);
   RecordProperty("output_latency_ms", std::to_string(latency * 1000));
   std::printf("output latency reported by the device: %.2f ms\n", latency * 1000);
+}
+
+// After a long silence the stream stops itself, so a game waiting on its
+// menu wakes no audio thread; the next tone starts it again. ALSA's null
+// device takes samples as fast as they come, so the silence passes quickly.
+TEST(PortAudioTone, ALongSilenceStopsTheStreamAndTheNextToneStartsIt) {
+  ScopedEnv alsa("ALSA_CONFIG_PATH", WriteAlsaConfig("null", "pcm.!default { type null }\n"));
+  ScopedEnv jack("JACK_DEFAULT_SERVER", "bolanova-no-such-server");
+  OpenerLog log;
+  CapturedStandardError captured;
+  bool stoppedInSilence = false, activeAgain = false;
+  {
+    DeviceTone tone(CountedPortAudio(log));
+    tone.Start(2000);
+    ASSERT_TRUE(tone.IsOpen());
+    tone.Stop();
+    for (int i = 0; i < 300 && tone.Stream()->Active(); ++i) usleep(50'000);
+    stoppedInSilence = !tone.Stream()->Active();
+    tone.Start(1000);
+    activeAgain = tone.Stream()->Active();
+    tone.Stop();
+  }
+  captured.Restore();
+  EXPECT_TRUE(stoppedInSilence);
+  EXPECT_TRUE(activeAgain);
+  EXPECT_EQ(log.calls, 1) << "woken, not opened again";
 }
 
 #endif

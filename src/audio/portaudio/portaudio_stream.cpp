@@ -4,7 +4,9 @@
 #include <portaudio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 
 namespace bolanova {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr unsigned long kFramesPerBuffer = 64;
 constexpr PaTime kSuggestedLatency = 0.005;
 constexpr double kFallbackSampleRate = 44100.0;
+// After this much silence the stream stops itself until the next tone.
+constexpr double kIdleSeconds = 10.0;
 
 // ALSA and JACK report every device they probe on standard error, dozens of
 // lines that would land on the game's screen. Standard error points at
@@ -38,15 +42,28 @@ class QuietStandardError {
   int saved_ = -1;
 };
 
+// What the callback works on: the source, and the silence so far.
+struct CallbackState {
+  CallbackState(ToneSource& s, long idleBuffers) : source(s), watch(idleBuffers) {}
+  ToneSource& source;
+  SilenceWatch watch;
+  // Set by the callback as it ends the stream; read by the game thread.
+  std::atomic<bool> stopping{false};
+};
+
 int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags,
-             void* source) {
-  static_cast<ToneSource*>(source)->Fill(static_cast<float*>(output), frames);
-  return paContinue;
+             void* data) {
+  auto& state = *static_cast<CallbackState*>(data);
+  state.source.Fill(static_cast<float*>(output), frames);
+  if (!state.watch.Played(state.source.Frequency() <= 0)) return paContinue;
+  state.stopping.store(true, std::memory_order_release);
+  return paComplete;
 }
 
 class PortAudioStream final : public OutputStream {
  public:
-  explicit PortAudioStream(PaStream* stream) : stream_(stream) {}
+  PortAudioStream(PaStream* stream, std::unique_ptr<CallbackState> state)
+      : stream_(stream), state_(std::move(state)) {}
   ~PortAudioStream() override {
     QuietStandardError quiet;
     Pa_AbortStream(stream_);
@@ -57,12 +74,29 @@ class PortAudioStream final : public OutputStream {
     const PaStreamInfo* info = Pa_GetStreamInfo(stream_);
     return info == nullptr ? 0.0 : info->outputLatency;
   }
+  bool Active() const override {
+    return !state_->stopping.load(std::memory_order_acquire) && Pa_IsStreamActive(stream_) == 1;
+  }
+  void Wake() override {
+    if (Active()) return;
+    // The callback has ended the stream (or is ending it): finish that, then
+    // start again with the tone already in the source.
+    QuietStandardError quiet;
+    Pa_StopStream(stream_);
+    state_->watch.Reset();
+    state_->stopping.store(false, std::memory_order_release);
+    Pa_StartStream(stream_);
+  }
 
  private:
   PaStream* stream_;
+  // Declared after the stream handle and destroyed after the stream closes
+  // in the destructor's body, so the callback never sees it go.
+  std::unique_ptr<CallbackState> state_;
 };
 
-PaStream* OpenOn(PaDeviceIndex device, const PaDeviceInfo& info, ToneSource& source) {
+PaStream* OpenOn(PaDeviceIndex device, const PaDeviceInfo& info, ToneSource& source,
+                 std::unique_ptr<CallbackState>& state) {
   const double rate = info.defaultSampleRate > 0 ? info.defaultSampleRate : kFallbackSampleRate;
   const PaTime latency = info.defaultLowOutputLatency > 0 && info.defaultLowOutputLatency < kSuggestedLatency
                              ? info.defaultLowOutputLatency
@@ -76,8 +110,9 @@ PaStream* OpenOn(PaDeviceIndex device, const PaDeviceInfo& info, ToneSource& sou
     out.sampleFormat = paFloat32;
     out.suggestedLatency = latency;
     source.Configure(static_cast<int>(rate), channels);
+    state = std::make_unique<CallbackState>(source, static_cast<long>(kIdleSeconds * rate / kFramesPerBuffer));
     PaStream* stream = nullptr;
-    if (Pa_OpenStream(&stream, nullptr, &out, rate, kFramesPerBuffer, paNoFlag, Callback, &source) == paNoError)
+    if (Pa_OpenStream(&stream, nullptr, &out, rate, kFramesPerBuffer, paNoFlag, Callback, state.get()) == paNoError)
       return stream;
   }
   return nullptr;
@@ -92,7 +127,8 @@ std::unique_ptr<OutputStream> OpenPortAudioStream(ToneSource& source) {
   if (Pa_Initialize() != paNoError) return nullptr;
   const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
   const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
-  PaStream* stream = info == nullptr ? nullptr : OpenOn(device, *info, source);
+  std::unique_ptr<CallbackState> state;
+  PaStream* stream = info == nullptr ? nullptr : OpenOn(device, *info, source, state);
   if (stream == nullptr) {
     Pa_Terminate();
     return nullptr;
@@ -102,7 +138,7 @@ std::unique_ptr<OutputStream> OpenPortAudioStream(ToneSource& source) {
     Pa_Terminate();
     return nullptr;
   }
-  return std::make_unique<PortAudioStream>(stream);
+  return std::make_unique<PortAudioStream>(stream, std::move(state));
 }
 
 }  // namespace bolanova
