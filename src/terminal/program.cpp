@@ -7,16 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/actions.hpp"
+#include "app/run_game.hpp"
 #include "audio/device_tone.hpp"
 #include "audio/wav_tone.hpp"
 #include "core/game.hpp"
-#include "core/main_menu.hpp"
 #include "platform/files.hpp"
 #include "platform/key_script.hpp"
 #include "platform/random.hpp"
@@ -37,7 +35,6 @@ namespace bolanova {
 
 namespace {
 
-constexpr int kSignalExitBase = 128;
 constexpr const char* kFallbackLocale = "C.UTF-8";
 
 void Report(const std::string& message) { std::fprintf(stderr, "bolanova: %s\n", message.c_str()); }
@@ -142,29 +139,11 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   SeededRandom random;
   PosixFileSystem files;
   ScriptedKeys keyboard(std::move(scriptedKeys), terminal.get());
-  Game game(Services{screen, *terminal, keyboard, clock, *tone, random, files}, std::move(settings), AllActions());
-  game.state.soundOn = options.soundOn ? 1 : 0;
-  try {
-    StartUp(game);
-  } catch (const GameExit& exit) {
-    terminal->Restore();
-    return exit.status;
-  } catch (const FatalError& failure) {
-    terminal->Restore();
-    Report(failure.message);
-    return 1;
-  } catch (const Interrupted& interrupted) {
-    terminal->Restore();
-    return kSignalExitBase + interrupted.signal;
-  } catch (const std::exception& e) {
-    terminal->Restore();
-    Report(std::string("erro interno: ") + e.what());
-    return 1;
-  } catch (...) {
-    terminal->Restore();
-    Report("erro interno");
-    return 1;
-  }
+  const GameOutcome outcome = RunGame(Services{screen, *terminal, keyboard, clock, *tone, random, files},
+                                      std::move(settings), RunOptions{options.soundOn});
+  terminal->Restore();
+  if (!outcome.message.empty()) Report(outcome.message);
+  return outcome.status;
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The running of one game, shared by every edition: the edition builds its
+// services (screen presenter, keyboard, clock, tone, random, files) and its
+// settings, calls RunGame, and then restores its own terminal or page and
+// reports what the outcome says.
+
+#include <string>
+
+#include "core/game.hpp"
+
+namespace bolanova {
+
+struct GameOutcome {
+  enum class End {
+    Quit,         // the quit screen, or a refused saved game: the farewell is on the screen
+    Fatal,        // a file the game cannot go on without: `message` says which and why
+    Interrupted,  // a signal asked the game to end
+    Internal,     // a fault of the game itself: `message` says what
+  };
+  End end = End::Quit;
+  int status = 0;       // the exit status the edition returns
+  std::string message;  // for Fatal and Internal: plain words in UTF-8, for standard error
+};
+
+struct RunOptions {
+  bool soundOn = false;  // "-sound": the tones start on
+};
+
+// Plays one game from the title to its end, on the given services. Every
+// screen is bound to its key. The game's own screen buffer is left as the
+// game last drew it, so an edition can keep the farewell in view.
+GameOutcome RunGame(const Services& services, Settings settings, const RunOptions& options);
+
+}  // namespace bolanova
