@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_state.hpp"
+#include "core/team.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/keyboard.hpp"

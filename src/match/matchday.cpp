@@ -82,7 +82,7 @@ void PlayRound(Game& game, int play) {
   ShowRound(game, pairings, play);
   if (play == 1) {
     TrainingInjuries(game);
-    s.scoutState = 0;
+    s.scoutState = kNoCandidate;
   }
 }
 

@@ -24,14 +24,6 @@ constexpr std::array<AgeBand, 3> kBands = {{
     {'3', "3 - Sub-14", 12, 14},
 }};
 
-struct SlotRange {
-  int first;
-  int last;
-};
-// Goalkeepers, defenders, midfielders, forwards: entry e is filled only from
-// slot e's group.
-constexpr std::array<SlotRange, 4> kGroups = {{{1, 2}, {3, 7}, {8, 12}, {13, 16}}};
-
 constexpr int kFirstBandRow = 3;
 constexpr int kHeadRow = 3;
 constexpr int kFirstEntryRow = 5;
@@ -72,7 +64,8 @@ void ShowEntry(Game& game, const SelectionEntry& e, int entry, std::string_view 
 
 Selection BuildSelection(const GameState& state, int lower, int upper) {
   Selection side{};
-  for (const SlotRange& group : kGroups) {
+  // Entry e is filled only from slot e's group.
+  for (const PositionGroup& group : kGroupSlots) {
     for (int e = group.first; e <= group.last; ++e) {
       SelectionEntry& entry = side[static_cast<std::size_t>(e)];
       for (int c = 1; c <= kLeagueClubs; ++c) {

@@ -6,6 +6,7 @@
 #include "core/console.hpp"
 #include "core/data_files.hpp"
 #include "core/player_colours.hpp"
+#include "core/replacement.hpp"
 #include "platform/cp850.hpp"
 #include "squad/cells.hpp"
 
@@ -16,17 +17,6 @@ namespace {
 // Each place in last season's table costs a candidate 3 points.
 constexpr int kStrengthBase = 75;
 constexpr int kStrengthPerPlace = 3;
-constexpr int kFirstAge = 13;
-constexpr int kAges = 5;
-// The spread of the age draw, for ages 13..17: older boys vary more.
-constexpr std::array<int, kAges> kAgeSpread = {5, 5, 15, 15, 25};
-
-struct PositionGroup {
-  char position;
-  int firstSlot;
-  int lastSlot;
-};
-constexpr std::array<PositionGroup, 4> kGroups = {{{'G', 1, 2}, {'D', 3, 7}, {'M', 8, 12}, {'A', 13, 16}}};
 
 // The key that names each slot 1..16 at the swap prompt.
 constexpr std::string_view kSlotKeys = "123456789ABCDEFG";
@@ -56,18 +46,6 @@ constexpr int kOutsideGroupColour = 4;  // red
 // row lower when it carries a line-up mark.
 constexpr int kSwapPromptRow = 23;
 constexpr int kSwapPromptRowUnmarked = 22;
-
-const PositionGroup* GroupOf(char position) {
-  for (const PositionGroup& g : kGroups)
-    if (g.position == position) return &g;
-  return nullptr;
-}
-
-int SquadAverageOf(const Team& team) {
-  int sum = 0;
-  for (const Player& p : team.players) sum += p.strength;
-  return sum / kSquadSize;
-}
 
 void WriteTitle(Game& game) {
   SetHighlightColour(game);
@@ -128,7 +106,7 @@ void DrawSwapList(Game& game, const Team& team, const PositionGroup* group) {
   for (int j = 1; j <= kSquadSize; ++j) {
     const Player& p = team.players[j];
     const int row = kFirstSlotRow + j - 1;
-    const bool inGroup = group != nullptr && group->firstSlot <= j && j <= group->lastSlot;
+    const bool inGroup = group != nullptr && group->Holds(j);
     WriteCell(game, kDashColumn, row, inGroup ? kHighlightColour : kOutsideGroupColour, "-");
     WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&p.position, 1));
     WriteCell(game, kNameColumn, row, kNameColour, p.name.view());
@@ -155,16 +133,7 @@ void SwapCandidate(Game& game) {
   Player& place = team.players[static_cast<std::size_t>(slot)];
   ClearScreen(game);
   SetNormalColour(game);
-  Write(game, "Novo jogador no "_cp);
-  Write(game, team.name.view());
-  Write(game, ": ");
-  Write(game, place.name.view());
-  WriteLine(game, " foi dispensado,"_cp);
-  Write(game, "ele marcou "_cp);
-  Write(game, place.seasonGoals);
-  Write(game, " golos esta época, "_cp);
-  Write(game, place.totalGoals);
-  WriteLine(game, " golos no total"_cp);
+  WriteLeaver(game, team, place, " foi dispensado,"_cp);
   // The newcomer keeps the slot's position and line-up mark: he plays in
   // the released player's place at once. His goals leave with him.
   place.name = s.candidate.name;
@@ -172,11 +141,7 @@ void SwapCandidate(Game& game) {
   place.age = s.candidate.age;
   place.seasonGoals = s.candidate.seasonGoals;
   place.totalGoals = s.candidate.totalGoals;
-  Write(game, "Entra para seu lugar "_cp);
-  Write(game, place.name.view());
-  Write(game, " de ");
-  Write(game, place.age);
-  WriteLine(game, " anos");
+  WriteNewcomer(game, place);
   s.scoutState = kPlayerSigned;
   WaitForEnter(game);
 }
@@ -191,7 +156,7 @@ int SwapKeySlot(char position, int key) {
   const PositionGroup* group = GroupOf(position);
   if (at == std::string_view::npos || group == nullptr) return -1;
   const int slot = static_cast<int>(at) + 1;
-  return group->firstSlot <= slot && slot <= group->lastSlot ? slot : -1;
+  return group->Holds(slot) ? slot : -1;
 }
 
 bool DrawCandidate(Game& game, std::string& error) {
@@ -200,15 +165,15 @@ bool DrawCandidate(Game& game, std::string& error) {
   GameState& s = game.state;
   Player& c = s.candidate;
   c.name = DrawPlayerName(game, names);
-  c.age = static_cast<std::uint8_t>(kFirstAge + game.random.Draw(kAges));
+  c.age = static_cast<std::uint8_t>(DrawYouthAge(game.random));
   c.position = PositionOfSlot(1 + game.random.Draw(kSquadSize));
   c.seasonGoals = 0;
   c.totalGoals = 0;
   c.status = SelectionStatus::NotSelected;
   // The squad-average draw comes before the age draw.
   const int base = kStrengthBase - kStrengthPerPlace * s.userTeam;
-  const int fromSquad = game.random.Draw(SquadAverageOf(s.teams[s.userTeam]) / 10);
-  const int fromAge = game.random.Draw(kAgeSpread[static_cast<std::size_t>(c.age - kFirstAge)]);
+  const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / 10);
+  const int fromAge = game.random.Draw(YouthAgeSpread(c.age));
   c.strength = ClampStrength(base + fromSquad + fromAge);
   return true;
 }
