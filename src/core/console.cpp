@@ -5,9 +5,10 @@
 
 namespace bolanova {
 
-void SetNormalColour(Game& game) { game.screen.SetColour(kNormalColour); }
-void SetHighlightColour(Game& game) { game.screen.SetColour(kHighlightColour); }
-void SetForeground(Game& game, int colour) { game.screen.SetColour(static_cast<std::uint8_t>(colour & 0x0F)); }
+void SetNormalColour(Game& game) { SetForeground(game, kNormalColour); }
+void SetHighlightColour(Game& game) { SetForeground(game, kHighlightColour); }
+void SetForeground(Game& game, Colour colour) { game.screen.SetColour(static_cast<std::uint8_t>(colour)); }
+void SetForeground(Game& game, int colour) { SetForeground(game, ColourOf(colour)); }
 
 void WaitForEnter(Game& game) {
   for (;;) {

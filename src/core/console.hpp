@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours.hpp"
 #include "core/game.hpp"
 
 namespace bolanova {
 
-inline constexpr std::uint8_t kNormalColour = 15;
-inline constexpr std::uint8_t kHighlightColour = 14;
-
 void SetNormalColour(Game& game);
 void SetHighlightColour(Game& game);
+void SetForeground(Game& game, Colour colour);
+// The colour by its palette number; only the low four bits count.
 void SetForeground(Game& game, int colour);
 void WaitForEnter(Game& game);
 void WaitSeconds(Game& game, int n);

@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstCommentaryRow = 9;
 constexpr int kClearedFirstRow = 7;
 constexpr int kClearedLastRow = 16;
-constexpr int kAwayColour = 14;
+constexpr Colour kAwayColour = Colour::Yellow;
 constexpr int kBeforeLine = 20;
 constexpr int kAfterLine = 60;
 constexpr int kAfterCommentary = 90;

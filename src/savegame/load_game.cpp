@@ -10,8 +10,6 @@
 namespace bolanova {
 
 namespace {
-constexpr int kErrorColour = 12;
-
 std::vector<std::string> SaveDirectories(const Game& game) {
   std::vector<std::string> dirs{"."};
   dirs.insert(dirs.end(), game.settings.searchPath.begin(), game.settings.searchPath.end());

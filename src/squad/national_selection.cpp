@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "core/console.hpp"
-#include "core/player_colours.hpp"
+#include "core/player_row.hpp"
 #include "platform/cp850.hpp"
-#include "squad/cells.hpp"
 
 namespace bolanova {
 
@@ -28,15 +27,11 @@ constexpr int kFirstBandRow = 3;
 constexpr int kHeadRow = 3;
 constexpr int kFirstEntryRow = 5;
 constexpr int kAverageRow = 22;
-constexpr int kPositionColumn = 1;
-constexpr int kNameColumn = 4;
-constexpr int kClubColumn = 30;
-constexpr int kAgeColumn = 50;
-constexpr int kStrengthColumn = 55;
-constexpr int kSeasonGoalsColumn = 60;
-constexpr int kTotalGoalsColumn = 65;
-constexpr int kUserClubColour = 14;   // yellow
-constexpr int kOtherClubColour = 11;  // light cyan
+constexpr PlayerRowColumns kEntryColumns{
+    .position = 1, .name = 4, .age = 50, .strength = 55, .seasonGoals = 60, .totalGoals = 65, .club = 30};
+// An entry no contender filled shows only its group's letter.
+constexpr PlayerRowColumns kEmptyEntryColumns{.position = kEntryColumns.position};
+constexpr Colour kOtherClubColour = Colour::LightCyan;
 
 bool NameTaken(const Selection& side, std::string_view name) {
   for (const SelectionEntry& e : side)
@@ -46,18 +41,22 @@ bool NameTaken(const Selection& side, std::string_view name) {
 
 void ShowEntry(Game& game, const SelectionEntry& e, int entry, std::string_view userClub) {
   const int row = kFirstEntryRow + entry - 1;
-  // An entry no contender filled holds no player: only its group's letter.
-  const bool empty = e.strength == 0;
-  const char position = empty ? PositionOfSlot(entry) : e.position;
-  WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&position, 1));
-  if (empty) return;
-  WriteCell(game, kNameColumn, row, kNameColour, e.name.view());
-  WriteCell(game, kClubColumn, row, e.clubName.view() == userClub ? kUserClubColour : kOtherClubColour,
-            e.clubName.view());
-  WriteCell(game, kAgeColumn, row, AgeColour(e.age), e.age);
-  WriteCell(game, kStrengthColumn, row, StrengthColour(e.strength), e.strength);
-  WriteCell(game, kSeasonGoalsColumn, row, kSeasonGoalsColour, e.seasonGoals);
-  WriteCell(game, kTotalGoalsColumn, row, kTotalGoalsColour, e.totalGoals);
+  Player p;
+  if (e.strength == 0) {
+    p.position = PositionOfSlot(entry);
+    DrawPlayerRow(game, p, row, kEmptyEntryColumns);
+    return;
+  }
+  p.name = e.name;
+  p.strength = e.strength;
+  p.position = e.position;
+  p.age = e.age;
+  p.seasonGoals = e.seasonGoals;
+  p.totalGoals = e.totalGoals;
+  PlayerRowMarks marks;
+  marks.club = e.clubName.view();
+  marks.clubColour = e.clubName.view() == userClub ? kUserClubInListColour : kOtherClubColour;
+  DrawPlayerRow(game, p, row, kEntryColumns, marks);
 }
 
 }  // namespace
@@ -123,13 +122,7 @@ void ShowNationalSelection(Game& game, int lower, int upper) {
   Write(game, "Selecção Nacional de Sub-"_cp);
   Write(game, upper);
   SetNormalColour(game);
-  WriteAt(game, kPositionColumn, kHeadRow, "P");
-  WriteAt(game, kNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kClubColumn, kHeadRow, "Equipa");
-  WriteAt(game, kAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kStrengthColumn, kHeadRow, "For");
-  WriteAt(game, kSeasonGoalsColumn, kHeadRow, "Gol");
-  WriteAt(game, kTotalGoalsColumn, kHeadRow, "TGl");
+  DrawPlayerHeadings(game, kHeadRow, kEntryColumns);
   const std::string_view userClub = s.teams[s.userTeam].name.view();
   for (int e = 1; e <= kSquadSize; ++e) ShowEntry(game, side[static_cast<std::size_t>(e)], e, userClub);
   SetNormalColour(game);

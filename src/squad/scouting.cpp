@@ -5,10 +5,9 @@
 
 #include "core/console.hpp"
 #include "core/data_files.hpp"
-#include "core/player_colours.hpp"
+#include "core/player_row.hpp"
 #include "core/replacement.hpp"
 #include "platform/cp850.hpp"
-#include "squad/cells.hpp"
 
 namespace bolanova {
 
@@ -25,23 +24,20 @@ constexpr std::string_view kSlotKeys = "123456789ABCDEFG";
 constexpr int kHeadRow = 3;
 constexpr int kCandidateRow = 5;
 constexpr int kOfferPromptRow = 10;
-constexpr int kOfferPositionColumn = 1;
-constexpr int kOfferNameColumn = 4;
-constexpr int kOfferAgeColumn = 30;
-constexpr int kOfferStrengthColumn = 35;
+constexpr PlayerRowColumns kOfferColumns{.position = 1, .name = 4, .age = 30, .strength = 35};
 
 // The swap screen.
 constexpr int kFirstSlotRow = 5;
-constexpr int kKeyColumn = 1;
-constexpr int kDashColumn = 3;
-constexpr int kPositionColumn = 5;
-constexpr int kNameColumn = 8;
-constexpr int kAgeColumn = 35;
-constexpr int kStrengthColumn = 40;
-constexpr int kSeasonGoalsColumn = 45;
-constexpr int kTotalGoalsColumn = 50;
-constexpr int kMarkColumn = 55;
-constexpr int kOutsideGroupColour = 4;  // red
+constexpr PlayerRowColumns kSwapColumns{.position = 5,
+                                        .name = 8,
+                                        .age = 35,
+                                        .strength = 40,
+                                        .seasonGoals = 45,
+                                        .totalGoals = 50,
+                                        .status = 55,
+                                        .key = 1,
+                                        .dash = 3};
+constexpr Colour kOutsideGroupColour = Colour::Red;
 // The prompt follows the list after two line breaks; the last row ends one
 // row lower when it carries a line-up mark.
 constexpr int kSwapPromptRow = 23;
@@ -72,15 +68,8 @@ bool ShowOffer(Game& game) {
   const Player& c = game.state.candidate;
   ClearScreen(game);
   WriteTitle(game);
-  WriteAt(game, kOfferPositionColumn, kHeadRow, "P");
-  WriteAt(game, kOfferNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kOfferAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kOfferStrengthColumn, kHeadRow, "For");
-  WriteCell(game, kOfferPositionColumn, kCandidateRow, kPositionColour, std::string_view(&c.position, 1));
-  WriteCell(game, kOfferNameColumn, kCandidateRow, kNameColour, c.name.view());
-  WriteCell(game, kOfferAgeColumn, kCandidateRow, AgeColour(c.age), c.age);
-  WriteCell(game, kOfferStrengthColumn, kCandidateRow, StrengthColour(c.strength), c.strength);
-  SetNormalColour(game);
+  DrawPlayerHeadings(game, kHeadRow, kOfferColumns);
+  DrawPlayerRow(game, c, kCandidateRow, kOfferColumns);
   for (;;) {
     WriteAt(game, 1, kOfferPromptRow, "Quer contratar este jogador (s/n) : "_cp);
     const int k = ReadKey(game);
@@ -93,31 +82,14 @@ void DrawSwapList(Game& game, const Team& team, const PositionGroup* group) {
   ClearScreen(game);
   SetNormalColour(game);
   WriteAt(game, 1, 1, team.name.view());
-  WriteAt(game, kKeyColumn, kHeadRow, "Nº"_cp);
-  WriteAt(game, kPositionColumn, kHeadRow, "P");
-  WriteAt(game, kNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kStrengthColumn, kHeadRow, "For");
-  WriteAt(game, kSeasonGoalsColumn, kHeadRow, "Gol");
-  WriteAt(game, kTotalGoalsColumn, kHeadRow, "TGl");
-  WriteAt(game, kMarkColumn, kHeadRow, "Tit");
-  for (int j = 1; j <= kSquadSize; ++j)
-    WriteAt(game, kKeyColumn, kFirstSlotRow + j - 1, kSlotKeys.substr(static_cast<std::size_t>(j - 1), 1));
+  DrawPlayerHeadings(game, kHeadRow, kSwapColumns);
   for (int j = 1; j <= kSquadSize; ++j) {
-    const Player& p = team.players[j];
-    const int row = kFirstSlotRow + j - 1;
     const bool inGroup = group != nullptr && group->Holds(j);
-    WriteCell(game, kDashColumn, row, inGroup ? kHighlightColour : kOutsideGroupColour, "-");
-    WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&p.position, 1));
-    WriteCell(game, kNameColumn, row, kNameColour, p.name.view());
-    WriteCell(game, kAgeColumn, row, AgeColour(p.age), p.age);
-    WriteCell(game, kStrengthColumn, row, StrengthColour(p.strength), p.strength);
-    WriteCell(game, kSeasonGoalsColumn, row, kSeasonGoalsColour, p.seasonGoals);
-    WriteCell(game, kTotalGoalsColumn, row, kTotalGoalsColour, p.totalGoals);
-    if (p.status == SelectionStatus::Starter) WriteCell(game, kMarkColumn, row, kStarterColour, "Titular");
-    if (p.status == SelectionStatus::Substitute) WriteCell(game, kMarkColumn, row, kSubstituteColour, "Suplente");
+    PlayerRowMarks marks;
+    marks.key = kSlotKeys[static_cast<std::size_t>(j - 1)];
+    marks.dashColour = inGroup ? kHighlightColour : kOutsideGroupColour;
+    DrawPlayerRow(game, team.players[j], kFirstSlotRow + j - 1, kSwapColumns, marks);
   }
-  SetNormalColour(game);
 }
 
 void SwapCandidate(Game& game) {
