@@ -17,6 +17,7 @@
 #include "core/game.hpp"
 #include "platform/files.hpp"
 #include "platform/key_script.hpp"
+#include "platform/key_wait_log.hpp"
 #include "platform/random.hpp"
 #include "platform/tone.hpp"
 #include "terminal/curses_terminal.hpp"
@@ -126,6 +127,14 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     }
     tone = log.get();
   }
+  std::unique_ptr<KeyWaitLog> waits;
+  if (!options.keyWaitLog.empty()) {
+    waits = KeyWaitLog::Open(options.keyWaitLog, error);
+    if (!waits) {
+      Report(error);
+      return 1;
+    }
+  }
 
   InstallSignalHandlers();
   SetUpLocale();
@@ -138,7 +147,12 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   Screen screen;
   SeededRandom random;
   PosixFileSystem files;
-  ScriptedKeys keyboard(std::move(scriptedKeys), terminal.get());
+  Keyboard* keys = terminal.get();
+  if (waits) {
+    waits->Around(*terminal);
+    keys = waits.get();
+  }
+  ScriptedKeys keyboard(std::move(scriptedKeys), keys);
   const GameOutcome outcome = RunGame(Services{screen, *terminal, keyboard, clock, *tone, random, files},
                                       std::move(settings), RunOptions{options.soundOn});
   terminal->Restore();

@@ -14,7 +14,9 @@ wait_for "A janela é pequena demais para o Bolanova."
 wait_for "tem 60 x 20."
 wait_for "Aumente a janela para continuar."
 screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a small window"
-# Unseen, these keys must not run anything.
+# Unseen, these keys must not run anything. The terminal drops them without
+# the game seeing them, so no line of the key-wait log tells when: a moment
+# is given for them to arrive before the window grows.
 send_keys A
 sleep 0.3
 
@@ -34,7 +36,6 @@ wait_for "MENU PRINCIPAL"
 
 # A larger window shows the game at its top left.
 resize_window 100 30
-sleep 0.3
 send_keys S
 wait_for_row 18 "S - Desligar Som"
 [[ "$(menu_rows)" == "${before/S - Ligar Som/S - Desligar Som}" ]] || fail "in 100 x 30 the menu is:"$'\n'"$(menu_rows)"

@@ -87,17 +87,20 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.toneLog, "");
   EXPECT_EQ(o.toneWav, "");
   EXPECT_EQ(o.dataDir, "");
+  EXPECT_EQ(o.keyWaitLog, "");
 
   o = ReadOptions({},
                   EnvOf({{"BOLANOVA_NO_WAIT", "1"},
                          {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
                          {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
-                         {"BOLANOVA_DATADIR", "/opt/dados"}}),
+                         {"BOLANOVA_DATADIR", "/opt/dados"},
+                         {"BOLANOVA_KEY_WAIT_LOG", "/tmp/esperas.log"}}),
                   error);
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
   EXPECT_EQ(o.toneWav, "/tmp/tons.wav");
   EXPECT_EQ(o.dataDir, "/opt/dados");
+  EXPECT_EQ(o.keyWaitLog, "/tmp/esperas.log");
 
   EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "0"}}), error).noWait);
   EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", ""}}), error).noWait);
