@@ -9,7 +9,7 @@ set(_version "${FIXED}")
 if(_version STREQUAL "" AND EXISTS "${SOURCE_DIR}/.git")
   find_program(_git git)
   if(_git)
-    execute_process(COMMAND "${_git}" -C "${SOURCE_DIR}" describe --tags --always --dirty
+    execute_process(COMMAND "${_git}" --no-optional-locks -C "${SOURCE_DIR}" describe --tags --always --dirty
       OUTPUT_VARIABLE _version ERROR_QUIET RESULT_VARIABLE _status OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT _status EQUAL 0)
       set(_version "")
