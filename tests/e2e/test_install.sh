@@ -16,6 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefi
 rm -f "$prefix.log"
 
 [[ -x "$prefix/bin/bolanova" ]] || fail "no bin/bolanova"
+# The Debian package's layout (games/, share/games/) is its own.
+[[ ! -e "$prefix/games" && ! -e "$prefix/share/games" ]] || fail "a plain install put files in the package's layout"
 for f in "$source_dir"/data/*; do
   cmp -s "$f" "$prefix/share/bolanova/$(basename "$f")" || fail "share/bolanova/$(basename "$f") is not the bundled $(basename "$f")"
 done
