@@ -58,7 +58,7 @@ struct Actions {
   void (*chooseClubSquad)(Game&) = nullptr;
   void (*showLeagueTable)(Game&) = nullptr;
   void (*showStatistics)(Game&) = nullptr;
-  void (*playRound)(Game&, int play) = nullptr;
+  void (*playRound)(Game&, bool play) = nullptr;
   void (*endSeason)(Game&) = nullptr;
   void (*showHistory)(Game&) = nullptr;
   void (*nationalSelectionsMenu)(Game&) = nullptr;

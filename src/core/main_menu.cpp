@@ -70,7 +70,7 @@ void PlayNextRound(Game& game) {
     WaitForEnter(game);
     Run(game.actions.chooseTactics, game);
   }
-  Run(game.actions.playRound, game, 1);
+  Run(game.actions.playRound, game, true);
 }
 }  // namespace
 
@@ -93,7 +93,7 @@ void RunMenuAction(Game& game) {
     case '9': Run(game.actions.scoutPlayer, game); break;
     case 'P':
     case 'p':
-      if (SeasonRunning(s)) Run(game.actions.playRound, game, 0);
+      if (SeasonRunning(s)) Run(game.actions.playRound, game, false);
       break;
     case 'A':
     case 'a': ShowAbout(game); break;

@@ -127,14 +127,14 @@ class Commentator {
 };
 }  // namespace
 
-bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int defendingClub, int homeSide,
+bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide,
                     std::string& error) {
   GameState& state = game.state;
   CommentaryLines lines;
   Commentator commentator(game, shooter, state.teams[static_cast<std::size_t>(shootingClub)],
                           state.teams[static_cast<std::size_t>(defendingClub)]);
-  if (!ReadCommentary(game, goal == 1, lines, error)) return false;
-  if (homeSide == 0) SetForeground(game, kAwayColour);
+  if (!ReadCommentary(game, goal, lines, error)) return false;
+  if (!homeSide) SetForeground(game, kAwayColour);
   for (int l = 1; l <= kCommentaryLines; ++l) {
     WaitHundredths(game, kBeforeLine);
     GotoXY(game, 1, l + kFirstCommentaryRow - 1);
@@ -142,7 +142,7 @@ bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int def
     if (state.soundOn == 1) {
       if (l == 1) PlayTone(game, kFirstLineTone, kShortTone);
       if (l == kCommentaryLines) {
-        if (goal == 1)
+        if (goal)
           PlayTwoTones(game, kGoalToneLow, kGoalToneHigh, kGoalToneLength);
         else
           PlayTone(game, kMissTone, kShortTone);

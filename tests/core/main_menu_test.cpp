@@ -21,7 +21,7 @@ void RecordTactics(Game& g) {
 void RecordClubs(Game&) { g_ran += "clubs;"; }
 void RecordTable(Game&) { g_ran += "table;"; }
 void RecordStats(Game&) { g_ran += "stats;"; }
-void RecordRound(Game&, int play) { g_ran += "round" + std::to_string(play) + ";"; }
+void RecordRound(Game&, bool play) { g_ran += "round" + std::to_string(play ? 1 : 0) + ";"; }
 void RecordEnd(Game&) { g_ran += "end;"; }
 void RecordHistory(Game&) { g_ran += "history;"; }
 void RecordSelections(Game&) { g_ran += "selections;"; }
