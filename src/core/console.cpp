@@ -117,15 +117,21 @@ std::string ReadLine(Game& game, std::size_t maxLength) {
   return editor.Text();
 }
 
-char ReadMenuKey(Game& game, std::string_view accepted) {
+void WritePrompt(Game& game, std::string_view cp850) { WriteAt(game, 1, kPromptRow, cp850); }
+
+char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options) {
   for (;;) {
+    if (!options.prompt.empty()) WriteAt(game, options.promptColumn, options.promptRow, options.prompt);
     int k = ReadKey(game);
+    if (options.foldCase) k = key::Capital(k);
     if (k > 0 && k < 256 && accepted.find(static_cast<char>(k)) != std::string_view::npos) {
-      game.state.menuKey = static_cast<char>(k);
-      return game.state.menuKey;
+      if (options.keepInMenuKey) game.state.menuKey = static_cast<char>(k);
+      return static_cast<char>(k);
     }
   }
 }
+
+char ReadMenuKey(Game& game, std::string_view accepted) { return ReadChoice(game, accepted, {.keepInMenuKey = true}); }
 
 bool AskYesNo(Game& game) {
   char k = ReadMenuKey(game, "sSnN");

@@ -46,14 +46,10 @@ void ShowMainMenu(Game& game) {
   WriteLine(game, "C - Carregar jogo"_cp);
   WriteLine(game, s.soundOn == 1 ? "S - Desligar Som"_cp.view() : "S - Ligar Som"_cp.view());
   WriteLine(game, "* - Sair"_cp);
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha: "_cp);
-    int k = ReadKey(game);
-    if (k > 0 && k < 256 && kMenuKeys.find(static_cast<char>(k)) != std::string_view::npos) {
-      s.menuKey = static_cast<char>(k);
-      return;
-    }
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha: "_cp;
+  choice.keepInMenuKey = true;
+  ReadChoice(game, kMenuKeys, choice);
 }
 
 namespace {

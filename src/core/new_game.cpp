@@ -143,10 +143,10 @@ int ChooseClub(Game& game) {
     WriteAt(game, 3, k + 2, "- " + game.state.teams[k].name.str());
     WriteAt(game, 1, k + 2, std::string(1, ClubKey(k)));
   }
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha : "_cp);
-    if (const int club = ClubOfKey(ReadKey(game)); club != 0) return club;
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha : "_cp;
+  choice.foldCase = true;
+  return ClubOfKey(ReadChoice(game, kClubKeyText, choice));
 }
 
 void ShowWelcome(Game& game) {

@@ -32,7 +32,7 @@ struct PlayerRowColumns {
 struct PlayerRowMarks {
   char key = ' ';
   Colour dashColour = kNormalColour;
-  std::string_view club;
+  std::string_view club = {};
   Colour clubColour = kNormalColour;
 };
 

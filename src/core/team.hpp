@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/game_state.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/random.hpp"
 
 namespace bolanova {
@@ -56,11 +58,13 @@ constexpr int SquadAverage(const Team& team) {
 inline constexpr std::array<char, kLeagueClubs> kClubKeys = {'1', '2', '3', '4', '5', '6', '7',
                                                              '8', '9', 'A', 'B', 'C', 'D', 'E'};
 
+inline constexpr std::string_view kClubKeyText(kClubKeys.data(), kClubKeys.size());
+
 constexpr char ClubKey(int club) { return kClubKeys[static_cast<std::size_t>(club - 1)]; }
 
 // The club index (1..14) a key picks, 0 for any other key.
 constexpr int ClubOfKey(int key) {
-  if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+  key = key::Capital(key);
   for (int i = 1; i <= kLeagueClubs; ++i)
     if (key == ClubKey(i)) return i;
   return 0;

@@ -11,7 +11,6 @@ namespace bolanova {
 
 namespace {
 constexpr int kFirstClubRow = 3;  // club i sits on row i + 2
-constexpr int kPromptRow = 24;
 }  // namespace
 
 void ChooseClubSquad(Game& game) {
@@ -31,12 +30,10 @@ void ChooseClubSquad(Game& game) {
   SetNormalColour(game);
   for (int i = 1; i <= kLeagueClubs; ++i) WriteAt(game, 1, kFirstClubRow + i - 1, std::string(1, ClubKey(i)));
 
-  int club = 0;
-  while (club == 0) {
-    WriteAt(game, 1, kPromptRow, "Escolha : "_cp);
-    club = ClubOfKey(ReadKey(game));
-  }
-  ShowSquad(game, club);
+  ChoiceOptions choice;
+  choice.prompt = "Escolha : "_cp;
+  choice.foldCase = true;
+  ShowSquad(game, ClubOfKey(ReadChoice(game, kClubKeyText, choice)));
 }
 
 }  // namespace bolanova

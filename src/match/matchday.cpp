@@ -25,7 +25,6 @@ constexpr int kClubNamesRow = 5;
 constexpr int kHomeNameColumn = 5;
 constexpr int kAwayNameColumn = 35;
 constexpr int kOwnMatchRow = 3;
-constexpr int kPromptRow = 24;
 
 Team& TeamAt(Game& game, int index) { return game.state.teams[static_cast<std::size_t>(index)]; }
 
@@ -166,7 +165,7 @@ void PlayFixture(Game& game, int home, int away) {
     Write(game, ")");
     SetNormalColour(game);
   }
-  WriteAt(game, 1, kPromptRow, "Quer ver este jogo (s/n) : ");
+  WritePrompt(game, "Quer ver este jogo (s/n) : ");
   const bool watched = AskToWatch(game);
 
   PlayMatch(game, home, away, watched);

@@ -18,6 +18,9 @@ inline constexpr int kDown = 260;
 inline constexpr int kHome = 261;
 inline constexpr int kEnd = 262;
 inline constexpr int kOther = 300;  // any other special key
+
+// A small letter a..z as its capital; every other key as it is.
+constexpr int Capital(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 }  // namespace key
 
 class Keyboard {

@@ -23,6 +23,7 @@ constexpr std::array<AgeBand, 3> kBands = {{
     {'3', "3 - Sub-14", 12, 14},
 }};
 
+constexpr std::string_view kBandKeys = "123";  // the keys of kBands
 constexpr int kFirstBandRow = 3;
 constexpr int kHeadRow = 3;
 constexpr int kFirstEntryRow = 5;
@@ -96,17 +97,12 @@ void NationalSelectionsMenu(Game& game) {
   SetNormalColour(game);
   for (std::size_t b = 0; b < kBands.size(); ++b)
     WriteAt(game, 1, kFirstBandRow + static_cast<int>(b), kBands[b].menuLine);
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha: ");
-    const int k = ReadKey(game);
-    for (const AgeBand& band : kBands) {
-      if (k == band.key) {
-        game.state.menuKey = band.key;
-        ShowNationalSelection(game, band.lower, band.upper);
-        return;
-      }
-    }
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha: ";
+  choice.keepInMenuKey = true;
+  const char k = ReadChoice(game, kBandKeys, choice);
+  for (const AgeBand& band : kBands)
+    if (k == band.key) ShowNationalSelection(game, band.lower, band.upper);
 }
 
 void ShowNationalSelection(Game& game, int lower, int upper) {

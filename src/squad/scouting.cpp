@@ -70,12 +70,11 @@ bool ShowOffer(Game& game) {
   WriteTitle(game);
   DrawPlayerHeadings(game, kHeadRow, kOfferColumns);
   DrawPlayerRow(game, c, kCandidateRow, kOfferColumns);
-  for (;;) {
-    WriteAt(game, 1, kOfferPromptRow, "Quer contratar este jogador (s/n) : "_cp);
-    const int k = ReadKey(game);
-    if (k == 's' || k == 'S') return true;
-    if (k == 'n' || k == 'N') return false;
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Quer contratar este jogador (s/n) : "_cp;
+  choice.promptRow = kOfferPromptRow;
+  const char k = ReadChoice(game, "sSnN", choice);
+  return k == 's' || k == 'S';
 }
 
 void DrawSwapList(Game& game, const Team& team, const PositionGroup* group) {
@@ -123,7 +122,7 @@ void SwapCandidate(Game& game) {
 int SwapKeySlot(char position, int key) {
   if (key == '0') return 0;
   if (key <= 0 || key >= 128) return -1;
-  const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+  const char upper = static_cast<char>(key::Capital(key));
   const std::size_t at = kSlotKeys.find(upper);
   const PositionGroup* group = GroupOf(position);
   if (at == std::string_view::npos || group == nullptr) return -1;
