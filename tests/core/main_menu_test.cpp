@@ -41,19 +41,22 @@ void RecordCheat(Game&) { g_ran += "cheat;"; }
 
 Actions Recording() {
   Actions a;
-  a.showSquad = RecordSquad;
   a.chooseTactics = RecordTactics;
-  a.chooseClubSquad = RecordClubs;
-  a.showLeagueTable = RecordTable;
-  a.showStatistics = RecordStats;
   a.playRound = RecordRound;
   a.endSeason = RecordEnd;
-  a.showHistory = RecordHistory;
-  a.nationalSelectionsMenu = RecordSelections;
-  a.scoutPlayer = RecordScout;
   a.saveGame = RecordSave;
   a.loadGame = RecordLoad;
-  a.enterCheatCode = RecordCheat;
+  BindMenuItem(a, '1', [](Game& g) { RecordSquad(g, g.state.userTeam); });
+  BindMenuItem(a, '2', RecordTactics);
+  BindMenuItem(a, '3', RecordClubs);
+  BindMenuItem(a, '4', RecordTable);
+  BindMenuItem(a, '5', RecordStats);
+  BindMenuItem(a, '7', RecordHistory);
+  BindMenuItem(a, '8', RecordSelections);
+  BindMenuItem(a, '9', RecordScout);
+  BindMenuItem(a, 'G', [](Game& g) { RecordSave(g); });
+  BindMenuItem(a, 'C', RecordLoad);
+  BindMenuItem(a, key::kCtrlR, RecordCheat);
   return a;
 }
 
