@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data_files.hpp"
 #include "lineup/formations.hpp"
 #include "match/commentary.hpp"
-#include "core/data_files.hpp"
 #include "platform/cp850.hpp"
 #include "platform/text_file.hpp"
 #include "support/fuzz_game.hpp"

@@ -74,8 +74,8 @@ struct Entry {
 };
 
 Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool teamFails,
-                    const std::vector<std::string>& team, bool teamLacking, const std::string* namePath,
-                    bool nameFails, const std::vector<std::string>& names, bool nameLacking) {
+                    const std::vector<std::string>& team, bool teamLacking, const std::string* namePath, bool nameFails,
+                    const std::vector<std::string>& names, bool nameLacking) {
   Entry e;
   if (teamFails) {
     e.problem = teamPath + ": Input/output error";
@@ -277,8 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The data set first ("pt" comes before "x1"), then the others, which
   // have no NameFile.
   std::vector<Entry> entries;
-  entries.push_back(ExpectedEntry(std::string(kCode), teamPath, teamReadFails, team, teamConversion.lacking,
-                                  &namePath, nameReadFails, names, nameConversion.lacking));
+  entries.push_back(ExpectedEntry(std::string(kCode), teamPath, teamReadFails, team, teamConversion.lacking, &namePath,
+                                  nameReadFails, names, nameConversion.lacking));
   for (int k = 1; k <= extraTeamFiles; ++k) {
     const std::string code = "x" + std::to_string(k);
     entries.push_back(ExpectedEntry(code, JoinPath(dir, "equipas." + code), false, team, teamConversion.lacking,

@@ -66,8 +66,8 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = Utf8ToCp850(teamPath + ": " + team.error);
     return check;
   }
-  check.listing = ReadLineOrEmpty(team.lines, 1, kLongNameLength) + " (" +
-                  ReadLineOrEmpty(team.lines, 2, kLongNameLength) + ")";
+  check.listing =
+      ReadLineOrEmpty(team.lines, 1, kLongNameLength) + " (" + ReadLineOrEmpty(team.lines, 2, kLongNameLength) + ")";
   if (team.lacking) check.notices.push_back(LackingNotice(teamName));
   if (code.size() > kDataSetLength) {
     check.problem = std::string("o código tem mais de 3 letras"_cp);
@@ -128,12 +128,15 @@ std::vector<ListedSet> ListedTeamFiles(Game& game) {
 }
 
 // The rows a text written from column 1 takes, with the line end after it.
-int RowsOf(std::size_t length) { return length == 0 ? 1 : static_cast<int>((length + kScreenColumns - 1) / kScreenColumns); }
+int RowsOf(std::size_t length) {
+  return length == 0 ? 1 : static_cast<int>((length + kScreenColumns - 1) / kScreenColumns);
+}
 
 // Writes one entry of the list, its problem in red after it, each notice on
 // a row of its own; false, writing nothing, when it would scroll the screen.
 bool WriteListEntry(Game& game, const DataSetCheck& check) {
-  const std::string problem = check.problem.empty() ? std::string() : (check.listing.empty() ? "" : " ") + check.problem;
+  const std::string problem =
+      check.problem.empty() ? std::string() : (check.listing.empty() ? "" : " ") + check.problem;
   int rows = RowsOf(check.listing.size() + problem.size());
   for (const auto& notice : check.notices) rows += RowsOf(notice.size());
   // The list ends where the screen does: an entry that would scroll would
@@ -185,8 +188,7 @@ void ChooseNationality(Game& game) {
     // File names here tell capitals from small letters; a code typed in
     // capitals ("PT") still finds "equipas.pt".
     const std::string lower = Lowered(set);
-    if (!bothFound(set) && lower != set && !FindDataFile(game, TeamFileName(lower)).empty())
-      game.state.dataSet = lower;
+    if (!bothFound(set) && lower != set && !FindDataFile(game, TeamFileName(lower)).empty()) game.state.dataSet = lower;
     const std::string chosen = game.state.dataSet.str();
     // An empty line (Enter pressed by mistake) only asks again; any other
     // code that cannot serve says why.

@@ -58,13 +58,28 @@ TEST(Screen, FillingColumnEightyLeavesTheWrapPending) {
   const Case cases[] = {
       {"nothing", [](Screen&) {}, full, "", "", kScreenColumns, 5},
       {"a line end", [](Screen& s) { s.NewLine(); }, full, "", "", 1, 6},
-      {"a line end and text", [](Screen& s) { s.NewLine(); s.Write("ab"); }, full, "ab", "", 3, 6},
+      {"a line end and text",
+       [](Screen& s) {
+         s.NewLine();
+         s.Write("ab");
+       },
+       full, "ab", "", 3, 6},
       {"two line ends", [](Screen& s) { s.Write("\n\n"); }, full, "", "", 1, 7},
       {"a character", [](Screen& s) { s.Write("ab"); }, full, "ab", "", 3, 6},
       {"a carriage return", [](Screen& s) { s.Write("\rab"); }, "ab" + full.substr(2), "", "", 3, 5},
-      {"a move", [](Screen& s) { s.GotoXY(10, 7); s.Write("ab"); }, full, "", "         ab", 12, 7},
+      {"a move",
+       [](Screen& s) {
+         s.GotoXY(10, 7);
+         s.Write("ab");
+       },
+       full, "", "         ab", 12, 7},
       {"a clear to the end", [](Screen& s) { s.ClearToEndOfLine(); }, full, "", "", kScreenColumns, 5},
-      {"a clear", [](Screen& s) { s.Clear(); s.Write("ab"); }, "", "", "", 3, 1},
+      {"a clear",
+       [](Screen& s) {
+         s.Clear();
+         s.Write("ab");
+       },
+       "", "", "", 3, 1},
   };
   for (const Case& c : cases) {
     Screen s;

@@ -39,17 +39,31 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TextFileDecoding,
     ::testing::Values(
         // "Utópia" and "Águias do Sul", written by a Linux editor.
-        DecodeCase{"Utf8WithLf", "Ut\xC3\xB3pia\n\xC3\x81guias do Sul\n", {"Ut\xA2pia", "\xB5guias do Sul"}, true, false},
+        DecodeCase{
+            "Utf8WithLf", "Ut\xC3\xB3pia\n\xC3\x81guias do Sul\n", {"Ut\xA2pia", "\xB5guias do Sul"}, true, false},
         DecodeCase{"Utf8WithCrLfAndNoLastLineEnd", "Ut\xC3\xB3pia\r\nFim", {"Ut\xA2pia", "Fim"}, true, false},
         DecodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBFPortugal\r\nLiga\r\n", {"Portugal", "Liga"}, true, false},
-        DecodeCase{"ByteOrderMarkAndAccents", "\xEF\xBB\xBF\xC3\x81" "frica\n", {"\xB5" "frica"}, true, false},
+        DecodeCase{"ByteOrderMarkAndAccents",
+                   "\xEF\xBB\xBF\xC3\x81"
+                   "frica\n",
+                   {"\xB5"
+                    "frica"},
+                   true,
+                   false},
         // The same names in code page 850 are left as they are.
         DecodeCase{"Cp850", "Ut\xA2pia\r\n\xB5guias\r\n", {"Ut\xA2pia", "\xB5guias"}, false, false},
         DecodeCase{"Ascii", "Porto\nBraga", {"Porto", "Braga"}, false, false},
         // One byte that cannot be UTF-8 makes the whole file code page 850.
         DecodeCase{"MostlyUtf8ButOneStrayByte", "Ut\xC3\xB3pia\n\xA2\n", {"Ut\xC3\xB3pia", "\xA2"}, false, false},
         // Characters code page 850 lacks become '?', one each.
-        DecodeCase{"LackingCharacters", "\xC5\x81\xC3\xB3" "d\xC5\xBA\n\xE2\x82\xAC 5\n", {"?\xA2" "d?", "? 5"}, true, true},
+        DecodeCase{"LackingCharacters",
+                   "\xC5\x81\xC3\xB3"
+                   "d\xC5\xBA\n\xE2\x82\xAC 5\n",
+                   {"?\xA2"
+                    "d?",
+                    "? 5"},
+                   true,
+                   true},
         DecodeCase{"FourByteCharacter", "golo \xF0\x9F\x98\x80!\n", {"golo ?!"}, true, true},
         // After a byte order mark the file is UTF-8 whatever follows.
         DecodeCase{"ByteOrderMarkThenABrokenByte", "\xEF\xBB\xBFok\n\xFF\n", {"ok", "?"}, true, true},
