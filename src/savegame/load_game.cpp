@@ -4,12 +4,15 @@
 #include "core/data_files.hpp"
 #include "core/title.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 #include "savegame/prompts.hpp"
 #include "savegame/save_file.hpp"
 
 namespace bolanova {
 
 namespace {
+constexpr Colour kNoticeColour = Colour::Yellow;
+
 std::vector<std::string> SaveDirectories(const Game& game) {
   std::vector<std::string> dirs{"."};
   dirs.insert(dirs.end(), game.settings.searchPath.begin(), game.settings.searchPath.end());
@@ -22,6 +25,16 @@ void ShowReadError(Game& game, const std::string& path, const std::string& error
   WriteLine(game);
   SetForeground(game, kErrorColour);
   WriteLine(game, Utf8ToCp850(path + ": " + error));
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+
+// The game is loaded; a name in it shows '?' where the file held a
+// character the game cannot show.
+void ShowLackingNotice(Game& game, const std::string& fileName) {
+  WriteLine(game);
+  SetForeground(game, kNoticeColour);
+  WriteLine(game, LackingNotice(fileName));
   SetNormalColour(game);
   WaitForEnter(game);
 }
@@ -43,12 +56,15 @@ void LoadGame(Game& game) {
     // the search path.
     const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));
     if (path.empty()) continue;
-    const ReadResult file = game.files.ReadLines(path);
+    // A saved game touched in an editor may come back in UTF-8: it loads
+    // the same, and is written in code page 850 again at the next save.
+    const TextLines file = ReadTextLines(game.files, path);
     if (!file.ok) {
       ShowReadError(game, path, file.error);
       continue;
     }
     if (!ParseSaveFile(file.lines, game.state)) QuitGame(game, true);
+    if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
     return;
   }
 }

@@ -28,8 +28,15 @@ constexpr int kFirstBandRow = 3;
 constexpr int kHeadRow = 3;
 constexpr int kFirstEntryRow = 5;
 constexpr int kAverageRow = 22;
-constexpr PlayerRowColumns kEntryColumns{
-    .position = 1, .name = 4, .age = 50, .strength = 55, .seasonGoals = 60, .totalGoals = 65, .club = 30};
+// A name is cut one cell before the club, as on the squad screen.
+constexpr PlayerRowColumns kEntryColumns{.position = 1,
+                                         .name = 4,
+                                         .nameWidth = 30 - 4 - 1,
+                                         .age = 50,
+                                         .strength = 55,
+                                         .seasonGoals = 60,
+                                         .totalGoals = 65,
+                                         .club = 30};
 // An entry no contender filled shows only its group's letter.
 constexpr PlayerRowColumns kEmptyEntryColumns{.position = kEntryColumns.position};
 constexpr Colour kOtherClubColour = Colour::LightCyan;

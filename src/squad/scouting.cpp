@@ -24,12 +24,15 @@ constexpr std::string_view kSlotKeys = "123456789ABCDEFG";
 constexpr int kHeadRow = 3;
 constexpr int kCandidateRow = 5;
 constexpr int kOfferPromptRow = 10;
-constexpr PlayerRowColumns kOfferColumns{.position = 1, .name = 4, .age = 30, .strength = 35};
+// A name is cut one cell before the next column, as on the squad screen, so
+// a long one never runs under the numbers.
+constexpr PlayerRowColumns kOfferColumns{.position = 1, .name = 4, .nameWidth = 30 - 4 - 1, .age = 30, .strength = 35};
 
 // The swap screen.
 constexpr int kFirstSlotRow = 5;
 constexpr PlayerRowColumns kSwapColumns{.position = 5,
                                         .name = 8,
+                                        .nameWidth = 35 - 8 - 1,
                                         .age = 35,
                                         .strength = 40,
                                         .seasonGoals = 45,
