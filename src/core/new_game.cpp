@@ -224,7 +224,7 @@ void NewGame(Game& game) {
   GameState& s = game.state;
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
-  if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": No such file or directory"};
+  if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": " + NotFoundError()};
   TextLines teamFile = ReadDataFile(game, teamPath);
   for (int k = 1; k <= kLeagueClubs; ++k)
     s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);

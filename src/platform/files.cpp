@@ -10,6 +10,9 @@
 
 namespace bolanova {
 
+std::string SystemError(int errorNumber) { return std::strerror(errorNumber); }
+std::string NotFoundError() { return SystemError(ENOENT); }
+
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory == ".") return name;
   if (directory.back() == '/') return directory + name;
@@ -88,7 +91,7 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
   ReadResult result;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   std::string contents;
@@ -97,7 +100,7 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.error = std::strerror(errno);
+      result.error = SystemError(errno);
       ::close(fd);
       return result;
     }
@@ -135,18 +138,18 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   std::string temp = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   ::fchmod(fd, 0644);
   if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     ::close(fd);
     ::unlink(temp.c_str());
     return result;
   }
   if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     ::unlink(temp.c_str());
     return result;
   }
@@ -157,7 +160,7 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
 WriteResult PosixFileSystem::Remove(const std::string& path) {
   WriteResult result;
   if (::unlink(path.c_str()) != 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   result.ok = true;

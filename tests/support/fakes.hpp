@@ -1,7 +1,8 @@
 #pragma once
-// Test doubles for the platform services: scripted keys, a clock that
-// advances on every reading, a recorded tone, a scripted random source and an
-// in-memory file system.
+// Test doubles for the platform services that need the test framework's
+// ways: scripted keys, a recorded tone and a scripted random source. The
+// clock and the in-memory file system, shared with the fuzz targets, are in
+// doubles.hpp.
 
 #include <cstdint>
 #include <deque>
