@@ -19,6 +19,10 @@ traced() {
   cat > "$E2E_DIR/traced" <<EOT
 #!/bin/sh
 umask 027
+# LeakSanitizer cannot work under ptrace: in the sanitizer build it would
+# only report that.
+ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 exec strace -qq -f $1 "$real_bin" "\$@"
 EOT
   chmod +x "$E2E_DIR/traced"
