@@ -19,6 +19,7 @@ struct Options {
   std::string dataDir;                // BOLANOVA_DATADIR, "" for none
   std::string keys;                   // BOLANOVA_KEYS, a key script, "" for none
   std::string keyWaitLog;             // BOLANOVA_KEY_WAIT_LOG, a line per wait for a key, "" for none
+  std::string record;                 // BOLANOVA_RECORD, "" for none
 
   // The first argument the game does not know, if there is one.
   std::optional<std::string> unknownArgument;

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/run_game.hpp"
 #include "platform/files.hpp"
+#include "platform/key_record.hpp"
 #include "platform/random.hpp"
 #include "terminal/curses_terminal.hpp"
 #include "terminal/locale.hpp"
@@ -26,7 +28,7 @@ namespace bolanova {
 namespace {
 
 // The terminal edition: its services, the game, and the terminal given back.
-int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys) {
+int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys, KeyRecord* record) {
   SystemClock clock;
   ToneChain tones;
   std::unique_ptr<KeyWaitLog> waits;
@@ -42,20 +44,26 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     Report(error);
     return 1;
   }
-  Keyboard* keys = terminal.get();
-  if (waits) {
-    waits->Around(*terminal);
-    keys = waits.get();
-  }
-  // A key script replays a game: its keys come first, then the keyboard's.
-  ScriptedKeys keyboard(std::move(scriptedKeys), keys);
   Screen screen;
-  SeededRandom random;
+  SeededRandom seeded;
   PosixFileSystem files;
-  const GameOutcome outcome = RunGame(Services{screen, *terminal, keyboard, clock, *tones.tone, random, files},
+  if (waits) waits->Around(*terminal);
+  // A key script replays a game: its keys come first, then the keyboard's.
+  ScriptedKeys scripted(std::move(scriptedKeys), waits ? static_cast<Keyboard*>(waits.get()) : terminal.get());
+  Keyboard* keyboard = &scripted;
+  Random* random = &seeded;
+  std::optional<RecordingKeyboard> recordedKeys;
+  std::optional<RecordingRandom> recordedSeed;
+  if (record != nullptr) {
+    keyboard = &recordedKeys.emplace(scripted, screen, *record);
+    random = &recordedSeed.emplace(seeded, *record);
+  }
+  const GameOutcome outcome = RunGame(Services{screen, *terminal, *keyboard, clock, *tones.tone, *random, files},
                                       std::move(settings), RunOptions{options.soundOn});
   terminal->Restore();
   if (!outcome.message.empty()) Report(outcome.message);
+  if (record != nullptr && !record->Error().empty())
+    Report(options.record + ": a gravação das teclas parou: " + record->Error());
   return outcome.status;
 }
 
@@ -84,16 +92,27 @@ int RunProgram(int argc, char** argv) {
     case Options::Mode::Version: WriteText(stdout, VersionText(BuildVersion())); return 0;
     case Options::Mode::Play: break;
   }
+  // The script's seed counts unless BOLANOVA_SEED gives one.
   std::deque<int> scriptedKeys;
-  if (!options.keys.empty() && !ReadKeyScriptFile(options.keys, scriptedKeys, error)) {
+  std::optional<std::uint64_t> scriptSeed;
+  if (!options.keys.empty() && !ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed, error)) {
     Report(error);
     return 1;
+  }
+  if (!settings.seed) settings.seed = scriptSeed;
+  std::unique_ptr<KeyRecord> record;
+  if (!options.record.empty()) {
+    record = KeyRecord::Create(options.record, error);
+    if (record == nullptr) {
+      Report("BOLANOVA_RECORD: " + error);
+      return 1;
+    }
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Report("a entrada e a saída padrão têm de ser um terminal");
     return 1;
   }
-  return Play(options, std::move(settings), std::move(scriptedKeys));
+  return Play(options, std::move(settings), std::move(scriptedKeys), record.get());
 }
 
 }  // namespace bolanova

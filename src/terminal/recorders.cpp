@@ -21,7 +21,8 @@ bool OpenToneChain(const Options& options, Clock& clock, ToneChain& chain, std::
   return true;
 }
 
-bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::string& error) {
+bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed,
+                       std::string& error) {
   PosixFileSystem files;
   const ReadResult script = files.ReadLines(path);
   if (!script.ok) {
@@ -29,7 +30,7 @@ bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::stri
     return false;
   }
   KeyScriptError parseError;
-  auto parsed = ParseKeyScript(script.lines, parseError);
+  auto parsed = ParseKeyScript(script.lines, parseError, &seed);
   if (!parsed) {
     error = path + ":" + std::to_string(parseError.line) + ": " + parseError.message;
     return false;

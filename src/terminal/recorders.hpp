@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/wav_tone.hpp"
@@ -27,8 +28,9 @@ struct ToneChain {
 // opened.
 bool OpenToneChain(const Options& options, Clock& clock, ToneChain& chain, std::string& error);
 
-// Reads a key script; false, with the file (and line) and the reason in
-// `error`, when it cannot be read or parsed.
-bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::string& error);
+// Reads a key script and the seed it names, if any; false, with the file
+// (and line) and the reason in `error`, when it cannot be read or parsed.
+bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed,
+                       std::string& error);
 
 }  // namespace bolanova

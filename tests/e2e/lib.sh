@@ -33,7 +33,8 @@
 # ("end"); settle and press
 # use it instead of sleeping. A key the game never reads (C-c, or one sent
 # while the window is too small) is given up on after E2E_SETTLE_QUIET
-# seconds without a line.
+# seconds without a line. A game started without BOLANOVA_KEY_WAIT_LOG (a
+# test's own e2e_command) leaves no log, and they wait for nothing.
 
 set -euo pipefail
 
@@ -183,6 +184,9 @@ e2e_settle() {
   deadline="$(e2e_deadline "$timeout")"
   quiet_since="$(e2e_now_ms)"
   for (( ; ; )); do
+    # No log: a game started without the hook (or not yet started) has
+    # nothing to wait for.
+    [[ -f "$E2E_WAITS" ]] || return 0
     e2e_ended && return 0
     read="$(e2e_keys_read)"
     if ((read >= E2E_SENT)) && { [[ -z "$idle" ]] || e2e_waiting; }; then return 0; fi
