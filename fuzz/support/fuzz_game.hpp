@@ -91,12 +91,8 @@ class RecordingTone final : public Tone {
   std::vector<ToneEvent> events;
 };
 
-// Keeps every screen the game presented.
-class SnapshotPresenter final : public Presenter {
- public:
-  void Present(const Screen& screen) override { shots.push_back(screen); }
-  std::vector<Screen> shots;
-};
+// Keeps every screen the game presented (the tests' own recorder).
+using SnapshotPresenter = test::RecordingPresenter;
 
 // An in-memory tree of files; "./x" and "x" are one file. Reads of a path in
 // `failReads` fail with that error; a path in `replaceReads` reads back those
@@ -108,7 +104,7 @@ struct FuzzGame {
   explicit FuzzGame(Settings settings = {})
       : game(Services{screen, presenter, keys, clock, tone, random, files}, std::move(settings)) {}
   Screen screen;
-  SnapshotPresenter presenter;
+  SnapshotPresenter presenter{&clock};
   ScriptKeyboard keys;
   StepClock clock;
   RecordingTone tone;

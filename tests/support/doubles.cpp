@@ -107,4 +107,36 @@ void MemoryFileSystem::AddLines(const std::string& path, const std::vector<std::
   files[Normal(path)] = data;
 }
 
+void RecordingPresenter::Present(const Screen& screen) {
+  ++count;
+  shots.push_back(screen);
+  times.push_back(clock_ != nullptr ? clock_->MonotonicHundredths() : 0);
+}
+
+const Screen* RecordingPresenter::FirstWith(int row, std::string_view utf8) const {
+  for (const Screen& shot : shots)
+    if (RowOf(shot, row).find(utf8) != std::string::npos) return &shot;
+  return nullptr;
+}
+
+const Screen* RecordingPresenter::LastWith(int row, std::string_view utf8) const {
+  for (auto it = shots.rbegin(); it != shots.rend(); ++it)
+    if (RowOf(*it, row).find(utf8) != std::string::npos) return &*it;
+  return nullptr;
+}
+
+std::vector<Screen> RecordingPresenter::Distinct() const {
+  std::vector<Screen> distinct;
+  for (const Screen& shot : shots)
+    if (distinct.empty() || !(distinct.back() == shot)) distinct.push_back(shot);
+  return distinct;
+}
+
+void RecordingPresenter::Clear() {
+  shots.clear();
+  times.clear();
+}
+
+std::string RowOf(const Screen& screen, int row) { return Cp850ToUtf8(screen.RowText(row)); }
+
 }  // namespace bolanova::test

@@ -1,7 +1,7 @@
 #pragma once
 // Platform doubles that need no test framework, shared by the unit tests
-// and the fuzz targets: a clock that advances on every reading and an
-// in-memory file system.
+// and the fuzz targets: a clock that advances on every reading, an
+// in-memory file system and a presenter that keeps every screen shown.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,8 @@
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/presenter.hpp"
+#include "platform/screen.hpp"
 
 namespace bolanova::test {
 
@@ -61,5 +63,31 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
 };
+
+// Keeps a copy of the screen each time the game presents it (when it starts
+// to wait or to read a key), with the clock's time then: shots[i] was shown
+// at times[i] (0 without a clock).
+class RecordingPresenter final : public Presenter {
+ public:
+  explicit RecordingPresenter(Clock* clock = nullptr) : clock_(clock) {}
+  void Present(const Screen& screen) override;
+  // The first and the last screen shown whose row holds the UTF-8 text;
+  // nullptr when none did.
+  const Screen* FirstWith(int row, std::string_view utf8) const;
+  const Screen* LastWith(int row, std::string_view utf8) const;
+  // The screens shown, in order, a screen shown again unchanged only once.
+  std::vector<Screen> Distinct() const;
+  void Clear();
+
+  std::vector<Screen> shots;
+  std::vector<std::int64_t> times;
+  int count = 0;  // how many times the game presented
+
+ private:
+  Clock* clock_;
+};
+
+// A row of a screen as UTF-8, trailing blanks removed.
+std::string RowOf(const Screen& screen, int row);
 
 }  // namespace bolanova::test
