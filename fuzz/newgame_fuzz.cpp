@@ -262,17 +262,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char& c : typedSet)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   const bool firstAccepted = typedSet == kCode;
-  f.keys.Type(firstCode);
-  if (!firstAccepted) f.keys.Type(kCode);
+  f.keys.Bytes(firstCode).Enter();
+  if (!firstAccepted) f.keys.Bytes(kCode).Enter();
   // A data set that cannot serve is refused: the keys end there.
   if (serves) {
-    f.keys.Add({clubChoice ? '2' : '1'});
-    f.keys.Type(kManager);
+    f.keys.Keys({clubChoice ? '2' : '1'});
+    f.keys.Bytes(kManager).Enter();
     if (clubChoice) {
-      for (int k : kIgnoredClubKeys) f.keys.Add({k});
-      f.keys.Add({static_cast<unsigned char>(clubKey)});
+      for (int k : kIgnoredClubKeys) f.keys.Keys({k});
+      f.keys.Keys({static_cast<unsigned char>(clubKey)});
     }
-    f.keys.Add({key::kEnter});
+    f.keys.Keys({key::kEnter});
   }
 
   // The data set first ("pt" comes before "x1"), then the others, which

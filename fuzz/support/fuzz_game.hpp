@@ -48,20 +48,10 @@ std::uint64_t SeedOf(std::string_view bytes);
 // whole text comes first and the second part is empty.
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::string_view separator);
 
-// Thrown when the game asks for a key the script does not hold: a screen
-// that keeps asking where it should have gone on.
-struct KeysExhausted {};
-
-class ScriptKeyboard final : public Keyboard {
- public:
-  int ReadKey() override;
-  void Add(std::initializer_list<int> keys) { keys_.insert(keys_.end(), keys); }
-  void Type(std::string_view cp850);  // the bytes, one key each, then Enter
-  std::size_t Remaining() const { return keys_.size(); }
-
- private:
-  std::deque<int> keys_;
-};
+// The tests' own scripted keys: a screen that asks for a key the script
+// does not hold throws KeysExhausted.
+using KeysExhausted = test::ScriptExhausted;
+using ScriptKeyboard = test::ScriptedKeyboard;
 
 // Every reading moves the time on by one hundredth.
 using StepClock = test::FakeClock;

@@ -107,6 +107,31 @@ void MemoryFileSystem::AddLines(const std::string& path, const std::vector<std::
   files[Normal(path)] = data;
 }
 
+int ScriptedKeyboard::ReadKey() {
+  ++reads;
+  if (keys_.empty()) {
+    if (exhaustionFails && onExhausted != nullptr) onExhausted();
+    throw ScriptExhausted{};
+  }
+  int k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Keys(std::initializer_list<int> keys) {
+  for (int k : keys) keys_.push_back(k);
+  return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Type(std::string_view utf8) { return Bytes(Utf8ToCp850(utf8)); }
+
+ScriptedKeyboard& ScriptedKeyboard::Line(std::string_view utf8) { return Type(utf8).Enter(); }
+
+ScriptedKeyboard& ScriptedKeyboard::Bytes(std::string_view cp850) {
+  for (char c : cp850) keys_.push_back(static_cast<unsigned char>(c));
+  return *this;
+}
+
 void RecordingPresenter::Present(const Screen& screen) {
   ++count;
   shots.push_back(screen);

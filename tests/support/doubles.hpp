@@ -4,7 +4,9 @@
 // in-memory file system and a presenter that keeps every screen shown.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/presenter.hpp"
 #include "platform/screen.hpp"
 
@@ -62,6 +65,37 @@ class MemoryFileSystem final : public FileSystem {
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
+};
+
+// Thrown when the game asks for a key the script does not hold: the test
+// fails instead of hanging, and a fuzz target sees a screen that kept asking
+// where it should have gone on.
+struct ScriptExhausted {};
+
+class ScriptedKeyboard final : public Keyboard {
+ public:
+  int ReadKey() override;
+  // Queues single keys.
+  ScriptedKeyboard& Keys(std::initializer_list<int> keys);
+  // Queues the characters of a UTF-8 text (converted to code page 850), one
+  // key each, without Enter.
+  ScriptedKeyboard& Type(std::string_view utf8);
+  // Queues a typed line: its characters, then Enter.
+  ScriptedKeyboard& Line(std::string_view utf8);
+  // Queues code page 850 bytes as they are, one key each, without Enter.
+  ScriptedKeyboard& Bytes(std::string_view cp850);
+  ScriptedKeyboard& Enter() { return Keys({key::kEnter}); }
+  std::size_t Remaining() const { return keys_.size(); }
+  int reads = 0;
+  // When false, running out of keys only ends the screen (ScriptExhausted)
+  // without failing the test: for looking at a screen that waits.
+  bool exhaustionFails = true;
+  // Called when the keys run out while exhaustionFails holds (the unit
+  // tests' support makes it a test failure); null does nothing more.
+  static inline void (*onExhausted)() = nullptr;
+
+ private:
+  std::deque<int> keys_;
 };
 
 // Keeps a copy of the screen each time the game presents it (when it starts
