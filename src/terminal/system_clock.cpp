@@ -8,6 +8,7 @@ namespace bolanova {
 
 namespace {
 constexpr long kNanosPerHundredth = 10'000'000;
+constexpr long kNanosPerSecond = 1'000'000'000;
 // A pause ends just after the hundredths of the clock change: every value
 // is still read, with about a hundred wake-ups a second instead of a
 // thousand.
@@ -22,6 +23,15 @@ constexpr int kFirstYear = 1900;
 struct tm SystemClock::LocalNow(long* nanos) {
   struct timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
+  if (standstill_ != nullptr) {
+    const std::int64_t held = standstill_->HeldNanos();
+    now.tv_sec -= static_cast<time_t>(held / kNanosPerSecond);
+    now.tv_nsec -= static_cast<long>(held % kNanosPerSecond);
+    if (now.tv_nsec < 0) {
+      now.tv_nsec += kNanosPerSecond;
+      --now.tv_sec;
+    }
+  }
   if (!cached_ || now.tv_sec != cachedSecond_) {
     localtime_r(&now.tv_sec, &cachedLocal_);
     cachedSecond_ = now.tv_sec;
@@ -47,15 +57,16 @@ Date SystemClock::Today() {
 
 void SystemClock::Pause() {
   ThrowIfInterrupted();
-  struct timespec now {};
-  clock_gettime(CLOCK_REALTIME, &now);
-  long nanos = kNanosPerHundredth - now.tv_nsec % kNanosPerHundredth + kPastTheChangeNanos;
+  long now = 0;  // of the game's time, which may lag behind the wall clock
+  LocalNow(&now);
+  long nanos = kNanosPerHundredth - now % kNanosPerHundredth + kPastTheChangeNanos;
   if (nanos < kShortestPauseNanos) nanos = kShortestPauseNanos;
   struct timespec pause {
     0, nanos
   };
   nanosleep(&pause, nullptr);
   ThrowIfInterrupted();
+  if (standstill_ != nullptr) standstill_->Hold();
 }
 
 std::int64_t SystemClock::MonotonicHundredths() {
