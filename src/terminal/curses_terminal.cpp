@@ -342,9 +342,11 @@ void CursesTerminal::WriteFarewell(const Screen& screen) {
     int colour = -1;  // the terminal's own
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = screen.At(column, row);
-      const bool plain = cell.colour == kNormalColour || cell.colour == kWhite || cell.ch == ' ';
+      // The text in white is in the terminal's own colours; a blank keeps
+      // whatever colour is on.
+      const bool plain = cell.colour == kNormalColour || cell.colour == kWhite;
       const int wanted = plain || colourOn_[cell.colour].empty() ? -1 : cell.colour;
-      if (wanted != colour) {
+      if (wanted != colour && cell.ch != ' ') {
         if (colour >= 0) out += colourOff_;
         if (wanted >= 0) out += colourOn_[static_cast<std::size_t>(wanted)];
         colour = wanted;
