@@ -25,19 +25,25 @@ until [[ "$(minute)" =~ ^[0-9]+$ ]] && (($(minute) >= 5)); do
   sleep 0.02
 done
 
-before="$(minute)"
+# Right after the screen changes, shrink the window: the game's next change
+# is at least a fifth of a second of its time away.
+last="$(screen_text)"
+deadline="$(e2e_deadline 10)"
+until before="$(screen_text)" && [[ "$before" != "$last" ]]; do
+  e2e_before "$deadline" || fail "the match screen did not change"
+  sleep 0.01
+done
 resize_window 40 10
 wait_for "pequena demais"
-# The stand-still itself: measured over the whole 4 seconds.
+# The stand-still itself: measured over the whole 4 seconds (the match
+# changes its screen at least every 3.4 seconds of its time).
 send_keys Enter Enter s
 sleep 4
 screen_text | grep -q "pequena demais" || fail "the notice went away"
 resize_window 80 25
 wait_for_row 1 " min."
+[[ "$(screen_text)" == "$before" ]] || fail "the match ran on behind the notice; before it:"$'\n'"$before"
 after="$(minute)"
-# The minute may have turned once between reading it and the resize.
-((after - before <= 1)) || fail "the match ran on behind the notice: minute $before before, $after after"
-
 # The match goes on from there, to its end, which still waits for Enter:
 # the keys typed behind the notice were dropped.
 deadline="$(e2e_deadline 10)"
