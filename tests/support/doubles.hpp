@@ -38,6 +38,7 @@ class MemoryFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  DirectoryProbe ProbeCurrentDirectory() override { return {probeError.empty(), currentDirectory, probeError}; }
 
   // Adds a file from raw bytes (code page 850, any line ends).
   void Add(const std::string& path, std::string_view contents) { files[Normal(path)] = std::string(contents); }
@@ -48,13 +49,17 @@ class MemoryFileSystem final : public FileSystem {
   static std::string Normal(const std::string& path);
 
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;   // path -> error
-  std::map<std::string, std::string> failWrites;  // path -> error
-  std::map<std::string, std::string> failRemoves; // path -> error
+  std::map<std::string, std::string> failReads;    // path -> error
+  std::map<std::string, std::string> failWrites;   // path -> error
+  std::map<std::string, std::string> failRemoves;  // path -> error
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
+  // The current directory, and the error of a write there ("" when it can be
+  // written).
+  std::string currentDirectory = "/home/jogador";
+  std::string probeError;
 };
 
 }  // namespace bolanova::test
