@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Feed(data[i], keys);
     FUZZ_CHECK(keys.size() <= 2);
     CheckKeys(keys);
-    run = decoder.InEscape() ? run + 1 : 0;
+    // A byte that completed a key (Escape before another Escape) ends the
+    // sequence under way, whatever it starts.
+    run = decoder.InEscape() && keys.empty() ? run + 1 : 0;
     FUZZ_CHECK(run <= kLongestRun);
 
     KeyDecoder enter = decoder;

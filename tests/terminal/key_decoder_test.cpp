@@ -203,12 +203,25 @@ TEST(KeyDecoder, TheCallerWaitsForMoreOnlyInsideAnEscapeSequence) {
   EXPECT_EQ(keys, std::vector<int>{kUp});
 }
 
-TEST(KeyDecoder, AnOverlongSequenceIsDropped) {
+// Both found by fuzzing (fuzz/regressions/keys/).
+TEST(KeyDecoder, AnOverlongSequenceIsDroppedAndEnterAfterItWorks) {
+  const std::string run = "\x1b[" + std::string(KeyDecoder::kLongestSequence, '1');
   KeyDecoder decoder;
-  std::string run = "\x1b[" + std::string(KeyDecoder::kLongestSequence, '1');
   EXPECT_TRUE(Decode(decoder, run).empty());
   EXPECT_FALSE(decoder.InEscape());
   EXPECT_EQ(Decode(decoder, "a"), std::vector<int>{'a'});
+  // At the limit one more digit drops the sequence, and Enter still works.
+  KeyDecoder atTheLimit;
+  EXPECT_TRUE(Decode(atTheLimit, run.substr(0, run.size() - 1)).empty());
+  EXPECT_EQ(Decode(atTheLimit, "1\r"), std::vector<int>{kEnter});
+}
+
+TEST(KeyDecoder, ARunOfEscapesIsThatManyEscapeKeys) {
+  KeyDecoder decoder;
+  std::vector<int> keys = Decode(decoder, std::string(50, '\x1b'));
+  EXPECT_EQ(keys, std::vector<int>(49, kEscape));
+  decoder.Timeout(keys);
+  EXPECT_EQ(keys, std::vector<int>(50, kEscape));
 }
 
 TEST(KeyDecoder, SequencesOfTheTerminalDescriptionAddToTheCommonOnes) {

@@ -68,6 +68,40 @@ TEST(SystemClock, APauseSleepsInsteadOfKeepingTheProcessorBusy) {
   EXPECT_LT(cpu, wall / 4) << "cpu " << cpu << " s over " << wall << " s";
 }
 
+// Holds the game for a given time on its first call, as the terminal does
+// while its window is too small.
+class FakeStandstill final : public Standstill {
+ public:
+  void Hold() override {
+    ++holds;
+    if (holds == 1) held += holdNanos;
+  }
+  std::int64_t HeldNanos() const override { return held; }
+  std::int64_t holdNanos = 0;
+  std::int64_t held = 0;
+  int holds = 0;
+};
+
+int SecondsOfDay(const TimeOfDay& t) { return (t.hours * 60 + t.minutes) * 60 + t.seconds; }
+
+TEST(SystemClock, TheTimeTheGameStoodStillIsNotGameTime) {
+  SystemClock clock;
+  FakeStandstill still;
+  still.holdNanos = 90'000'000'000;  // a minute and a half
+  clock.SetStandstill(&still);
+  const int before = SecondsOfDay(clock.Now());
+  clock.Pause();  // the hold comes during a wait
+  EXPECT_EQ(still.holds, 1);
+  const int after = SecondsOfDay(clock.Now());
+  // 90 s behind the wall clock, a moment later: before - 90, give or take
+  // the pause (across midnight the day wraps).
+  const int lag = ((before - after) % 86400 + 86400) % 86400;
+  EXPECT_GE(lag, 89);
+  EXPECT_LE(lag, 90);
+  clock.SetStandstill(nullptr);
+  EXPECT_LE(((SecondsOfDay(clock.Now()) - before) % 86400 + 86400) % 86400, 1) << "the wall clock again";
+}
+
 TEST(SystemClock, MonotonicHundredthsNeverGoBack) {
   SystemClock clock;
   std::int64_t previous = clock.MonotonicHundredths();
