@@ -22,6 +22,7 @@ namespace {
 using namespace bolanova;
 
 constexpr std::size_t kHeader = 2;
+constexpr std::uint8_t kEscapeByte = 0x1B;
 constexpr std::size_t kLongestRun = KeyDecoder::kLongestSequence + 1;
 
 KeyDecoder MakeDecoder(bool eightBit) {
@@ -48,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Feed(data[i], keys);
     FUZZ_CHECK(keys.size() <= 2);
     CheckKeys(keys);
-    // A byte that completed a key (Escape before another Escape) ends the
-    // sequence under way, whatever it starts.
-    run = decoder.InEscape() && keys.empty() ? run + 1 : 0;
+    // An Escape begins a new sequence, whatever was under way.
+    if (data[i] == kEscapeByte) run = 0;
+    run = decoder.InEscape() ? run + 1 : 0;
     FUZZ_CHECK(run <= kLongestRun);
 
     KeyDecoder enter = decoder;

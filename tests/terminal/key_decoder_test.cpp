@@ -157,6 +157,7 @@ TEST(KeyDecoder, EscapeSequencesOfCommonTerminalsGiveTheirKeys) {
       {"alt and a letter", "\x1bx", {kEscape, 'x'}},
       {"a sequence cut by Enter", "\x1b[1\r", {kEnter}},
       {"a sequence cut by another", "\x1b[1\x1b[4~", {kEnd}},
+      {"sequences cut by Escapes", "\x1b[1;%\x1b[\x1b[1;%x", {kOther}},  // found by fuzzing
       {"a sequence cut by a character", "\x1b[2\xc3\xa1", {0xA0}},
   };
   for (const auto& c : cases) {
