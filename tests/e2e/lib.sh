@@ -11,6 +11,9 @@
 #                            screen is what those keys made (or left) of it
 #   settle [SECONDS]         waits until the game has read every key sent and
 #                            waits for the next (or has ended)
+#   forget_unread_keys       the keys sent that the game has not read were
+#                            dropped (typed behind the small-window notice):
+#                            settle no longer waits for them
 #   wait_for TEXT [SECONDS]  waits until the game has read every key sent,
 #                            then polls the screen until TEXT is on it
 #   wait_for_row N TEXT [SECONDS]  the same, until row N holds TEXT
@@ -51,6 +54,7 @@ E2E_HOOK_DIR="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-e2e-hook.XXXXXX")"
 E2E_WAITS="$E2E_HOOK_DIR/key-waits"
 # Keys sent to the game since the log began, as the game counts them.
 E2E_SENT=0
+E2E_SENT_UNKNOWN=
 E2E_SETTLE_QUIET="${E2E_SETTLE_QUIET:-1}"
 # The test's own shell: fail ends it from inside a $(...) too.
 E2E_PID=$$
@@ -106,7 +110,10 @@ e2e_server() {
 }
 
 # Keys sent to an earlier game that it never read do not count for this one.
-e2e_new_game_keys() { E2E_SENT="$(e2e_keys_read)"; }
+e2e_new_game_keys() {
+  E2E_SENT="$(e2e_keys_read)"
+  E2E_SENT_UNKNOWN=
+}
 
 start_game() {
   e2e_new_game_keys
@@ -157,6 +164,13 @@ e2e_key_count() {
 
 send_keys() {
   local key n
+  # Raw bytes (-H): how many keys they make is the terminal decoder's
+  # business; settle waits for the log to go quiet instead of counting.
+  if [[ "${1:-}" == -H ]]; then
+    E2E_SENT_UNKNOWN=1
+    tm send-keys -t "$E2E_PANE" "$@"
+    return
+  fi
   for key in "$@"; do
     n="$(e2e_key_count "$key")"
     E2E_SENT=$((E2E_SENT + n))
@@ -176,9 +190,10 @@ e2e_waiting() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == *" wa
 e2e_ended() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == end ]]; }
 e2e_pane_dead() { [[ "$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}' 2>/dev/null || echo 1)" == 1 ]]; }
 
-# Waits until the game has read every key sent (giving up on a key it never
-# reads once it has waited E2E_SETTLE_QUIET seconds without a line), and,
-# with "idle", until it waits for the next key, or has ended.
+# Waits until the game has read every key sent, and, with "idle", until it
+# waits for the next key, or has ended. Keys it never reads are given up on
+# once the log has been quiet for E2E_SETTLE_QUIET seconds (with "idle",
+# while the game waits for a key).
 e2e_settle() {
   local idle="$1" timeout="$2" deadline quiet_since size last_size=-1 read
   deadline="$(e2e_deadline "$timeout")"
@@ -189,15 +204,16 @@ e2e_settle() {
     [[ -f "$E2E_WAITS" ]] || return 0
     e2e_ended && return 0
     read="$(e2e_keys_read)"
-    if ((read >= E2E_SENT)) && { [[ -z "$idle" ]] || e2e_waiting; }; then return 0; fi
+    if [[ -z "$E2E_SENT_UNKNOWN" ]] && ((read >= E2E_SENT)) && { [[ -z "$idle" ]] || e2e_waiting; }; then return 0; fi
     e2e_pane_dead && return 0
     size="$(wc -c <"$E2E_WAITS" 2>/dev/null || echo 0)"
     if ((size != last_size)); then
       last_size="$size"
       quiet_since="$(e2e_now_ms)"
-    elif e2e_waiting && (($(e2e_now_ms) - quiet_since >= E2E_SETTLE_QUIET * 1000)); then
-      echo "e2e: $((E2E_SENT - read)) of the keys sent never reached the game" >&2
+    elif { [[ -z "$idle" ]] || e2e_waiting; } && (($(e2e_now_ms) - quiet_since >= E2E_SETTLE_QUIET * 1000)); then
+      [[ -n "$E2E_SENT_UNKNOWN" ]] || echo "e2e: $((E2E_SENT - read)) of the keys sent never reached the game" >&2
       E2E_SENT="$read"
+      E2E_SENT_UNKNOWN=
       return 0
     fi
     e2e_before "$deadline" || fail "the game did not come to wait for a key within ${timeout}s ($read of $E2E_SENT keys read)"
@@ -206,6 +222,8 @@ e2e_settle() {
 }
 
 settle() { e2e_settle idle "${1:-$E2E_TIMEOUT}"; }
+
+forget_unread_keys() { e2e_new_game_keys; }
 
 press() {
   local key
