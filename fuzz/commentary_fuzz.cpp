@@ -274,14 +274,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(BlankRows(f.screen, kClearedFirst, kClearedLast));
   FUZZ_CHECK(f.screen.Colour() == 15);
 
-  std::vector<ToneEvent> tones;
+  using enum test::ToneEvent::Kind;
+  Notes tones;
   if (soundOn) {
-    tones = {{'s', 20}, {'x', 0}};
+    tones = {{Start, 20}, {Stop, 0}};
     if (goal)
-      tones.insert(tones.end(), {{'s', 500}, {'w', 800}, {'x', 0}});
+      tones.insert(tones.end(), {{Start, 500}, {Switch, 800}, {Stop, 0}});
     else
-      tones.insert(tones.end(), {{'s', 100}, {'x', 0}});
+      tones.insert(tones.end(), {{Start, 100}, {Stop, 0}});
   }
-  FUZZ_CHECK(f.tone.events == tones);
+  FUZZ_CHECK(f.tone.Notes() == tones);
   return 0;
 }

@@ -240,8 +240,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string namePath = JoinPath(dir, "nomes." + std::string(kCode));
   f.files.Add(teamPath, teamBytes);
   f.files.Add(namePath, nameBytes);
-  if (nameReadFails) f.files.failReads[MemoryFiles::Normal(namePath)] = "Input/output error";
-  if (teamReadFails) f.files.failReads[MemoryFiles::Normal(teamPath)] = "Input/output error";
+  if (nameReadFails) f.files.failReads[test::MemoryFileSystem::Normal(namePath)] = "Input/output error";
+  if (teamReadFails) f.files.failReads[test::MemoryFileSystem::Normal(teamPath)] = "Input/output error";
   const int extraTeamFiles = flags >> 5;
   for (int k = 1; k <= extraTeamFiles; ++k) f.files.Add(JoinPath(dir, "equipas.x" + std::to_string(k)), teamBytes);
 
@@ -290,7 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NewGame(f.game);
   } catch (const FatalError& e) {
     FUZZ_CHECK(!"a file that the list read ended the game");
-  } catch (const KeysExhausted&) {
+  } catch (const test::ScriptExhausted&) {
     // Only a data set that cannot serve is asked again, and the last screen
     // says why.
     FUZZ_CHECK(!serves);
@@ -317,7 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   try {
     ChooseGameMode(f.game);
-  } catch (const KeysExhausted&) {
+  } catch (const test::ScriptExhausted&) {
     FUZZ_CHECK(!"the game mode screens kept asking");
   }
   FUZZ_CHECK(f.keys.Remaining() == 0);
@@ -334,7 +334,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(s.userTeam >= 1 && s.userTeam <= kLeagueClubs);
   if (clubChoice) CheckClubScreen(f.presenter.shots, s);
   CheckWelcomeScreen(f.presenter.shots.back(), s.teams[s.userTeam]);
-  const std::vector<ToneEvent> tones = {{'s', 2000}, {'w', 3000}, {'x', 0}, {'s', 3000}, {'w', 2000}, {'x', 0}};
-  FUZZ_CHECK(f.tone.events == (soundOn ? tones : std::vector<ToneEvent>{}));
+  using enum test::ToneEvent::Kind;
+  const Notes tones = {{Start, 2000}, {Switch, 3000}, {Stop, 0}, {Start, 3000}, {Switch, 2000}, {Stop, 0}};
+  FUZZ_CHECK(f.tone.Notes() == (soundOn ? tones : Notes{}));
   return 0;
 }

@@ -150,7 +150,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   std::optional<std::string> failure;
   try {
     failure = CloseSeasonTable(f.game, order);
-  } catch (const KeysExhausted&) {
+  } catch (const test::ScriptExhausted&) {
     FUZZ_CHECK(!"the contract screen kept asking");
   }
   FUZZ_CHECK(!f.files.Has(path));

@@ -25,12 +25,6 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std
   return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
-int RecordingRandom::Draw(int n) {
-  const int v = inner_.Draw(n);
-  draws.emplace_back(n, v);
-  return v;
-}
-
 bool SameCells(const Screen& a, const Screen& b, int firstRow, int lastRow) {
   for (int r = firstRow; r <= lastRow; ++r)
     for (int c = 1; c <= kScreenColumns; ++c) {

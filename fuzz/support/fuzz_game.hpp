@@ -1,8 +1,9 @@
 #pragma once
-// Small platform doubles for the fuzz targets: no test framework, so the
-// same targets build as libFuzzer programs with clang and as replay programs
-// with g++. A broken promise aborts with a message, which both libFuzzer and
-// CTest report.
+// What the fuzz targets share: a whole game on the tests' own doubles
+// (tests/support/doubles.hpp, no test framework, so the same targets build
+// as libFuzzer programs with clang and as replay programs with g++), and
+// checks of the game's promises. A broken promise aborts with a message,
+// which both libFuzzer and CTest report.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,60 +49,24 @@ std::uint64_t SeedOf(std::string_view bytes);
 // whole text comes first and the second part is empty.
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::string_view separator);
 
-// The tests' own scripted keys: a screen that asks for a key the script
-// does not hold throws KeysExhausted.
-using KeysExhausted = test::ScriptExhausted;
-using ScriptKeyboard = test::ScriptedKeyboard;
-
-// Every reading moves the time on by one hundredth.
-using StepClock = test::FakeClock;
-
-// A seeded generator that records every draw as (n, value).
-class RecordingRandom final : public Random {
- public:
-  int Draw(int n) override;
-  void Seed(std::uint64_t seed) override { inner_.Seed(seed); }
-  std::vector<std::pair<int, int>> draws;
-
- private:
-  SeededRandom inner_;
-};
-
-struct ToneEvent {
-  char kind;  // 's'tart, 'w' switch, 'x' stop
-  int frequency;
-  bool operator==(const ToneEvent&) const = default;
-};
-
-class RecordingTone final : public Tone {
- public:
-  void Start(int f) override { events.push_back({'s', f}); }
-  void Switch(int f) override { events.push_back({'w', f}); }
-  void Stop() override { events.push_back({'x', 0}); }
-  std::vector<ToneEvent> events;
-};
-
-// Keeps every screen the game presented (the tests' own recorder).
-using SnapshotPresenter = test::RecordingPresenter;
-
-// An in-memory tree of files; "./x" and "x" are one file. Reads of a path in
-// `failReads` fail with that error; a path in `replaceReads` reads back those
-// bytes instead of what the file holds (a disk that hands back other data).
-using MemoryFiles = test::MemoryFileSystem;
-
-// A whole game on these doubles.
+// A whole game on the tests' doubles. Keys that run out throw
+// test::ScriptExhausted; the random source has no script, so every draw
+// comes from the seeded generator (seed 0 until the target seeds it).
 struct FuzzGame {
   explicit FuzzGame(Settings settings = {})
       : game(Services{screen, presenter, keys, clock, tone, random, files}, std::move(settings)) {}
   Screen screen;
-  SnapshotPresenter presenter{&clock};
-  ScriptKeyboard keys;
-  StepClock clock;
-  RecordingTone tone;
-  RecordingRandom random;
-  MemoryFiles files;
+  test::RecordingPresenter presenter{&clock};
+  test::ScriptedKeyboard keys;
+  test::FakeClock clock;
+  test::RecordedTone tone{clock};
+  test::ScriptedRandom random{0};
+  test::MemoryFileSystem files;
   Game game;
 };
+
+// What a tone sounded, without the times (test::RecordedTone::Notes).
+using Notes = std::vector<std::pair<test::ToneEvent::Kind, int>>;
 
 // Whether two screens show the same characters everywhere and the same
 // colour in every cell that is not blank.

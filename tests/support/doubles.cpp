@@ -1,8 +1,48 @@
 #include "support/doubles.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/cp850.hpp"
 
 namespace bolanova::test {
+
+std::vector<std::pair<ToneEvent::Kind, int>> RecordedTone::Notes() const {
+  std::vector<std::pair<ToneEvent::Kind, int>> out;
+  for (const ToneEvent& e : events) out.emplace_back(e.kind, e.frequency);
+  return out;
+}
+
+namespace {
+void Misdraw(const std::string& what) {
+  if (ScriptedRandom::onMisdraw != nullptr) {
+    ScriptedRandom::onMisdraw(what);
+    return;
+  }
+  std::fprintf(stderr, "scripted random: %s\n", what.c_str());
+  std::abort();
+}
+}  // namespace
+
+int ScriptedRandom::Draw(int n) {
+  int v;
+  if (!script_.empty()) {
+    auto [expected, value] = script_.front();
+    script_.pop_front();
+    if (expected >= 0 && expected != n) {
+      Misdraw("draw number " + std::to_string(draws.size() + 1) + " has another range: expected random(" +
+              std::to_string(expected) + "), drawn random(" + std::to_string(n) + ")");
+    }
+    if (!(n <= 0 ? value == 0 : (value >= 0 && value < n))) {
+      Misdraw("scripted value " + std::to_string(value) + " is out of range for random(" + std::to_string(n) + ")");
+    }
+    v = value;
+  } else {
+    v = fallback_.Draw(n);
+  }
+  draws.emplace_back(n, v);
+  return v;
+}
 
 TimeOfDay FakeClock::Now() {
   ++readings;

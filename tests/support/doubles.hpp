@@ -1,22 +1,28 @@
 #pragma once
-// Platform doubles that need no test framework, shared by the unit tests
-// and the fuzz targets: a clock that advances on every reading, an
-// in-memory file system and a presenter that keeps every screen shown.
+// The platform doubles, shared by the unit tests, the fuzz targets and the
+// soak; none needs a test framework: a clock that advances on every reading,
+// an in-memory file system, scripted keys, a tone that records what it
+// sounds, a random source that answers from a script and records every draw,
+// and a presenter that keeps every screen shown.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/presenter.hpp"
+#include "platform/random.hpp"
 #include "platform/screen.hpp"
+#include "platform/tone.hpp"
 
 namespace bolanova::test {
 
@@ -101,6 +107,62 @@ class ScriptedKeyboard final : public Keyboard {
 
  private:
   std::deque<int> keys_;
+};
+
+struct ToneEvent {
+  enum Kind { Start, Switch, Stop } kind;
+  int frequency;
+  std::int64_t at;  // the clock's time in hundredths
+  bool operator==(const ToneEvent&) const = default;
+};
+
+// Records every start, switch and stop with the clock's time then.
+class RecordedTone final : public Tone {
+ public:
+  explicit RecordedTone(Clock& clock) : clock_(clock) {}
+  void Start(int f) override { events.push_back({ToneEvent::Start, f, clock_.MonotonicHundredths()}); }
+  void Switch(int f) override { events.push_back({ToneEvent::Switch, f, clock_.MonotonicHundredths()}); }
+  void Stop() override { events.push_back({ToneEvent::Stop, 0, clock_.MonotonicHundredths()}); }
+  // What was sounded, without the times: (kind, frequency), 0 for a stop.
+  std::vector<std::pair<ToneEvent::Kind, int>> Notes() const;
+  std::vector<ToneEvent> events;
+
+ private:
+  Clock& clock_;
+};
+
+// Hands out scripted values first, each checked against the n it is drawn
+// with; then falls back to a seeded generator. Records every draw.
+class ScriptedRandom final : public Random {
+ public:
+  // The generator behind the script starts from `seed` until Seed is called.
+  explicit ScriptedRandom(std::uint64_t seed = 12345) : fallback_(seed) {}
+  int Draw(int n) override;
+  void Seed(std::uint64_t seed) override {
+    fallback_.Seed(seed);
+    seeded = seed;
+  }
+  // Expect a draw random(n) and answer it with value.
+  ScriptedRandom& Expect(int n, int value) {
+    script_.push_back({n, value});
+    return *this;
+  }
+  // Answer the next draws with these values whatever their n (each must be
+  // below its n).
+  ScriptedRandom& Values(std::initializer_list<int> values) {
+    for (int v : values) script_.push_back({-1, v});
+    return *this;
+  }
+  std::size_t Remaining() const { return script_.size(); }
+  std::vector<std::pair<int, int>> draws;  // (n, value) of every draw
+  std::optional<std::uint64_t> seeded;
+  // Called with what is wrong when a draw does not fit its script (the unit
+  // tests' support makes it a test failure); null prints it and aborts.
+  static inline void (*onMisdraw)(const std::string& what) = nullptr;
+
+ private:
+  std::deque<std::pair<int, int>> script_;
+  SeededRandom fallback_;
 };
 
 // Keeps a copy of the screen each time the game presents it (when it starts
