@@ -207,8 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Screen before = f.screen;
   const GameState stateBefore = s;
 
-  std::string error;
-  const bool shown = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide, error);
+  const Result result = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide);
+  const bool shown = result.ok;
+  const std::string& error = result.error;
   FUZZ_CHECK(s == stateBefore);
 
   // A file in UTF-8 is read in code page 850.

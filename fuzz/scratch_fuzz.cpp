@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,7 +146,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   f.keys.Keys({'n', key::kEnter});
   const GameState entry = s;
 
-  std::optional<std::string> failure;
+  Result failure;
   try {
     failure = CloseSeasonTable(f.game, order);
   } catch (const test::ScriptExhausted&) {
@@ -163,11 +162,11 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   for (int g = 1; g <= kLeagueClubs; ++g) written.teams[order[g]].history[slot] = static_cast<std::uint8_t>(g);
   const bool honest = !replaced || SplitLines(std::string(in.Rest())) == ScratchFileLines(written, order);
   if (!honest) {
-    FUZZ_CHECK(failure.has_value() && failure->find(path) != std::string::npos);
+    FUZZ_CHECK(!failure.ok && failure.error.find(path) != std::string::npos);
     FUZZ_CHECK(s == entry);
     return;
   }
-  FUZZ_CHECK(!failure);
+  FUZZ_CHECK(failure.ok);
   for (int g = 1; g <= kLeagueClubs; ++g) {
     const Team& now = s.teams[g];
     const Team& was = written.teams[order[g]];

@@ -21,18 +21,12 @@ std::string FindDataFile(Game& game, std::string_view cp850Name) {
   return FindFile(game.files, DiskName(cp850Name), DataDirectories(game));
 }
 
-bool ReadNameFile(Game& game, NameLists& names, std::string& error) {
+Result ReadNameFile(Game& game, NameLists& names) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
-  if (path.empty()) {
-    error = DiskName(name) + ": " + NotFoundError();
-    return false;
-  }
+  if (path.empty()) return Result::Failed(DiskName(name) + ": " + NotFoundError());
   TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) {
-    error = path + ": " + file.error;
-    return false;
-  }
+  if (!file.ok) return Result::Failed(path + ": " + file.error);
   auto line = [&](std::size_t n) -> std::string {
     if (n > file.lines.size()) return {};
     std::string s = file.lines[n - 1];
@@ -43,7 +37,7 @@ bool ReadNameFile(Game& game, NameLists& names, std::string& error) {
     names.firstNames[k] = line(static_cast<std::size_t>(k));
     names.surnames[k] = line(static_cast<std::size_t>(kNamesPerList + k));
   }
-  return true;
+  return Result::Done();
 }
 
 std::string LackingNotice(std::string_view fileName) {

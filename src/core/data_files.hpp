@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -30,9 +31,9 @@ std::string NameFileName(std::string_view dataSet);
 std::string FindDataFile(Game& game, std::string_view cp850Name);
 
 // Reads the NameFile of game.state.dataSet from where the search finds it.
-// false (with a message naming the file and the error) when it is nowhere or
+// Fails (with a message naming the file and the error) when it is nowhere or
 // cannot be read; missing lines read as empty names.
-bool ReadNameFile(Game& game, NameLists& names, std::string& error);
+Result ReadNameFile(Game& game, NameLists& names);
 
 // Said once when a file written in UTF-8 held characters that code page 850
 // lacks (they read as '?'): the file's name and what became of them.

@@ -233,8 +233,7 @@ void NewGame(Game& game) {
   s.seasonCount = 1;
 
   NameLists names;
-  std::string error;
-  if (!ReadNameFile(game, names, error)) throw FatalError{error};
+  if (Result read = ReadNameFile(game, names); !read.ok) throw FatalError{std::move(read.error)};
 
   s.matchday = 1;
   GenerateSquads(game, names);

@@ -133,14 +133,13 @@ class Commentator {
 };
 }  // namespace
 
-bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide,
-                    std::string& error) {
+Result ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide) {
   GameState& state = game.state;
   CommentaryLines lines;
   Commentator commentator(game, shooter, state.teams[static_cast<std::size_t>(shootingClub)],
                           state.teams[static_cast<std::size_t>(defendingClub)]);
   bool lacking = false;
-  if (!ReadCommentary(game, goal, lines, error, &lacking)) return false;
+  if (Result read = ReadCommentary(game, goal, lines, &lacking); !read.ok) return read;
   if (lacking && !game.commentaryLackingTold) {
     game.commentaryLackingTold = true;
     std::string notice = LackingNotice(kCommentaryFileName);
@@ -169,7 +168,7 @@ bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int de
     ClearToEndOfLine(game);
   }
   SetNormalColour(game);
-  return true;
+  return Result::Done();
 }
 
 }  // namespace bolanova

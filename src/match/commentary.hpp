@@ -4,15 +4,14 @@
 #include <string>
 
 #include "core/game.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
 // Tells the shot of starting-list number `shooter` of shootingClub on rows
 // 9..13, with its pauses and tones, then clears rows 7..16 and leaves the
 // colour white. The away side (not homeSide) writes in yellow. When the CommentaryFile cannot
-// be read it shows nothing, returns false and puts the reason (code page
-// 850) in error.
-bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide,
-                    std::string& error);
+// be read it shows nothing and fails with the reason (code page 850).
+Result ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide);
 
 }  // namespace bolanova

@@ -48,32 +48,24 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
   return out;
 }
 
-bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error, bool* lacking) {
+Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) {
-    error = std::string(kCommentaryFileName) + ": " + NotFoundError();
-    return false;
-  }
+  if (path.empty()) return Result::Failed(std::string(kCommentaryFileName) + ": " + NotFoundError());
   TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) {
-    error = Utf8ToCp850(path + ": " + file.error);
-    return false;
-  }
+  if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
   if (lacking != nullptr) *lacking = file.lacking;
   const std::vector<std::string>& lines = file.lines;
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;  // the title line
   long long n = 0;
-  if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) {
-    error = Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp);
-    return false;
-  }
+  if (i < lines.size() && !ParseCommentaryCount(lines[i], n))
+    return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
   ++i;
   const int count = static_cast<int>(n);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
   out = CommentaryBlock(lines, i, k);
-  return true;
+  return Result::Done();
 }
 
 }  // namespace bolanova

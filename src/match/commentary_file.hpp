@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -30,10 +31,10 @@ bool ParseCommentaryCount(std::string_view line, long long& count);
 CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size_t firstBlock, long long k);
 
 // Opens the CommentaryFile (looked for as every data file is), draws the
-// block for a goal (1..N) or a miss (N+1..2N) and reads it. false, with an
+// block for a goal (1..N) or a miss (N+1..2N) and reads it. Fails, with an
 // error (code page 850) naming the file, when it cannot be found or read or its count line
 // is not a number. *lacking tells whether the file, written in UTF-8, held
 // characters that code page 850 lacks.
-bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error, bool* lacking = nullptr);
+Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking = nullptr);
 
 }  // namespace bolanova

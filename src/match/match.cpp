@@ -239,11 +239,11 @@ class Match {
   }
 
   void Commentary(bool goal, int shooter, Side& x, Side& y, bool homeSide) {
-    std::string error;
-    if (ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide, error)) return;
+    const Result shown = ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide);
+    if (shown.ok) return;
     if (commentaryNoticeShown_) return;
     commentaryNoticeShown_ = true;
-    std::string notice = std::string("Sem comentários: "_cp) + error;
+    std::string notice = std::string("Sem comentários: "_cp) + shown.error;
     if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
     SetNormalColour(game_);
     WriteLineAt(game_, 1, kNoticeRow, notice);

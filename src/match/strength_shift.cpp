@@ -10,11 +10,11 @@ constexpr int kMaxStrength = 100;
 constexpr int kMinStrength = 35;
 constexpr int kByteMax = 255;
 
-enum class Result { HomeWin, AwayWin, Draw };
+enum class Outcome { HomeWin, AwayWin, Draw };
 enum class Gainer { Home, Away };
 
 struct ShiftCase {
-  Result result;
+  Outcome result;
   bool homeStronger;  // SH > SA; SH = SA shifts nothing
   Gainer gainer;
   int divisor;
@@ -23,20 +23,20 @@ struct ShiftCase {
 // A winner with the lower average gains twice as much; in a draw only the
 // side with the lower average gains.
 constexpr std::array<ShiftCase, 6> kShiftCases = {{
-    {Result::HomeWin, true, Gainer::Home, 40},
-    {Result::HomeWin, false, Gainer::Home, 20},
-    {Result::AwayWin, false, Gainer::Away, 40},
-    {Result::AwayWin, true, Gainer::Away, 20},
-    {Result::Draw, true, Gainer::Away, 40},
-    {Result::Draw, false, Gainer::Home, 40},
+    {Outcome::HomeWin, true, Gainer::Home, 40},
+    {Outcome::HomeWin, false, Gainer::Home, 20},
+    {Outcome::AwayWin, false, Gainer::Away, 40},
+    {Outcome::AwayWin, true, Gainer::Away, 20},
+    {Outcome::Draw, true, Gainer::Away, 40},
+    {Outcome::Draw, false, Gainer::Home, 40},
 }};
 }  // namespace
 
 void ShiftStrengths(Game& game, int home, int away, int homeAverage, int awayAverage, int homeScore, int awayScore) {
   if (homeAverage == awayAverage) return;
-  const Result result = homeScore > awayScore   ? Result::HomeWin
-                        : homeScore < awayScore ? Result::AwayWin
-                                                : Result::Draw;
+  const Outcome result = homeScore > awayScore   ? Outcome::HomeWin
+                         : homeScore < awayScore ? Outcome::AwayWin
+                                                 : Outcome::Draw;
   const bool homeStronger = homeAverage > awayAverage;
   for (const ShiftCase& c : kShiftCases) {
     if (c.result != result || c.homeStronger != homeStronger) continue;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.hpp"
+
 namespace bolanova {
 
 struct ReadResult {
@@ -13,10 +15,8 @@ struct ReadResult {
   std::vector<std::string> lines;
 };
 
-struct WriteResult {
-  bool ok = false;
-  std::string error;
-};
+// A write or a removal: done, or the system's error.
+using WriteResult = Result;
 
 // Whether files can be written in the current directory.
 struct DirectoryProbe {

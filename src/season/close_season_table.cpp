@@ -22,34 +22,34 @@ bool IsPermutation(const TableOrder& order) {
 // Writes the clubs in table order, reads them back and erases the file. The
 // read-back replaces teams only once it has been found equal to what was
 // written, so a damaged file never leaves the league half replaced.
-std::optional<std::string> ReorderThroughScratchFile(Game& game, const TableOrder& order) {
+Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
   const std::string path(kScratchFileName);
   const std::vector<std::string> written = ScratchFileLines(game.state, order);
 
-  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return path + ": " + w.error;
+  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(path + ": " + w.error);
 
   ReadResult r = game.files.ReadLines(path);
-  std::optional<std::string> failure;
+  Result failure = Result::Done();
   OneBased<Team, kLeagueClubs> clubs;
   for (int i = 1; i <= kLeagueClubs; ++i) clubs[i] = game.state.teams[i];
   if (!r.ok)
-    failure = path + ": " + r.error;
+    failure = Result::Failed(path + ": " + r.error);
   else if (r.lines != written || !ReadScratchClubs(r.lines, clubs))
-    failure = path + ": o ficheiro lido não é igual ao que foi escrito";
+    failure = Result::Failed(path + ": o ficheiro lido não é igual ao que foi escrito");
 
-  if (WriteResult e = game.files.Remove(path); !e.ok && !failure) failure = path + ": " + e.error;
-  if (failure) return failure;
+  if (WriteResult e = game.files.Remove(path); !e.ok && failure.ok) failure = Result::Failed(path + ": " + e.error);
+  if (!failure.ok) return failure;
 
   for (int i = 1; i <= kLeagueClubs; ++i) game.state.teams[i] = clubs[i];
-  return std::nullopt;
+  return Result::Done();
 }
 
 }  // namespace
 
-std::optional<std::string> CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
+Result CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
   GameState& s = game.state;
   if (!IsPermutation(tableOrder) || s.userTeam < 1 || s.userTeam > kLeagueClubs)
-    return std::string("a classificação final não está completa");
+    return Result::Failed("a classificação final não está completa");
   const GameState entry = s;
   const int slot = HistorySlot(s.seasonCount);
 
@@ -67,9 +67,9 @@ std::optional<std::string> CloseSeasonTable(Game& game, const TableOrder& tableO
     }
   }
 
-  if (auto failure = ReorderThroughScratchFile(game, tableOrder)) {
+  if (Result reordered = ReorderThroughScratchFile(game, tableOrder); !reordered.ok) {
     game.state = entry;
-    return failure;
+    return reordered;
   }
 
   // Found again by name, the last match kept; when the name is not unique,
@@ -85,7 +85,7 @@ std::optional<std::string> CloseSeasonTable(Game& game, const TableOrder& tableO
     for (int g = 1; g <= kLeagueClubs; ++g)
       if (tableOrder[g] == nextClub) found = g;
   if (found != 0) s.userTeam = static_cast<std::uint8_t>(found);
-  return std::nullopt;
+  return Result::Done();
 }
 
 }  // namespace bolanova

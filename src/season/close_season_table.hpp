@@ -4,10 +4,10 @@
 // final-table order through the scratch file, the user's club found again by
 // name.
 
-#include <optional>
 #include <string>
 
 #include "core/game.hpp"
+#include "platform/result.hpp"
 #include "season/league_table.hpp"
 
 namespace bolanova {
@@ -21,11 +21,11 @@ constexpr std::uint16_t NextSeasonCount(std::uint16_t seasonCount) {
                              : static_cast<std::uint16_t>(kLast - kHistorySlots + 1);
 }
 
-// Runs with the order the final table yielded. On success nullopt: teams[i]
-// is the club placed i-th, userTeam the club the user coaches next season.
-// When the scratch file cannot be written, read back whole or erased, the
-// game state is left exactly as it was on entry and the error (UTF-8, naming
-// the file) is returned.
-std::optional<std::string> CloseSeasonTable(Game& game, const TableOrder& tableOrder);
+// Runs with the order the final table yielded. When done, teams[i] is the
+// club placed i-th, userTeam the club the user coaches next season. When the
+// scratch file cannot be written, read back whole or erased, the game state
+// is left exactly as it was on entry and it fails with the error (UTF-8,
+// naming the file).
+Result CloseSeasonTable(Game& game, const TableOrder& tableOrder);
 
 }  // namespace bolanova

@@ -86,16 +86,16 @@ void EndSeason(Game& game) {
 
   ShowSeasonOpening(game);
   const TableOrder order = ShowLeagueTable(game);
-  if (auto failure = CloseSeasonTable(game, order)) {
-    ReportSeasonEndFailure(game, *failure);
+  if (const Result closed = CloseSeasonTable(game, order); !closed.ok) {
+    ReportSeasonEndFailure(game, closed.error);
     return;
   }
 
   ClearScreen(game);
   NameLists names;
-  if (std::string error; !ReadNameFile(game, names, error)) {
+  if (const Result read = ReadNameFile(game, names); !read.ok) {
     game.state = before;
-    ReportSeasonEndFailure(game, error);
+    ReportSeasonEndFailure(game, read.error);
     return;
   }
 

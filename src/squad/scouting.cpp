@@ -133,9 +133,9 @@ int SwapKeySlot(char position, int key) {
   return group->Holds(slot) ? slot : -1;
 }
 
-bool DrawCandidate(Game& game, std::string& error) {
+Result DrawCandidate(Game& game) {
   NameLists names;
-  if (!ReadNameFile(game, names, error)) return false;
+  if (Result read = ReadNameFile(game, names); !read.ok) return read;
   GameState& s = game.state;
   Player& c = s.candidate;
   c.name = DrawPlayerName(game, names);
@@ -149,7 +149,7 @@ bool DrawCandidate(Game& game, std::string& error) {
   const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / 10);
   const int fromAge = game.random.Draw(YouthAgeSpread(c.age));
   c.strength = ClampStrength(base + fromSquad + fromAge);
-  return true;
+  return Result::Done();
 }
 
 void ScoutPlayer(Game& game) {
@@ -158,12 +158,11 @@ void ScoutPlayer(Game& game) {
   if (s.scoutState == kPlayerSigned) {
     ShowRefusal(game);
   } else {
-    std::string error;
     if (s.scoutState == kNoCandidate) {
-      if (DrawCandidate(game, error))
+      if (const Result drawn = DrawCandidate(game); drawn.ok)
         s.scoutState = kCandidateOnOffer;
       else
-        ShowNameFileError(game, error);
+        ShowNameFileError(game, drawn.error);
     }
     if (s.scoutState == kCandidateOnOffer && ShowOffer(game)) SwapCandidate(game);
   }

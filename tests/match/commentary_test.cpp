@@ -54,8 +54,9 @@ struct CommentaryFixture {
     SetNormalColour(g.game);
   }
   bool Show(int goal, int shooter = 10, int homeSide = 1) {
-    error.clear();
-    return ShowCommentary(g.game, goal, shooter, kShooting, kDefending, homeSide, error);
+    const Result shown = ShowCommentary(g.game, goal, shooter, kShooting, kDefending, homeSide);
+    error = shown.error;
+    return shown.ok;
   }
   // The screen as it stood at the last pause, with all five lines shown.
   const Screen& Told() const { return g.snaps.shots.back(); }

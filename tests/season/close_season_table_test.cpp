@@ -47,8 +47,8 @@ struct CloseTable : ::testing::Test {
     Distinguish(t.game.state);
     t.game.state.seasonCount = 1;
   }
-  std::optional<std::string> Close(const TableOrder& order = kOrder) {
-    std::optional<std::string> result;
+  Result Close(const TableOrder& order = kOrder) {
+    Result result;
     t.Run([&](Game& g) { result = CloseSeasonTable(g, order); });
     return result;
   }
@@ -66,9 +66,9 @@ TEST_F(CloseTable, WritesOnlyTheSlotOfTheSeason) {
     for (int i = 1; i <= kLeagueClubs; ++i) s.teams[i].history.fill(99);
     s.managerPlaces.fill(99);
     u.keys.Enter();
-    std::optional<std::string> r;
+    Result r;
     u.Run([&](Game& g) { r = CloseSeasonTable(g, kOrder); });
-    ASSERT_FALSE(r) << *r;
+    ASSERT_TRUE(r.ok) << r.error;
     for (int g = 1; g <= kLeagueClubs; ++g)
       for (int k = 1; k <= kHistorySlots; ++k)
         EXPECT_EQ(s.teams[g].history[k], k == slot ? g : 99) << season << ": place " << g << " slot " << k;
@@ -81,7 +81,7 @@ TEST_F(CloseTable, ReordersIntoTableOrderWithSquadsAndFormations) {
   const GameState before = t.game.state;
   t.game.state.userTeam = 5;  // club 5 finishes 7th: a dismissal, one Enter
   t.keys.Enter();
-  ASSERT_FALSE(Close());
+  ASSERT_TRUE(Close().ok);
   const GameState& s = t.game.state;
   for (int g = 1; g <= kLeagueClubs; ++g) {
     const Team& was = before.teams[kOrder[g]];
@@ -118,9 +118,9 @@ TEST_P(ContractOutcomes, DecidedByPlaceAgainstIndexAndFoundAgainByName) {
   t.game.state.userTeam = static_cast<std::uint8_t>(c.userTeam);
   for (int k : c.keys) t.keys.Keys({k});
   t.keys.Enter();
-  std::optional<std::string> r;
+  Result r;
   t.Run([&](Game& g) { r = CloseSeasonTable(g, kOrder); });
-  ASSERT_FALSE(r) << *r;
+  ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(t.keys.Remaining(), 0u);
   EXPECT_EQ(t.Row(2), c.row2);
   EXPECT_EQ(t.game.state.userClubName, c.nextClub);
@@ -171,9 +171,9 @@ TEST(CloseTableOutcome, RenewalAtTheIndexItsPlace) {
     test::FillLeague(t.game.state);
     t.game.state.userTeam = static_cast<std::uint8_t>(user);
     t.keys.Enter();
-    std::optional<std::string> r;
+    Result r;
     t.Run([&](Game& g) { r = CloseSeasonTable(g, identity); });
-    ASSERT_FALSE(r);
+    ASSERT_TRUE(r.ok);
     EXPECT_EQ(t.Row(2), "A direccção do Clube " + std::to_string(user) + " decidiu dar-lhe um novo");
     EXPECT_EQ(t.game.state.userTeam, user);
   }
@@ -183,7 +183,7 @@ TEST_F(CloseTable, OfferAcceptedUserTeamIsTheNewClubsNewIndex) {
   // Club 10 finishes 5th and accepts club 5, which finished 7th.
   t.game.state.userTeam = 10;
   t.keys.Keys({'s'}).Enter();
-  ASSERT_FALSE(Close());
+  ASSERT_TRUE(Close().ok);
   EXPECT_EQ(t.game.state.userTeam, 7);
   EXPECT_EQ(t.game.state.teams[7].name, "Clube 5");
   EXPECT_EQ(t.game.state.managerPlaces[1], 5);
@@ -197,7 +197,7 @@ TEST_F(CloseTable, SharedClubNameDecidedOnceAndTheRightClubKept) {
   t.game.state.teams[12].name = "Clube 10";
   t.game.state.userTeam = 10;
   t.keys.Keys({'n'}).Enter();  // a second contract screen would run out of keys
-  ASSERT_FALSE(Close());
+  ASSERT_TRUE(Close().ok);
   EXPECT_EQ(t.keys.Remaining(), 0u);
   EXPECT_EQ(t.game.state.userTeam, 5);
   EXPECT_EQ(t.game.state.managerPlaces[1], 5);
@@ -236,8 +236,8 @@ TEST_F(CloseTable, ScratchFileLayoutByteForByte) {
   const GameState before = t.game.state;
   t.keys.Enter();
   auto r = Close();
-  ASSERT_TRUE(r);
-  EXPECT_EQ(*r, "temp.bnv: Operation not permitted");
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "temp.bnv: Operation not permitted");
   EXPECT_EQ(t.game.state, before);
   ASSERT_TRUE(t.files.Has("temp.bnv"));
   const std::string bytes = t.files.Contents("temp.bnv");
@@ -267,7 +267,7 @@ TEST_F(CloseTable, NoScratchFileRemainsAndAnOldOneIsReplaced) {
   t.files.Add("temp.bnv", "lixo de outra vez\r\n12\r\n");
   t.game.state.userTeam = 5;
   t.keys.Enter();
-  ASSERT_FALSE(Close());
+  ASSERT_TRUE(Close().ok);
   EXPECT_FALSE(t.files.Has("temp.bnv"));
   EXPECT_EQ(t.game.state.teams[1].name, "Clube 3");
   EXPECT_EQ(t.files.writes, 1);
@@ -278,7 +278,7 @@ TEST_F(CloseTable, OldScratchFileIsOverwrittenBeforeTheErase) {
   t.files.failRemoves["temp.bnv"] = "Device or resource busy";
   t.game.state.userTeam = 5;
   t.keys.Enter();
-  ASSERT_TRUE(Close());
+  ASSERT_FALSE(Close().ok);
   EXPECT_EQ(SplitLines(t.files.Contents("temp.bnv")).size(), 1876u);
   EXPECT_EQ(SplitLines(t.files.Contents("temp.bnv"))[0], "Clube 3");
 }
@@ -289,8 +289,8 @@ TEST_F(CloseTable, WriteFailureLeavesTheGameAsItWas) {
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Enter();
   auto r = Close();
-  ASSERT_TRUE(r);
-  EXPECT_EQ(*r, "temp.bnv: No space left on device");
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "temp.bnv: No space left on device");
   EXPECT_EQ(t.game.state, before);
   EXPECT_FALSE(t.files.Has("temp.bnv"));
 }
@@ -301,8 +301,8 @@ TEST_F(CloseTable, ReadFailureLeavesTheGameAsItWasAndErasesTheFile) {
   const GameState before = t.game.state;
   t.keys.Enter();
   auto r = Close();
-  ASSERT_TRUE(r);
-  EXPECT_EQ(*r, "temp.bnv: Input/output error");
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "temp.bnv: Input/output error");
   EXPECT_EQ(t.game.state, before);
   EXPECT_FALSE(t.files.Has("temp.bnv"));
 }
@@ -349,10 +349,10 @@ TEST_F(CloseTable, ReadBackUnlikeTheWrittenFileReplacesNothing) {
     game.state.userTeam = 5;
     const GameState before = game.state;
     t.keys.Enter();
-    std::optional<std::string> r;
+    Result r;
     t.Run([&](Game&) { r = CloseSeasonTable(game, kOrder); });
-    ASSERT_TRUE(r) << c.line;
-    EXPECT_EQ(*r, "temp.bnv: o ficheiro lido não é igual ao que foi escrito");
+    ASSERT_FALSE(r.ok) << c.line;
+    EXPECT_EQ(r.error, "temp.bnv: o ficheiro lido não é igual ao que foi escrito");
     EXPECT_EQ(game.state, before);
     EXPECT_FALSE(files.inner.Has("temp.bnv"));
   }

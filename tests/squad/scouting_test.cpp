@@ -89,8 +89,8 @@ TEST_P(CandidateStrength, FollowsClubPlaceSquadAndAge) {
   state().userTeam = static_cast<std::uint8_t>(c.userTeam);
   for (Player& p : userClub().players) p.strength = static_cast<std::uint8_t>(c.squadStrength);
   ExpectCandidate(3, 4, c.age, 1, c.squadDraw, c.ageDraw);
-  std::string error;
-  ASSERT_TRUE(DrawCandidate(t.game, error)) << error;
+  const Result drawn = DrawCandidate(t.game);
+  ASSERT_TRUE(drawn.ok) << drawn.error;
   EXPECT_EQ(t.random.Remaining(), 0u);
   EXPECT_EQ(t.random.draws.size(), 6u);
   EXPECT_EQ(state().candidate.strength, c.expected);
@@ -105,8 +105,7 @@ TEST_F(ScoutingTest, SquadAverageDropsTheRemainderBeforeItsDraw) {
   for (Player& p : userClub().players) p.strength = 63;
   userClub().players[16].strength = 70;
   t.random.Expect(80, 0).Expect(80, 0).Expect(5, 0).Expect(16, 0).Expect(6, 5).Expect(5, 4);
-  std::string error;
-  ASSERT_TRUE(DrawCandidate(t.game, error));
+  ASSERT_TRUE(DrawCandidate(t.game).ok);
   EXPECT_EQ(state().candidate.strength, 72 + 5 + 4);
 }
 
@@ -114,8 +113,7 @@ TEST_F(ScoutingTest, PositionFollowsTheDrawnSlot) {
   const std::string expected = "GGDDDDDMMMMMAAAA";
   for (int slot = 1; slot <= 16; ++slot) {
     ExpectCandidate(1, 1, 13, slot, 0, 0);
-    std::string error;
-    ASSERT_TRUE(DrawCandidate(t.game, error));
+    ASSERT_TRUE(DrawCandidate(t.game).ok);
     EXPECT_EQ(state().candidate.position, expected[static_cast<std::size_t>(slot - 1)]) << "slot " << slot;
   }
 }
@@ -125,8 +123,7 @@ TEST_F(ScoutingTest, CandidateIsNamedAndStartsWithoutGoals) {
   state().candidate.totalGoals = 900;
   state().candidate.status = SelectionStatus::Starter;
   ExpectCandidate(7, 12, 16, 9, 0, 0);
-  std::string error;
-  ASSERT_TRUE(DrawCandidate(t.game, error));
+  ASSERT_TRUE(DrawCandidate(t.game).ok);
   const Player& c = state().candidate;
   EXPECT_EQ(c.name, std::string_view("Nome7 Apelido12"));
   EXPECT_EQ(c.position, 'M');
@@ -142,10 +139,9 @@ TEST_F(ScoutingTest, EmptySurnameGivesOneWordAndEmptyFirstNameALeadingBlank) {
   t.files.AddLines(kNameFile, lines);
   ExpectCandidate(3, 5, 13, 1, 0, 0);
   ExpectCandidate(2, 6, 13, 1, 0, 0);
-  std::string error;
-  ASSERT_TRUE(DrawCandidate(t.game, error));
+  ASSERT_TRUE(DrawCandidate(t.game).ok);
   EXPECT_EQ(state().candidate.name, std::string_view("Nome3"));
-  ASSERT_TRUE(DrawCandidate(t.game, error));
+  ASSERT_TRUE(DrawCandidate(t.game).ok);
   EXPECT_EQ(state().candidate.name, std::string_view(" Apelido6"));
 }
 

@@ -86,7 +86,7 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path) {
   }
   auto it = files.find(p);
   if (it == files.end()) {
-    r.error = "No such file or directory";
+    r.error = NotFoundError();
     return r;
   }
   auto replaced = replaceReads.find(p);
@@ -118,7 +118,7 @@ WriteResult MemoryFileSystem::Remove(const std::string& path) {
     return r;
   }
   if (files.erase(p) == 0) {
-    r.error = "No such file or directory";
+    r.error = NotFoundError();
     return r;
   }
   r.ok = true;
