@@ -28,6 +28,8 @@
 #                            "exit status N" and whether the terminal modes
 #                            (stty) came back as they were; game_child_pid
 #                            gives the game's process id there
+#   play_installed_game DATADIR CODE  an installed game, from the empty
+#                            directory, on its own data, to the menu and out
 #   fail MESSAGE             reports, shows the screen, ends the test with
 #                            status 1 (also from inside a $(...))
 #
@@ -375,6 +377,45 @@ new_game() {
   wait_for "Boa sorte!"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
+}
+
+# An installed game ($BOLANOVA_BIN) started from the test's empty directory:
+# it settles on DATADIR, lists every bundled nationality, plays CODE in
+# career mode to the main menu, quits without saving with status 0 and
+# leaves no file behind.
+play_installed_game() {
+  local datadir="$1" code="$2" found f listing status
+  found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
+  [[ "$found" == "$datadir" ]] || fail "the installed game uses \"$found\", not $datadir"
+  # The game's directory is empty: every data set comes from the installation.
+  [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
+  start_game
+  wait_for "Bolanova"
+  send_keys Enter
+  wait_for "Quer carregar um jogo gravado"
+  send_keys n
+  wait_for "Nacionalidade das equipas"
+  wait_for "Disponíveis:"
+  for f in "${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}"/data/equipas.*; do
+    listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"
+    screen_text | grep -qxF -- "$listing" || fail "the list does not show \"$listing\""
+  done
+  type_text "$code"
+  send_keys Enter
+  wait_for "Modos de jogo"
+  send_keys 1
+  wait_for "Escreva o seu nome"
+  type_text "Ana"
+  send_keys Enter
+  wait_for "Boa sorte!"
+  send_keys Enter
+  wait_for "MENU PRINCIPAL"
+  send_keys '*'
+  wait_for "Quer gravar o jogo"
+  send_keys n
+  status="$(wait_exit)"
+  [[ "$status" == 0 ]] || fail "exit status $status"
+  [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
 }
 
 # Line N of a file of the bundled data set, as UTF-8 without its CR.

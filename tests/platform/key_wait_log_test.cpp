@@ -10,30 +10,21 @@
 
 #include "platform/key_script.hpp"
 #include "support/fakes.hpp"
+#include "support/temp_dir.hpp"
 
 namespace bolanova {
 namespace {
 
-class KeyWaitLogFile : public ::testing::Test {
+class KeyWaitLogFile : public test::TempDirTest {
  public:
-  std::string Contents() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Contents() const { return Bytes("waits.log"); }
 
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-waits-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ + "/waits.log";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    TempDirTest::SetUp();
+    path_ = Path("waits.log");
   }
 
-  std::string dir_;
   std::string path_;
 };
 
