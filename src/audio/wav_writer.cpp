@@ -23,18 +23,12 @@ void Put32(unsigned char* at, std::uint32_t v) {
 
 }  // namespace
 
-std::unique_ptr<WavWriter> WavWriter::Create(const std::string& path, int sampleRate, std::string& error) {
+Opened<WavWriter> WavWriter::Create(const std::string& path, int sampleRate) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
-    error = path + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (f == nullptr) return Opened<WavWriter>::Failed(path + ": " + std::strerror(errno));
   auto writer = std::make_unique<WavWriter>(f, sampleRate);
-  if (writer->Failed()) {
-    error = path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return writer;
+  if (writer->Failed()) return Opened<WavWriter>::Failed(path + ": " + std::strerror(errno));
+  return Opened<WavWriter>::Done(std::move(writer));
 }
 
 WavWriter::WavWriter(std::FILE* file, int sampleRate) : file_(file), sampleRate_(sampleRate) {

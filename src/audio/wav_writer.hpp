@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/result.hpp"
+
 namespace bolanova {
 
 class WavWriter {
@@ -16,8 +18,8 @@ class WavWriter {
   static constexpr std::uint32_t kMaxDataBytes = 0xFFFFFFFFu - 36u;
 
   // Creates (or empties) the file and writes the header of an empty sound.
-  // Null, with `error` naming the file and the system's error, on failure.
-  static std::unique_ptr<WavWriter> Create(const std::string& path, int sampleRate, std::string& error);
+  // Fails, naming the file and the system's error, when it cannot.
+  static Opened<WavWriter> Create(const std::string& path, int sampleRate);
 
   WavWriter(std::FILE* file, int sampleRate);
   ~WavWriter();

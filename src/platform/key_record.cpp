@@ -17,13 +17,10 @@ bool IsText(int k) { return k >= ' ' && k < 256 && k != 127; }
 
 }  // namespace
 
-std::unique_ptr<KeyRecord> KeyRecord::Create(const std::string& path, std::string& error) {
+Opened<KeyRecord> KeyRecord::Create(const std::string& path) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::make_unique<KeyRecord>(fd);
+  if (fd < 0) return Opened<KeyRecord>::Failed(path + ": " + std::strerror(errno));
+  return Opened<KeyRecord>::Done(std::make_unique<KeyRecord>(fd));
 }
 
 KeyRecord::~KeyRecord() {

@@ -15,15 +15,16 @@
 
 #include "platform/keyboard.hpp"
 #include "platform/random.hpp"
+#include "platform/result.hpp"
 #include "platform/screen.hpp"
 
 namespace bolanova {
 
 class KeyRecord {
  public:
-  // Creates (or empties) the file; null, with `error` naming the file and
-  // the system's error, when it cannot.
-  static std::unique_ptr<KeyRecord> Create(const std::string& path, std::string& error);
+  // Creates (or empties) the file; fails, naming the file and the system's
+  // error, when it cannot.
+  static Opened<KeyRecord> Create(const std::string& path);
   explicit KeyRecord(int fd) : fd_(fd) {}
   ~KeyRecord();
   KeyRecord(const KeyRecord&) = delete;

@@ -11,13 +11,10 @@ KeyWaitLog::~KeyWaitLog() {
   std::fclose(file_);
 }
 
-std::unique_ptr<KeyWaitLog> KeyWaitLog::Open(const std::string& path, std::string& error) {
+Opened<KeyWaitLog> KeyWaitLog::Open(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) {
-    error = path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::make_unique<KeyWaitLog>(f);
+  if (f == nullptr) return Opened<KeyWaitLog>::Failed(path + ": " + std::strerror(errno));
+  return Opened<KeyWaitLog>::Done(std::make_unique<KeyWaitLog>(f));
 }
 
 int KeyWaitLog::ReadKey() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/keyboard.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -20,9 +21,9 @@ class KeyWaitLog final : public Keyboard {
   ~KeyWaitLog() override;
   KeyWaitLog(const KeyWaitLog&) = delete;
   KeyWaitLog& operator=(const KeyWaitLog&) = delete;
-  // Opens the file for appending; null, with the file and the system's
-  // reason in `error`, when it cannot be opened.
-  static std::unique_ptr<KeyWaitLog> Open(const std::string& path, std::string& error);
+  // Opens the file for appending; fails, with the file and the system's
+  // reason, when it cannot be opened.
+  static Opened<KeyWaitLog> Open(const std::string& path);
 
   // The keyboard whose reads are logged; set before the first read.
   void Around(Keyboard& inner) { inner_ = &inner; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/clock.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -29,7 +30,9 @@ class ToneLog final : public Tone {
  public:
   ToneLog(Tone& inner, Clock& clock, std::FILE* file) : inner_(inner), clock_(clock), file_(file) {}
   ~ToneLog() override;
-  static std::unique_ptr<ToneLog> Open(Tone& inner, Clock& clock, const std::string& path, std::string& error);
+  // Opens the file for appending; fails, with the file and the system's
+  // reason, when it cannot be opened.
+  static Opened<ToneLog> Open(Tone& inner, Clock& clock, const std::string& path);
   void Start(int frequency) override;
   void Switch(int frequency) override;
   void Stop() override;

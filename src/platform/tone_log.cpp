@@ -9,13 +9,10 @@ ToneLog::~ToneLog() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-std::unique_ptr<ToneLog> ToneLog::Open(Tone& inner, Clock& clock, const std::string& path, std::string& error) {
+Opened<ToneLog> ToneLog::Open(Tone& inner, Clock& clock, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) {
-    error = path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::make_unique<ToneLog>(inner, clock, f);
+  if (f == nullptr) return Opened<ToneLog>::Failed(path + ": " + std::strerror(errno));
+  return Opened<ToneLog>::Done(std::make_unique<ToneLog>(inner, clock, f));
 }
 
 void ToneLog::Log(const char* event, int frequency) {

@@ -82,23 +82,17 @@ bool NoColourWanted() {
 
 }  // namespace
 
-std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
+Opened<CursesTerminal> CursesTerminal::Open() {
+  using Made = Opened<CursesTerminal>;
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
-    error = "o terminal não responde: ";
-    error += std::strerror(errno);
-    return nullptr;
-  }
+  if (tcgetattr(STDIN_FILENO, &saved) != 0)
+    return Made::Failed(std::string("o terminal não responde: ") + std::strerror(errno));
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') {
-    error = "a variável TERM não está definida: não sei que terminal é este";
-    return nullptr;
-  }
+  if (term == nullptr || *term == '\0')
+    return Made::Failed("a variável TERM não está definida: não sei que terminal é este");
   ::screen* curses = newterm(nullptr, stdout, stdin);
-  if (curses == nullptr) {
-    error = std::string("o terminal \"") + term + "\" é desconhecido (veja a variável TERM)";
-    return nullptr;
-  }
+  if (curses == nullptr)
+    return Made::Failed(std::string("o terminal \"") + term + "\" é desconhecido (veja a variável TERM)");
   set_term(curses);
   // Without cursor addressing (a "dumb" terminal, a printer) the screen
   // would come out as one long line.
@@ -106,10 +100,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
     endwin();
     delscreen(curses);
     std::fflush(stdout);  // before the message goes to standard error
-    error = std::string("o terminal \"") + term + "\" não sabe mover o cursor";
-    return nullptr;
+    return Made::Failed(std::string("o terminal \"") + term + "\" não sabe mover o cursor");
   }
-  return std::unique_ptr<CursesTerminal>(new CursesTerminal(curses, saved));
+  return Made::Done(std::unique_ptr<CursesTerminal>(new CursesTerminal(curses, saved)));
 }
 
 CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_(curses), saved_(saved) {

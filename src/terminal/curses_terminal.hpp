@@ -13,6 +13,7 @@
 
 #include "platform/keyboard.hpp"
 #include "platform/presenter.hpp"
+#include "platform/result.hpp"
 #include "platform/screen.hpp"
 #include "terminal/colours.hpp"
 #include "terminal/glyphs.hpp"
@@ -25,10 +26,10 @@ namespace bolanova {
 
 class CursesTerminal final : public Presenter, public Keyboard, public Standstill {
  public:
-  // Starts curses on standard input and output. Returns null, with a
-  // message for the player, when the terminal cannot be used. The locale
-  // must already be set (it decides the character set on screen).
-  static std::unique_ptr<CursesTerminal> Open(std::string& error);
+  // Starts curses on standard input and output. Fails, with a message for
+  // the player, when the terminal cannot be used. The locale must already
+  // be set (it decides the character set on screen).
+  static Opened<CursesTerminal> Open();
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;

@@ -32,18 +32,25 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   SystemClock clock;
   ToneChain tones;
   std::unique_ptr<KeyWaitLog> waits;
-  std::string error;
-  if (!OpenToneChain(options, clock, tones, error) ||
-      (!options.keyWaitLog.empty() && !(waits = KeyWaitLog::Open(options.keyWaitLog, error)))) {
-    Report(error);
+  if (const Result opened = OpenToneChain(options, clock, tones); !opened.ok) {
+    Report(opened.error);
     return 1;
+  }
+  if (!options.keyWaitLog.empty()) {
+    Opened<KeyWaitLog> log = KeyWaitLog::Open(options.keyWaitLog);
+    if (!log.ok) {
+      Report(log.error);
+      return 1;
+    }
+    waits = std::move(log.value);
   }
   InstallSignalHandlers();
-  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
-  if (!terminal) {
-    Report(error);
+  Opened<CursesTerminal> opened = CursesTerminal::Open();
+  if (!opened.ok) {
+    Report(opened.error);
     return 1;
   }
+  std::unique_ptr<CursesTerminal> terminal = std::move(opened.value);
   Screen screen;
   SeededRandom seeded;
   PosixFileSystem files;
@@ -101,18 +108,21 @@ int RunProgram(int argc, char** argv) {
   // The script's seed counts unless BOLANOVA_SEED gives one.
   std::deque<int> scriptedKeys;
   std::optional<std::uint64_t> scriptSeed;
-  if (!options.keys.empty() && !ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed, error)) {
-    Report(error);
-    return 1;
+  if (!options.keys.empty()) {
+    if (const Result read = ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed); !read.ok) {
+      Report(read.error);
+      return 1;
+    }
   }
   if (!settings.seed) settings.seed = scriptSeed;
   std::unique_ptr<KeyRecord> record;
   if (!options.record.empty()) {
-    record = KeyRecord::Create(options.record, error);
-    if (record == nullptr) {
-      Report("BOLANOVA_RECORD: " + error);
+    Opened<KeyRecord> created = KeyRecord::Create(options.record);
+    if (!created.ok) {
+      Report("BOLANOVA_RECORD: " + created.error);
       return 1;
     }
+    record = std::move(created.value);
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Report("a entrada e a saída padrão têm de ser um terminal");

@@ -5,38 +5,33 @@
 
 namespace bolanova {
 
-bool OpenToneChain(const Options& options, Clock& clock, ToneChain& chain, std::string& error) {
+Result OpenToneChain(const Options& options, Clock& clock, ToneChain& chain) {
   chain.device = MakeDeviceTone();
   chain.tone = chain.device.get();
   if (!options.toneWav.empty()) {
-    chain.wav = WavTone::Open(*chain.tone, clock, options.toneWav, error);
-    if (!chain.wav) return false;
+    Opened<WavTone> wav = WavTone::Open(*chain.tone, clock, options.toneWav);
+    if (!wav.ok) return Result::Failed(std::move(wav.error));
+    chain.wav = std::move(wav.value);
     chain.tone = chain.wav.get();
   }
   if (!options.toneLog.empty()) {
-    chain.log = ToneLog::Open(*chain.tone, clock, options.toneLog, error);
-    if (!chain.log) return false;
+    Opened<ToneLog> log = ToneLog::Open(*chain.tone, clock, options.toneLog);
+    if (!log.ok) return Result::Failed(std::move(log.error));
+    chain.log = std::move(log.value);
     chain.tone = chain.log.get();
   }
-  return true;
+  return Result::Done();
 }
 
-bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed,
-                       std::string& error) {
+Result ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed) {
   PosixFileSystem files;
   const ReadResult script = files.ReadLines(path);
-  if (!script.ok) {
-    error = path + ": " + script.error;
-    return false;
-  }
+  if (!script.ok) return Result::Failed(path + ": " + script.error);
   KeyScriptError parseError;
   auto parsed = ParseKeyScript(script.lines, parseError, &seed);
-  if (!parsed) {
-    error = path + ":" + std::to_string(parseError.line) + ": " + parseError.message;
-    return false;
-  }
+  if (!parsed) return Result::Failed(path + ":" + std::to_string(parseError.line) + ": " + parseError.message);
   keys = std::move(*parsed);
-  return true;
+  return Result::Done();
 }
 
 }  // namespace bolanova

@@ -11,6 +11,7 @@
 #include "audio/wav_tone.hpp"
 #include "platform/key_script.hpp"
 #include "platform/key_wait_log.hpp"
+#include "platform/result.hpp"
 #include "platform/tone.hpp"
 #include "terminal/options.hpp"
 
@@ -24,13 +25,11 @@ struct ToneChain {
   std::unique_ptr<ToneLog> log;
   Tone* tone = nullptr;  // the front of the chain
 };
-// false, with the file and the reason in `error`, when a file cannot be
-// opened.
-bool OpenToneChain(const Options& options, Clock& clock, ToneChain& chain, std::string& error);
+// Fails, with the file and the reason, when a file cannot be opened.
+Result OpenToneChain(const Options& options, Clock& clock, ToneChain& chain);
 
-// Reads a key script and the seed it names, if any; false, with the file
-// (and line) and the reason in `error`, when it cannot be read or parsed.
-bool ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed,
-                       std::string& error);
+// Reads a key script and the seed it names, if any; fails, with the file
+// (and line) and the reason, when it cannot be read or parsed.
+Result ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed);
 
 }  // namespace bolanova

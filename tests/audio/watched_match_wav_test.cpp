@@ -117,12 +117,13 @@ TEST(WatchedMatchWav, EveryLoggedToneIsInTheFileForItsMinimumAtItsFrequency) {
     t.clock.step = 0;
     t.clock.SetTime(20, 15, 0, 0);
     t.files.Add("comments.bnv", ReadBytes(std::string(BOLANOVA_SOURCE_DIR) + "/data/comments.bnv"));
-    std::string error;
     SilentTone speaker;
-    auto wav = WavTone::Open(speaker, t.clock, wavPath, error);
-    ASSERT_NE(wav, nullptr) << error;
-    auto log = ToneLog::Open(*wav, t.clock, logPath, error);
-    ASSERT_NE(log, nullptr) << error;
+    auto wavOpened = WavTone::Open(speaker, t.clock, wavPath);
+    auto wav = std::move(wavOpened.value);
+    ASSERT_NE(wav, nullptr) << wavOpened.error;
+    auto logOpened = ToneLog::Open(*wav, t.clock, logPath);
+    auto log = std::move(logOpened.value);
+    ASSERT_NE(log, nullptr) << logOpened.error;
     Game game(Services{t.screen, t.presenter, t.keys, t.clock, *log, t.random, t.files}, t.game.settings,
               t.game.actions);
     test::FillLeague(game.state);

@@ -96,9 +96,9 @@ void ExpectSpans(const std::vector<std::int16_t>& samples, const std::vector<Spa
 struct Rig {
   explicit Rig(const std::string& name) : path(TempPath(name)), inner(clock) {
     clock.SetTime(10, 20, 30, 95);
-    std::string error;
-    wav = WavTone::Open(inner, clock, path, error);
-    EXPECT_NE(wav, nullptr) << error;
+    auto opened = WavTone::Open(inner, clock, path);
+    wav = std::move(opened.value);
+    EXPECT_NE(wav, nullptr) << opened.error;
   }
   std::string path;
   FakeClock clock;
@@ -228,9 +228,11 @@ TEST(WavTone, NoToneLeavesAnEmptyValidFile) {
 TEST(WavTone, AFileThatCannotBeCreatedIsNamedInTheError) {
   FakeClock clock;
   SilentTone inner;
-  std::string error;
   const std::string path = ::testing::TempDir() + "no/such/dir/tones.wav";
-  EXPECT_EQ(WavTone::Open(inner, clock, path, error), nullptr);
+  const auto opened = WavTone::Open(inner, clock, path);
+  EXPECT_FALSE(opened.ok);
+  EXPECT_EQ(opened.value, nullptr);
+  const std::string& error = opened.error;
   EXPECT_EQ(error, path + ": No such file or directory");
 }
 

@@ -57,9 +57,9 @@ TEST_P(KeyRecordCases, WritesTheEntriesAndTheyReplayTheSameKeys) {
   const std::string path = TempPath(c.name);
   std::deque<int> read;
   {
-    std::string error;
-    auto record = KeyRecord::Create(path, error);
-    ASSERT_NE(record, nullptr) << error;
+    auto recordOpened = KeyRecord::Create(path);
+    auto record = std::move(recordOpened.value);
+    ASSERT_NE(record, nullptr) << recordOpened.error;
     record->Seed(42);
     for (const auto& part : c.reads)
       for (const Read& r : part) {
@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyRecord, ALineBeingTypedStandsAsItsTextSoFarAfterEveryKey) {
   const std::string path = TempPath("partial");
-  std::string error;
-  auto record = KeyRecord::Create(path, error);
-  ASSERT_NE(record, nullptr) << error;
+  auto recordOpened = KeyRecord::Create(path);
+  auto record = std::move(recordOpened.value);
+  ASSERT_NE(record, nullptr) << recordOpened.error;
   record->Seed(5);
   record->Key('9', false);
   std::string so_far;
@@ -121,9 +121,9 @@ TEST(KeyRecord, ALineBeingTypedStandsAsItsTextSoFarAfterEveryKey) {
 
 TEST(KeyRecord, TheSeedComesFirstAndTheKeysBeforeItWaitForIt) {
   const std::string path = TempPath("seed");
-  std::string error;
-  auto record = KeyRecord::Create(path, error);
-  ASSERT_NE(record, nullptr) << error;
+  auto recordOpened = KeyRecord::Create(path);
+  auto record = std::move(recordOpened.value);
+  ASSERT_NE(record, nullptr) << recordOpened.error;
   record->Key('x', false);
   record->Key(kEnter, false);
   EXPECT_EQ(Contents(path), "");
@@ -136,10 +136,10 @@ TEST(KeyRecord, TheSeedComesFirstAndTheKeysBeforeItWaitForIt) {
 
 TEST(KeyRecord, AGameThatEndsBeforeItsSeedLeavesItsKeys) {
   const std::string path = TempPath("unseeded");
-  std::string error;
   {
-    auto record = KeyRecord::Create(path, error);
-    ASSERT_NE(record, nullptr) << error;
+    auto recordOpened = KeyRecord::Create(path);
+    auto record = std::move(recordOpened.value);
+    ASSERT_NE(record, nullptr) << recordOpened.error;
     record->Key('a', false);
   }
   EXPECT_EQ(Contents(path), "key a\n");
@@ -147,17 +147,19 @@ TEST(KeyRecord, AGameThatEndsBeforeItsSeedLeavesItsKeys) {
 }
 
 TEST(KeyRecord, AFileThatCannotBeCreatedIsNamedWithItsError) {
-  std::string error;
   const std::string path = ::testing::TempDir() + "no/such/dir/game.keys";
-  EXPECT_EQ(KeyRecord::Create(path, error), nullptr);
+  const auto opened = KeyRecord::Create(path);
+  EXPECT_FALSE(opened.ok);
+  EXPECT_EQ(opened.value, nullptr);
+  const std::string& error = opened.error;
   EXPECT_EQ(error, path + ": No such file or directory");
 }
 
 TEST(KeyRecord, AFailedWriteIsKeptAsTheError) {
   // /dev/full takes the file's opening and refuses every write.
-  std::string error;
-  auto record = KeyRecord::Create("/dev/full", error);
-  ASSERT_NE(record, nullptr) << error;
+  auto recordOpened = KeyRecord::Create("/dev/full");
+  auto record = std::move(recordOpened.value);
+  ASSERT_NE(record, nullptr) << recordOpened.error;
   EXPECT_EQ(record->Error(), "");
   record->Seed(1);
   record->Key('a', false);
@@ -175,9 +177,9 @@ TEST(KeyRecord, TheRecordingDecoratorsPassEverythingOn) {
     std::uint64_t seeded = 0;
   } random;
   const std::string path = TempPath("decorators");
-  std::string error;
-  auto record = KeyRecord::Create(path, error);
-  ASSERT_NE(record, nullptr) << error;
+  auto recordOpened = KeyRecord::Create(path);
+  auto record = std::move(recordOpened.value);
+  ASSERT_NE(record, nullptr) << recordOpened.error;
   Screen screen;
   RecordingKeyboard keyboard(keys, screen, *record);
   RecordingRandom recorded(random, *record);

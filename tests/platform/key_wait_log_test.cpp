@@ -43,9 +43,9 @@ class PeekingKeyboard final : public Keyboard {
 };
 
 TEST_F(KeyWaitLogFile, EachWaitIsOnDiskBeforeTheKeyIsRead) {
-  std::string error;
-  auto log = KeyWaitLog::Open(path_, error);
-  ASSERT_NE(log, nullptr) << error;
+  auto logOpened = KeyWaitLog::Open(path_);
+  auto log = std::move(logOpened.value);
+  ASSERT_NE(log, nullptr) << logOpened.error;
   PeekingKeyboard inner(*this);
   log->Around(inner);
   EXPECT_EQ(log->ReadKey(), 'a');
@@ -58,9 +58,9 @@ TEST_F(KeyWaitLogFile, EachWaitIsOnDiskBeforeTheKeyIsRead) {
 }
 
 TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
-  std::string error;
-  auto log = KeyWaitLog::Open(path_, error);
-  ASSERT_NE(log, nullptr) << error;
+  auto logOpened = KeyWaitLog::Open(path_);
+  auto log = std::move(logOpened.value);
+  ASSERT_NE(log, nullptr) << logOpened.error;
   PeekingKeyboard inner(*this);
   log->Around(inner);
   ScriptedKeys keys({'x', 'y'}, log.get());
@@ -72,8 +72,10 @@ TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
 }
 
 TEST_F(KeyWaitLogFile, AFileThatCannotBeOpenedIsNamedWithTheReason) {
-  std::string error;
-  EXPECT_EQ(KeyWaitLog::Open(dir_ + "/no/such/dir/waits.log", error), nullptr);
+  const auto opened = KeyWaitLog::Open(dir_ + "/no/such/dir/waits.log");
+  EXPECT_FALSE(opened.ok);
+  EXPECT_EQ(opened.value, nullptr);
+  const std::string& error = opened.error;
   EXPECT_EQ(error, dir_ + "/no/such/dir/waits.log: No such file or directory");
 }
 

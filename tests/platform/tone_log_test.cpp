@@ -27,9 +27,9 @@ class ToneLogFile : public test::TempDirTest {
 };
 
 TEST_F(ToneLogFile, WritesALinePerEventAndPassesItOn) {
-  std::string error;
-  auto log = ToneLog::Open(inner_, clock_, path_, error);
-  ASSERT_NE(log, nullptr) << error;
+  auto logOpened = ToneLog::Open(inner_, clock_, path_);
+  auto log = std::move(logOpened.value);
+  ASSERT_NE(log, nullptr) << logOpened.error;
   clock_.now = 1200;
   log->Start(2000);
   clock_.now = 1208;
@@ -45,10 +45,10 @@ TEST_F(ToneLogFile, WritesALinePerEventAndPassesItOn) {
 
 TEST_F(ToneLogFile, AppendsToAnExistingLog) {
   std::ofstream(path_) << "5 start 20\n";
-  std::string error;
   {
-    auto log = ToneLog::Open(inner_, clock_, path_, error);
-    ASSERT_NE(log, nullptr) << error;
+    auto logOpened = ToneLog::Open(inner_, clock_, path_);
+    auto log = std::move(logOpened.value);
+    ASSERT_NE(log, nullptr) << logOpened.error;
     clock_.now = 7;
     log->Stop();
   }
@@ -56,9 +56,11 @@ TEST_F(ToneLogFile, AppendsToAnExistingLog) {
 }
 
 TEST_F(ToneLogFile, OpenReportsAPathItCannotCreate) {
-  std::string error;
   const std::string bad = dir_ + "/nao-existe/tones.log";
-  EXPECT_EQ(ToneLog::Open(inner_, clock_, bad, error), nullptr);
+  const auto opened = ToneLog::Open(inner_, clock_, bad);
+  EXPECT_FALSE(opened.ok);
+  EXPECT_EQ(opened.value, nullptr);
+  const std::string& error = opened.error;
   EXPECT_EQ(error.rfind(bad + ": ", 0), 0u) << error;
   EXPECT_GT(error.size(), bad.size() + 2);
 }

@@ -163,15 +163,26 @@ class ChaosKeyboard final : public Keyboard {
     } else if (r < 650) {
       pending_.push_back(Noise());
     } else {
-      pending_.push_back(static_cast<unsigned char>(kOthers[static_cast<std::size_t>(Pick(static_cast<int>(kOthers.size())))]));
+      pending_.push_back(
+          static_cast<unsigned char>(kOthers[static_cast<std::size_t>(Pick(static_cast<int>(kOthers.size())))]));
     }
   }
 
   void ScreenChoice() {
-    static const std::vector<std::string> kPhrases = {
-        "goldfish", "lantern", "pineapple", "Goldfish", "soak", "soak2", "campeonato", "pt", "br", "es", "ao",
-        "1", "5", "13", "16", "17", "0", "-3", "250", "99999999999999999999999", "../fora", "..", "a/b",
-        "Zé Ninguém", "x", std::string(60, 'q'), "", "  7  "};
+    static const std::vector<std::string> kPhrases = {"goldfish",   "lantern",
+                                                      "pineapple",  "Goldfish",
+                                                      "soak",       "soak2",
+                                                      "campeonato", "pt",
+                                                      "br",         "es",
+                                                      "ao",         "1",
+                                                      "5",          "13",
+                                                      "16",         "17",
+                                                      "0",          "-3",
+                                                      "250",        "99999999999999999999999",
+                                                      "../fora",    "..",
+                                                      "a/b",        "Zé Ninguém",
+                                                      "x",          std::string(60, 'q'),
+                                                      "",           "  7  "};
     const int r = Pick(100);
     if (r < 30) {
       pending_.push_back(key::kEnter);
@@ -183,7 +194,8 @@ class ChaosKeyboard final : public Keyboard {
       pending_.push_back('0' + Pick(10));
     } else if (r < 75) {
       static constexpr std::string_view kLetters = "abcdeABCDEgdmaGDMAfF";
-      pending_.push_back(static_cast<unsigned char>(kLetters[static_cast<std::size_t>(Pick(static_cast<int>(kLetters.size())))]));
+      pending_.push_back(
+          static_cast<unsigned char>(kLetters[static_cast<std::size_t>(Pick(static_cast<int>(kLetters.size())))]));
     } else if (r < 90) {
       Type(Utf8ToCp850(kPhrases[static_cast<std::size_t>(Pick(static_cast<int>(kPhrases.size())))]));
     } else {
@@ -222,9 +234,9 @@ std::string ReadFile(const std::string& path) {
 std::string WriteReplay(std::uint64_t seed, const std::vector<ChaosKeyboard::Read>& keys) {
   const char* dir = std::getenv("BOLANOVA_SOAK_OUT");
   const std::string path = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed) + ".keys";
-  std::string error;
-  auto record = KeyRecord::Create(path, error);
-  if (record == nullptr) return "(not written: " + error + ")";
+  Opened<KeyRecord> created = KeyRecord::Create(path);
+  if (!created.ok) return "(not written: " + created.error + ")";
+  const std::unique_ptr<KeyRecord> record = std::move(created.value);
   record->Seed(seed);
   for (const auto& read : keys) record->Key(read.key, read.inLine);
   return "BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + path + " bolanova (in an empty directory)";
@@ -265,8 +277,7 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
       // The player quit: a new game begins, as when the program is started
       // again. A refused load can only be one of the game's own saves.
       if (screen.RowText(7) == Utf8ToCp850("Não brinque com os jogos gravados..."))
-        ADD_FAILURE() << "a game saved by the game itself was refused; replay: "
-                      << WriteReplay(seed, keyboard.Log());
+        ADD_FAILURE() << "a game saved by the game itself was refused; replay: " << WriteReplay(seed, keyboard.Log());
     } catch (const SoakFault& f) {
       ADD_FAILURE() << f.what << " (season " << keyboard.Season() << ", key " << keyboard.Total()
                     << "); replay: " << WriteReplay(seed, keyboard.Log()) << "\n"
@@ -278,8 +289,8 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
     }
   }
   const std::uint64_t seasonsPlayed = keyboard.Seasons();
-  std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, "
-            << keyboard.Total() << " keys\n";
+  std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, " << keyboard.Total()
+            << " keys\n";
 }
 
 }  // namespace
