@@ -15,31 +15,12 @@ using test::TestGame;
 
 constexpr int kHours = 13, kMinutes = 45, kSeconds = 30, kHundredths = 12;
 
-// Notes when the generator is seeded: with which value, and after how many
-// keys had been read.
-class WatchedRandom final : public Random {
- public:
-  explicit WatchedRandom(const test::ScriptedKeyboard& keys) : keys_(keys) {}
-  int Draw(int n) override {
-    ++draws;
-    if (!seed) ++drawsBeforeSeed;
-    return inner_.Draw(n);
-  }
-  void Seed(std::uint64_t value) override {
-    ++seedings;
-    seed = value;
-    keysReadAtSeed = keys_.reads;
-    inner_.Seed(value);
-  }
-  std::optional<std::uint64_t> seed;
+// When the generator is seeded: how often, after how many keys had been
+// read, and how many draws came before the first seed.
+struct Seeding {
   int seedings = 0;
   int keysReadAtSeed = -1;
-  int draws = 0;
-  int drawsBeforeSeed = 0;
-
- private:
-  const test::ScriptedKeyboard& keys_;
-  SeededRandom inner_;
+  std::size_t drawsBeforeSeed = 0;
 };
 
 // The load offer, answered with the key of each case; it notes whether the
@@ -48,12 +29,12 @@ struct LoadOffer {
   char answer = 'n';
   int offers = 0;
   bool seededBefore = false;
-  const WatchedRandom* random = nullptr;
+  const test::ScriptedRandom* random = nullptr;
 };
 LoadOffer* g_offer = nullptr;  // the offer of the running case
 void AnswerLoad(Game& g) {
   ++g_offer->offers;
-  g_offer->seededBefore = g_offer->random->seed.has_value();
+  g_offer->seededBefore = g_offer->random->seeded.has_value();
   g.state.menuKey = g_offer->answer;
 }
 
@@ -63,14 +44,17 @@ Actions LoadOnly() {
   return a;
 }
 
-// The program on a test game whose generator is watched, with one data set
-// in the current directory.
+// The program on a test game whose generator's seeding is watched, with one
+// data set in the current directory.
 struct Program {
-  explicit Program(char loadAnswer)
-      : random(t.keys),
-        game(Services{t.screen, t.presenter, t.keys, t.clock, t.tone, random, t.files}, t.game.settings, LoadOnly()) {
+  explicit Program(char loadAnswer) : t(Settings{}, LoadOnly()), game(t.game) {
+    t.random.onSeed = [this](std::uint64_t) {
+      if (!t.random.seeded) seeding.drawsBeforeSeed = t.random.draws.size();
+      ++seeding.seedings;
+      seeding.keysReadAtSeed = t.keys.reads;
+    };
     offer.answer = loadAnswer;
-    offer.random = &random;
+    offer.random = &t.random;
     g_offer = &offer;
     // The first reading of the clock shows 13:45:30.12.
     t.clock.SetTime(kHours, kMinutes, kSeconds, kHundredths - 1);
@@ -94,9 +78,9 @@ struct Program {
     return false;
   }
   TestGame t;
-  WatchedRandom random;
+  Game& game;
+  Seeding seeding;
   LoadOffer offer;
-  Game game;
 };
 
 constexpr std::uint64_t kSeedOfTheTime = ((kHours * 60 + kMinutes) * 60 + kSeconds) * 100 + kHundredths;
@@ -107,12 +91,12 @@ TEST(StartUp, DeclinedLoadSeedsOnceAfterTheTitleAndSetsUpANewGame) {
     Program p(answer);
     p.t.keys.Enter().Line("pt").Keys({'2'}).Line("Ana").Keys({'c'}).Enter().Keys({'*', 'n'});
     ASSERT_TRUE(p.RunToExit());
-    EXPECT_EQ(p.random.seedings, 1);
-    EXPECT_EQ(p.random.seed, kSeedOfTheTime);
-    EXPECT_EQ(p.random.keysReadAtSeed, 1) << "not seeded just after the Enter of the title";
+    EXPECT_EQ(p.seeding.seedings, 1);
+    EXPECT_EQ(p.t.random.seeded, kSeedOfTheTime);
+    EXPECT_EQ(p.seeding.keysReadAtSeed, 1) << "not seeded just after the Enter of the title";
     EXPECT_EQ(p.offer.offers, 1);
     EXPECT_TRUE(p.offer.seededBefore);
-    EXPECT_EQ(p.random.drawsBeforeSeed, 0);
+    EXPECT_EQ(p.seeding.drawsBeforeSeed, 0u);
     EXPECT_EQ(p.t.keys.Remaining(), 0u);
     EXPECT_EQ(p.game.state.dataSet, "pt");
     EXPECT_EQ(p.game.state.managerName, "Ana");
@@ -130,10 +114,10 @@ TEST(StartUp, AcceptedLoadGoesStraightToTheMenu) {
     p.t.keys.Enter().Keys({'*', 'n'});
     ASSERT_TRUE(p.RunToExit());
     EXPECT_EQ(p.offer.offers, 1);
-    EXPECT_EQ(p.random.seedings, 1);
+    EXPECT_EQ(p.seeding.seedings, 1);
     EXPECT_EQ(p.t.keys.Remaining(), 0u);
     // No nationality screen, no squads: nothing was drawn.
-    EXPECT_EQ(p.random.draws, 0);
+    EXPECT_EQ(p.t.random.draws.size(), 0u);
     EXPECT_TRUE(p.game.state.dataSet.empty());
   }
 }
@@ -159,8 +143,8 @@ TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
     p.t.keys.exhaustionFails = false;
     EXPECT_THROW(StartUp(p.game), test::ScriptExhausted);
     EXPECT_EQ(p.offer.offers, 0) << "the load offer came before the warning";
-    EXPECT_EQ(p.random.seedings, 1);
-    EXPECT_EQ(p.random.keysReadAtSeed, 1);
+    EXPECT_EQ(p.seeding.seedings, 1);
+    EXPECT_EQ(p.seeding.keysReadAtSeed, 1);
     EXPECT_EQ(p.t.Row(1), "Atenção");
     EXPECT_EQ(p.t.ColourAt(1, 1), 14);
     EXPECT_EQ(p.t.Row(3), "Os jogos gravados e o fim de cada época precisam de um directório onde o");
@@ -198,11 +182,11 @@ TEST(StartUp, AFixedSeedReplacesTheTime) {
   Program p('n');
   Settings s = p.t.game.settings;
   s.seed = 4242;
-  Game seeded(Services{p.t.screen, p.t.presenter, p.t.keys, p.t.clock, p.t.tone, p.random, p.t.files}, s, LoadOnly());
+  Game seeded(Services{p.t.screen, p.t.presenter, p.t.keys, p.t.clock, p.t.tone, p.t.random, p.t.files}, s, LoadOnly());
   p.t.keys.Enter().Line("pt").Keys({'1'}).Line("Ana").Enter().Keys({'*', 'n'});
   EXPECT_THROW(StartUp(seeded), GameExit);
-  EXPECT_EQ(p.random.seed, 4242u);
-  EXPECT_EQ(p.random.seedings, 1);
+  EXPECT_EQ(p.t.random.seeded, 4242u);
+  EXPECT_EQ(p.seeding.seedings, 1);
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ class ScriptedRandom final : public Random {
   explicit ScriptedRandom(std::uint64_t seed = 12345) : fallback_(seed) {}
   int Draw(int n) override;
   void Seed(std::uint64_t seed) override {
+    if (onSeed) onSeed(seed);
     fallback_.Seed(seed);
     seeded = seed;
   }
@@ -155,7 +156,10 @@ class ScriptedRandom final : public Random {
   }
   std::size_t Remaining() const { return script_.size(); }
   std::vector<std::pair<int, int>> draws;  // (n, value) of every draw
-  std::optional<std::uint64_t> seeded;
+  std::optional<std::uint64_t> seeded;     // the last seed given
+  // When set, runs at every Seed, before the seed is taken: a test notes
+  // what the game had done by then.
+  std::function<void(std::uint64_t)> onSeed;
   // Called with what is wrong when a draw does not fit its script (the unit
   // tests' support makes it a test failure); null prints it and aborts.
   static inline void (*onMisdraw)(const std::string& what) = nullptr;
