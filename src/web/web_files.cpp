@@ -1,0 +1,44 @@
+#include "web/web_files.hpp"
+
+#include "season/scratch_file.hpp"
+#include "web/page_bridge.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kErrorSize = 256;
+}
+
+std::string WebFileSystem::Place(const std::string& path) {
+  if (path == kScratchFileName) return JoinPath(kScratchDirectory, path);
+  return path;
+}
+
+WriteResult WebFileSystem::Persist(WriteResult result) {
+  if (!result.ok) return result;
+  char error[kErrorSize] = {};
+  if (bolanova_sync_saves(error, kErrorSize) != 0) return {false, error};
+  return result;
+}
+
+ReadResult WebFileSystem::ReadLines(const std::string& path) { return files_.ReadLines(Place(path)); }
+
+WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string placed = Place(path);
+  WriteResult result = files_.WriteLines(placed, lines);
+  return placed == path ? Persist(std::move(result)) : result;
+}
+
+WriteResult WebFileSystem::Remove(const std::string& path) {
+  const std::string placed = Place(path);
+  WriteResult result = files_.Remove(placed);
+  return placed == path ? Persist(std::move(result)) : result;
+}
+
+bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
+
+std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
+  return files_.List(directory, pattern);
+}
+
+}  // namespace bolanova
