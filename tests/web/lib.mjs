@@ -59,6 +59,7 @@ export async function openPage(context, url) {
   const page = await context.newPage();
   page.bolanovaErrors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.bolanovaErrors.push(m.text()); });
+  page.on('response', (r) => { if (r.status() >= 400) page.bolanovaErrors.push(`${r.status()} ${r.url()}`); });
   page.on('pageerror', (e) => page.bolanovaErrors.push(String(e)));
   await page.goto(url);
   return page;
