@@ -104,6 +104,38 @@ export async function press(page, ...keys) {
 }
 export async function type(page, text) { await page.keyboard.type(text); }
 
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until a screen (read by `read`, the page's or the terminal's) holds `text` and has stopped changing.
+export async function settled(read, text) {
+  const deadline = Date.now() + TIMEOUT;
+  let last = null;
+  for (;;) {
+    const now = await read();
+    const joined = now.text.join('\n');
+    if (joined.includes(text) && last !== null && joined === last) return now;
+    last = joined.includes(text) ? joined : null;
+    if (Date.now() > deadline) throw new Error(`"${text}" did not settle; the screen is:\n${joined}`);
+    await sleep(60);
+  }
+}
+
+// The first difference of two screens (text, and the colour of every cell
+// that is not blank) as a message; null when they are equal.
+export function screenDifference(name, terminal, page) {
+  for (let r = 0; r < terminal.text.length; r++) {
+    const t = [...terminal.text[r].trimEnd()];
+    const p = [...page.text[r].trimEnd()];
+    if (t.join('') !== p.join('')) return `${name}: row ${r + 1} differs\n  terminal: "${t.join('')}"\n  page:     "${p.join('')}"`;
+    for (let c = 0; c < t.length; c++) {
+      if (t[c] === ' ') continue;
+      if (terminal.colours[r][c] !== page.colours[r][c])
+        return `${name}: colour of row ${r + 1}, column ${c + 1} ("${t[c]}"): terminal ${terminal.colours[r][c]}, page ${page.colours[r][c]}`;
+    }
+  }
+  return null;
+}
+
 export function check(condition, message) {
   if (!condition) throw new Error(message);
 }
