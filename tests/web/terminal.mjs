@@ -12,14 +12,14 @@ import { ROOT, ROWS, COLUMNS } from './lib.mjs';
 const ANSI_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7];
 
 export class TerminalGame {
-  constructor(env = {}) {
+  constructor(env = {}, args = []) {
     this.binary = process.env.BOLANOVA_BIN || join(ROOT, 'build', 'bolanova');
     if (!existsSync(this.binary)) throw new Error(`no terminal edition at ${this.binary}: run scripts/build`);
     this.socket = `bolanova-web-${process.pid}-${Math.floor(Math.random() * 1e9)}`;
     this.dir = mkdtempSync(join(tmpdir(), 'bolanova-web.'));
     const vars = { LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', BOLANOVA_NO_WAIT: '1', BOLANOVA_SEED: '1', ...env };
     const command = 'exec env ' + Object.entries(vars).map(([k, v]) => `${k}=${quote(v)}`).join(' ') + ' ' +
-      quote(this.binary);
+      [this.binary, ...args].map(quote).join(' ');
     this.tmux('-f', '/dev/null', 'start-server', ';', 'set-option', '-g', 'exit-empty', 'off', ';',
       'set-option', '-g', 'remain-on-exit', 'on', ';', 'set-option', '-g', 'escape-time', '0', ';',
       'set-option', '-g', 'default-terminal', 'tmux-256color', ';', 'set-option', '-g', 'status', 'off');

@@ -184,16 +184,29 @@
   }
 
   // ---- the saved games: IndexedDB under /saves, written after each change ----
+  // Emscripten's IDBFS never calls back when IndexedDB aborts its write
+  // (a full disk at commit time, a storage taken away): a write that has
+  // not answered in this time has failed.
+  var STORAGE_PATIENCE = 5000; // ms
   var syncing = Promise.resolve();
   function storageError(failure) {
     var name = failure && (failure.name || (failure.target && failure.target.error && failure.target.error.name));
     if (name === 'QuotaExceededError') return new Error('No space left on device');
-    return new Error('Permission denied (' + (name || 'IndexedDB') + ')');
+    return new Error('Input/output error (' + (name || 'IndexedDB') + ')');
   }
   function syncSaves() {
     var done = syncing.then(function () {
       return new Promise(function (resolve, reject) {
+        var answered = false;
+        var patience = setTimeout(function () {
+          answered = true;
+          listSaves();
+          reject(new Error('Input/output error (IndexedDB gave no answer)'));
+        }, STORAGE_PATIENCE);
         FS.syncfs(false, function (failure) {
+          if (answered) return;
+          answered = true;
+          clearTimeout(patience);
           listSaves();
           if (failure) reject(storageError(failure)); else resolve();
         });
