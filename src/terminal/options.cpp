@@ -2,14 +2,20 @@
 
 #include <charconv>
 
+#if __has_include("build_version.hpp")
+#include "build_version.hpp"
+#endif
+
 #ifndef BOLANOVA_VERSION
 #define BOLANOVA_VERSION "1.1"
+#endif
+#ifndef BOLANOVA_BUILD_VERSION
+#define BOLANOVA_BUILD_VERSION ""
 #endif
 
 namespace bolanova {
 
 namespace {
-constexpr const char* kSoundSwitch = "-sound";
 
 std::string Get(const Environment& environment, const char* name) {
   const char* v = environment(name);
@@ -20,11 +26,20 @@ std::string Get(const Environment& environment, const char* name) {
 Options ReadOptions(const std::vector<std::string>& arguments, const Environment& environment, std::string& error) {
   Options o;
   error.clear();
-  const std::string first = arguments.empty() ? std::string() : arguments.front();
-  if (first == "--help") o.mode = Options::Mode::Help;
-  if (first == "--version") o.mode = Options::Mode::Version;
-  // Only the first argument counts, and only spelled exactly so.
-  o.soundOn = first == kSoundSwitch;
+  // Every argument must be one the game knows, spelled exactly so; the
+  // first of --help and --version decides what is shown instead of a game.
+  for (const std::string& a : arguments) {
+    if (a == "-sound" || a == "--sound") {
+      o.soundOn = true;
+    } else if (a == "-h" || a == "--help") {
+      if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Help;
+    } else if (a == "--version") {
+      if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Version;
+    } else {
+      o.unknownArgument = a;
+      return o;
+    }
+  }
 
   const std::string seed = Get(environment, "BOLANOVA_SEED");
   if (!seed.empty()) {
@@ -55,27 +70,43 @@ std::string ChooseDataDir(const std::vector<std::string>& candidates,
 
 std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, const std::string& installed,
                                            const std::string& executableDir, const std::string& sourceTree) {
+  // The executable's directory's parent, as a prefix: "/usr/games" gives
+  // "/usr", "/bin" gives "".
+  std::string games;
+  std::string plain;
+  if (!executableDir.empty()) {
+    const auto slash = executableDir.rfind('/');
+    const std::string prefix = slash == std::string::npos ? "." : executableDir.substr(0, slash);
+    games = prefix + "/share/games/bolanova";
+    plain = prefix + "/share/bolanova";
+  }
   std::vector<std::string> out;
-  for (const std::string& c :
-       {fromEnvironment, installed, executableDir.empty() ? std::string() : executableDir + "/../share/bolanova",
-        sourceTree})
+  for (const std::string& c : {fromEnvironment, games, plain, installed, sourceTree})
     if (!c.empty()) out.push_back(c);
   return out;
 }
 
-std::string UsageText(const std::string& programName, const std::string& dataDir) {
+std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
          " [-sound]\n"
          "       " +
          programName +
          " --help | --version\n"
          "\n"
+         "  -sound, --sound  liga o som\n"
+         "  -h, --help       mostra a ajuda\n"
+         "  --version        mostra a versão\n";
+}
+
+std::string UnknownArgumentText(const std::string& programName, const std::string& argument) {
+  return programName + ": argumento desconhecido: \"" + argument + "\"\n" + SynopsisText(programName);
+}
+
+std::string UsageText(const std::string& programName, const std::string& dataDir) {
+  return SynopsisText(programName) +
+         "\n"
          "Bolanova: treine as camadas jovens de um clube de futebol, num terminal de\n"
          "80 x 25.\n"
-         "\n"
-         "  -sound     liga o som (tem de ser o primeiro argumento, escrito assim)\n"
-         "  --help     mostra este texto\n"
-         "  --version  mostra a versão\n"
          "\n"
          "Menu principal: 1 plantel, 2 tácticas, 3 outras equipas, 4 classificação,\n"
          "5 estatísticas, 6 jornada seguinte (ou fim do campeonato), 7 histórico,\n"
@@ -84,9 +115,9 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "\n"
          "Ficheiros de dados (equipas.XXX, nomes.XXX, comments.bnv) e jogos gravados\n"
          "são procurados no directório actual, depois em cada directório do PATH e\n"
-         "por fim no directório de dados do jogo: o de BOLANOVA_DATADIR, o da\n"
-         "instalação, ../share/bolanova ao lado do programa ou o data/ das fontes,\n"
-         "o primeiro que existir (agora: " +
+         "por fim no directório de dados do jogo, o primeiro que existir de: o de\n"
+         "BOLANOVA_DATADIR, share/games/bolanova ou share/bolanova ao lado do\n"
+         "directório do programa, o da instalação, o data/ das fontes (agora: " +
          (dataDir.empty() ? std::string("nenhum") : dataDir) +
          ").\n"
          "Os jogos são gravados no directório actual como NOME.sav.\n"
@@ -102,6 +133,12 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "  NO_COLOR           sem cores\n";
 }
 
-std::string VersionText() { return std::string("Bolanova ") + BOLANOVA_VERSION + "\n"; }
+std::string VersionText(const std::string& buildVersion) {
+  std::string text = std::string("Bolanova ") + BOLANOVA_VERSION;
+  if (!buildVersion.empty()) text += " (" + buildVersion + ")";
+  return text + "\n";
+}
+
+std::string BuildVersion() { return BOLANOVA_BUILD_VERSION; }
 
 }  // namespace bolanova

@@ -20,6 +20,7 @@
 #include "platform/random.hpp"
 #include "platform/tone.hpp"
 #include "terminal/curses_terminal.hpp"
+#include "terminal/messages.hpp"
 #include "terminal/options.hpp"
 #include "terminal/signals.hpp"
 #include "terminal/system_clock.hpp"
@@ -37,7 +38,10 @@ namespace {
 
 constexpr const char* kFallbackLocale = "C.UTF-8";
 
-void Report(const std::string& message) { std::fprintf(stderr, "bolanova: %s\n", message.c_str()); }
+// Text for standard output or error, in the locale's character set.
+void Write(std::FILE* stream, const std::string& utf8) { std::fputs(ForLocale(utf8, LocaleIsUtf8()).c_str(), stream); }
+
+void Report(const std::string& message) { Write(stderr, "bolanova: " + message + "\n"); }
 
 bool IsDirectory(const std::string& path) {
   struct stat st {};
@@ -128,7 +132,6 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   }
 
   InstallSignalHandlers();
-  SetUpLocale();
   std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
   if (!terminal) {
     Report(error);
@@ -149,18 +152,26 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  // The locale first: it decides how every message is written, as well as
+  // the screen's and the keys' character set.
+  SetUpLocale();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string error;
   const Options options = ReadOptions(
       arguments, [](const char* name) { return std::getenv(name); }, error);
+  // A usage error is the caller's: status 2, before anything else happens.
+  if (options.unknownArgument) {
+    Write(stderr, UnknownArgumentText("bolanova", *options.unknownArgument));
+    return 2;
+  }
   if (!error.empty()) {
     Report(error);
     return 1;
   }
   Settings settings = MakeSettings(options);
   switch (options.mode) {
-    case Options::Mode::Help: std::fputs(UsageText("bolanova", settings.dataDir).c_str(), stdout); return 0;
-    case Options::Mode::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+    case Options::Mode::Help: Write(stdout, UsageText("bolanova", settings.dataDir)); return 0;
+    case Options::Mode::Version: Write(stdout, VersionText(BuildVersion())); return 0;
     case Options::Mode::Play: break;
   }
   // A key script replays a game: its keys come first, then the keyboard's.

@@ -2,7 +2,7 @@
 # cmake --install into a fresh prefix: the program, the data sets, the
 # documents and the manual page land where they belong, and the installed
 # game, started from an empty directory, finds its data beside itself
-# (<prefix>/bin/../share/bolanova), lists the bundled nationalities and
+# (<prefix>/share/bolanova), lists the bundled nationalities and
 # starts a game with one of them.
 source "$(dirname "$0")/lib.sh"
 
@@ -16,6 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefi
 rm -f "$prefix.log"
 
 [[ -x "$prefix/bin/bolanova" ]] || fail "no bin/bolanova"
+# The Debian package's layout (games/, share/games/) is its own.
+[[ ! -e "$prefix/games" && ! -e "$prefix/share/games" ]] || fail "a plain install put files in the package's layout"
 for f in "$source_dir"/data/*; do
   cmp -s "$f" "$prefix/share/bolanova/$(basename "$f")" || fail "share/bolanova/$(basename "$f") is not the bundled $(basename "$f")"
 done
@@ -29,16 +31,11 @@ warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
 [[ -z "$warnings" ]] || fail "groff warns about the manual page: $warnings"
 man -M "$prefix/share/man" 6 bolanova 2>/dev/null | grep -q "BOLANOVA_TONE_WAV" || fail "man -M <prefix>/share/man 6 bolanova does not show the page"
 
-# The data directory the installed program settles on: its own, unless the
-# prefix compiled into it holds an installation of its own.
+# The data directory the installed program settles on: its own, beside its
+# bin/, even when the prefix compiled into it holds an installation too.
 BOLANOVA_BIN="$prefix/bin/bolanova"
 found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
-compiled="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")/share/bolanova"
-if [[ -d "$compiled" ]]; then
-  [[ "$found" == "$compiled" ]] || fail "the installed game uses \"$found\", expected \"$compiled\""
-else
-  [[ "$found" == "$prefix/bin/../share/bolanova" ]] || fail "the installed game uses \"$found\", not its own share/bolanova"
-fi
+[[ "$found" == "$prefix/share/bolanova" ]] || fail "the installed game uses \"$found\", not its own share/bolanova"
 
 # The game's directory is empty: every data set comes from the installation.
 [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"

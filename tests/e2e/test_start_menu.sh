@@ -65,12 +65,10 @@ new_game 1 "Rui"
 assert_row 18 "S - Desligar Som"
 tm kill-server
 
-# Only "-sound" exactly counts.
-for argument in -SOUND -soundx sound; do
-  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
-  start_game "$argument"
-  new_game 1 "Rui"
-  assert_row 18 "S - Ligar Som"
-  tm kill-server
-done
+# "--sound" as well. (Other spellings are refused: test_start_arguments.sh.)
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+start_game --sound
+new_game 1 "Rui"
+assert_row 18 "S - Desligar Som"
+tm kill-server
 echo "ok"

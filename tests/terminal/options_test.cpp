@@ -15,38 +15,82 @@ Environment EnvOf(std::map<std::string, std::string> vars) {
   };
 }
 
-TEST(Options, OnlyAnExactFirstArgumentSwitchesTheSoundOn) {
+TEST(Options, TheArgumentsTheGameKnows) {
+  using Mode = Options::Mode;
   struct Case {
     std::vector<std::string> args;
     bool soundOn;
+    Mode mode;
   } cases[] = {
-      {{}, false},          {{"-sound"}, true}, {{"-SOUND"}, false},      {{"-Sound"}, false},     {{"-soundx"}, false},
-      {{"--sound"}, false}, {{"sound"}, false}, {{"x", "-sound"}, false}, {{"-sound", "x"}, true}, {{" -sound"}, false},
-      {{""}, false},
+      {{}, false, Mode::Play},
+      {{"-sound"}, true, Mode::Play},
+      {{"--sound"}, true, Mode::Play},
+      {{"-sound", "--sound"}, true, Mode::Play},
+      {{"-h"}, false, Mode::Help},
+      {{"--help"}, false, Mode::Help},
+      {{"--version"}, false, Mode::Version},
+      {{"-sound", "--help"}, true, Mode::Help},
+      // The first of the two decides.
+      {{"--version", "-h"}, false, Mode::Version},
+      {{"--help", "--version"}, false, Mode::Help},
   };
   for (const auto& c : cases) {
     std::string error;
     const Options o = ReadOptions(c.args, EnvOf({}), error);
-    EXPECT_EQ(o.soundOn, c.soundOn) << (c.args.empty() ? "(none)" : c.args.front());
-    EXPECT_EQ(o.mode, Options::Mode::Play);
+    const std::string name = c.args.empty() ? "(none)" : c.args.back();
+    EXPECT_EQ(o.soundOn, c.soundOn) << name;
+    EXPECT_EQ(o.mode, c.mode) << name;
+    EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
 }
 
-TEST(Options, HelpAndVersionCountOnlyAsTheFirstArgument) {
+TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
   struct Case {
     std::vector<std::string> args;
-    Options::Mode mode;
+    std::string unknown;
   } cases[] = {
-      {{"--help"}, Options::Mode::Help},
-      {{"--version"}, Options::Mode::Version},
-      {{"-sound", "--help"}, Options::Mode::Play},
-      {{"--HELP"}, Options::Mode::Play},
+      {{"--som"}, "--som"},
+      {{"-x"}, "-x"},
+      {{"x"}, "x"},
+      {{"-SOUND"}, "-SOUND"},
+      {{"-Sound"}, "-Sound"},
+      {{"-soundx"}, "-soundx"},
+      {{"sound"}, "sound"},
+      {{" -sound"}, " -sound"},
+      {{""}, ""},
+      {{"--HELP"}, "--HELP"},
+      {{"-help"}, "-help"},
+      {{"-v"}, "-v"},
+      {{"--"}, "--"},
+      {{"-sound", "x"}, "x"},
+      {{"x", "-sound"}, "x"},
+      {{"--help", "--som"}, "--som"},
+      {{"-sound", "-y", "-z"}, "-y"},
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_EQ(ReadOptions(c.args, EnvOf({}), error).mode, c.mode) << c.args.front();
+    // The environment is not looked at: a bad seed would be a second fault.
+    const Options o = ReadOptions(c.args, EnvOf({{"BOLANOVA_SEED", "abc"}}), error);
+    EXPECT_EQ(o.unknownArgument, std::optional<std::string>(c.unknown)) << c.unknown;
+    EXPECT_EQ(error, "") << c.unknown;
   }
+}
+
+TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
+  const std::string text = UnknownArgumentText("bolanova", "--som");
+  EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
+  EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
+  for (const char* part : {"-sound, --sound", "-h, --help", "--version"})
+    EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
+  // --help starts with the same synopsis.
+  EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);
+}
+
+TEST(Options, TheVersionIsTheOneOnTheScreensThenTheBuildsOwn) {
+  EXPECT_EQ(VersionText(""), "Bolanova 1.1\n");
+  EXPECT_EQ(VersionText("v1.1-3-g01a9053"), "Bolanova 1.1 (v1.1-3-g01a9053)\n");
+  EXPECT_EQ(VersionText(BuildVersion()).rfind(BuildVersion().empty() ? "Bolanova 1.1\n" : "Bolanova 1.1 (", 0), 0u);
 }
 
 TEST(Options, TheSeedIsAWholeNumberOrAnError) {
@@ -105,16 +149,18 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
 
 TEST(Options, TheDataDirIsTheFirstCandidateThatExists) {
   const std::vector<std::string> candidates =
-      DataDirCandidates("/env/dados", "/usr/share/bolanova", "/opt/bolanova/bin", "/src/data");
-  EXPECT_EQ(candidates, (std::vector<std::string>{"/env/dados", "/usr/share/bolanova",
-                                                  "/opt/bolanova/bin/../share/bolanova", "/src/data"}));
+      DataDirCandidates("/env/dados", "/usr/local/share/bolanova", "/usr/games", "/src/data");
+  EXPECT_EQ(candidates, (std::vector<std::string>{"/env/dados", "/usr/share/games/bolanova", "/usr/share/bolanova",
+                                                  "/usr/local/share/bolanova", "/src/data"}));
   struct Case {
     std::set<std::string> existing;
     std::string chosen;
   } cases[] = {
-      {{"/env/dados", "/usr/share/bolanova", "/src/data"}, "/env/dados"},
-      {{"/usr/share/bolanova", "/src/data"}, "/usr/share/bolanova"},
-      {{"/opt/bolanova/bin/../share/bolanova", "/src/data"}, "/opt/bolanova/bin/../share/bolanova"},
+      {{"/env/dados", "/usr/share/games/bolanova", "/src/data"}, "/env/dados"},
+      // An installation's own data come before the configured one's.
+      {{"/usr/share/games/bolanova", "/usr/share/bolanova", "/usr/local/share/bolanova"}, "/usr/share/games/bolanova"},
+      {{"/usr/share/bolanova", "/usr/local/share/bolanova", "/src/data"}, "/usr/share/bolanova"},
+      {{"/usr/local/share/bolanova", "/src/data"}, "/usr/local/share/bolanova"},
       {{"/src/data"}, "/src/data"},
       {{}, ""},
   };
@@ -122,9 +168,18 @@ TEST(Options, TheDataDirIsTheFirstCandidateThatExists) {
     EXPECT_EQ(ChooseDataDir(candidates, [&](const std::string& d) { return c.existing.count(d) > 0; }), c.chosen);
 }
 
-TEST(Options, MissingCandidatesAreLeftOut) {
-  EXPECT_EQ(DataDirCandidates("", "/usr/share/bolanova", "", ""), (std::vector<std::string>{"/usr/share/bolanova"}));
-  EXPECT_EQ(ChooseDataDir({"", "/x"}, [](const std::string& d) { return d.empty() || d == "/x"; }), "/x");
+TEST(Options, TheDataBesideTheProgramAreInItsParentDirectory) {
+  struct Case {
+    std::string executableDir;
+    std::vector<std::string> candidates;
+  } cases[] = {
+      {"/home/ana/.local/bin", {"/home/ana/.local/share/games/bolanova", "/home/ana/.local/share/bolanova"}},
+      {"/opt/bolanova/usr/games", {"/opt/bolanova/usr/share/games/bolanova", "/opt/bolanova/usr/share/bolanova"}},
+      {"/bin", {"/share/games/bolanova", "/share/bolanova"}},
+      {"", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DataDirCandidates("", "", c.executableDir, ""), c.candidates) << c.executableDir;
 }
 
 TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
@@ -134,7 +189,6 @@ TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
                            "BOLANOVA_TONE_LOG", "BOLANOVA_TONE_WAV", "NO_COLOR", "/usr/share/bolanova"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   EXPECT_NE(UsageText("bolanova", "").find("nenhum"), std::string::npos);
-  EXPECT_EQ(VersionText().rfind("Bolanova 1.1", 0), 0u) << VersionText();
 }
 
 }  // namespace
