@@ -2,10 +2,12 @@
 // as the terminal edition's codes (accents through an input method too,
 // line editing, Ctrl+R kept from the browser); the tones of "-sound"
 // (?sound=1) logged as the terminal edition logs them; a storage that is
-// full or does not answer reported like a failed save, the game going on.
-import { readFileSync } from 'node:fs';
+// full or does not answer reported like a failed save, the game going on;
+// a data set's files uploaded and offered at the start.
+import { readFileSync, mkdtempSync, rmSync, copyFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { run, openPage, check, readScreen } from './lib.mjs';
+import { run, openPage, check, readScreen, ROOT } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
 import { TerminalGame } from './terminal.mjs';
 
@@ -155,5 +157,41 @@ await run('a storage that fails is reported like a failed save and the game goes
     } finally {
       await context.close();
     }
+  }
+});
+
+await run("a data set's files uploaded are offered at the start", async ({ browser, url }) => {
+  const context = await browser.newContext();
+  const dir = mkdtempSync(join(tmpdir(), 'bolanova-data.'));
+  try {
+    const page = await openPage(context, url + '?seed=1&nowait=1');
+    const alone = new Pair(null, page);
+    await alone.expect('Bolanova', 'title');
+    // Portugal's clubs and names under a code of their own; anything else
+    // is refused.
+    for (const [from, to] of [['equipas.pt', 'equipas.zz'], ['nomes.pt', 'nomes.zz']])
+      copyFileSync(join(ROOT, 'data', from), join(dir, to));
+    writeFileSync(join(dir, 'notas.txt'), 'nada\n');
+    await page.setInputFiles('#upload', ['equipas.zz', 'nomes.zz', 'notas.txt'].map((n) => join(dir, n)));
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('Guardados'));
+    const status = await page.locator('#status').textContent();
+    check(status.includes('equipas.zz') && status.includes('nomes.zz') && status.includes('Não são ficheiros do jogo: notas.txt'),
+      `the upload reports "${status}"`);
+    await alone.press('Enter');
+    await alone.expect('Quer carregar um jogo gravado');
+    await alone.press('n');
+    await alone.expect('Nacionalidade das equipas');
+    await alone.type('zz');
+    await alone.press('Enter');
+    await alone.expect('Modos de jogo', 'the uploaded data set chosen');
+    await alone.press('1');
+    await alone.expect('Escreva o seu nome');
+    await alone.type('Ana');
+    await alone.press('Enter');
+    await alone.expect('Boa sorte!', 'a new game on the uploaded data set');
+    check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+    await context.close();
   }
 });
