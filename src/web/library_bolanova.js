@@ -37,9 +37,9 @@ mergeInto(LibraryManager.library, {
   },
 
   bolanova_sync_saves__deps: ['$Asyncify'],
-  bolanova_sync_saves: function (error, size) {
+  bolanova_sync_saves: function (fromStorage, error, size) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.page.syncSaves().then(
+      Module.page.syncSaves(!!fromStorage).then(
         function () { wakeUp(0); },
         function (failure) {
           stringToUTF8(String(failure && failure.message || failure), error, size);

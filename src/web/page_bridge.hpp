@@ -22,9 +22,11 @@ void bolanova_place_cursor(int column, int row, bool lineInput);
 int bolanova_wait_for_key();
 // One tone event: 0 start, 1 switch, 2 stop; `hundredths` is its time.
 void bolanova_tone(int event, int frequency, double hundredths);
-// Writes the saved games to the browser's persistent storage; yields until
-// done. 0 on success, else the storage's error in `error` (UTF-8).
-int bolanova_sync_saves(char* error, int size);
+// Writes the saved games to the browser's persistent storage, or with
+// `fromStorage` reads them back from it (what another tab of the page
+// saved); yields until done. 0 on success, else the storage's error in
+// `error` (UTF-8).
+int bolanova_sync_saves(bool fromStorage, char* error, int size);
 // The game has ended: 0 farewell on screen, 1 a failure (`message` says
 // which, UTF-8).
 void bolanova_game_over(int failed, const char* message);

@@ -56,7 +56,7 @@ std::string WebFileSystem::Place(const std::string& path) {
 WriteResult WebFileSystem::Persist(WriteResult result) {
   if (!result.ok) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(error, kErrorSize) != 0) return {false, error};
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, error};
   return result;
 }
 
@@ -77,6 +77,13 @@ WriteResult WebFileSystem::Remove(const std::string& path) {
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
 
 std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
+  // The saved games' folder is listed as the storage holds it, with what
+  // another tab of the page saved meanwhile; when the storage cannot be
+  // read, as the page last knew it.
+  if (directory.empty() || directory == ".") {
+    char error[kErrorSize] = {};
+    bolanova_sync_saves(true, error, kErrorSize);
+  }
   return files_.List(directory, pattern);
 }
 

@@ -7,8 +7,9 @@ namespace bolanova {
 
 // Emscripten's file system as the game sees it: the current directory is
 // the saved games' folder in the browser's persistent storage (IndexedDB),
-// written back after every change; the bundled data set is read-only in
-// memory, and the scratch file lives in memory only.
+// written back after every change and read again before it is listed; the
+// bundled data set is read-only in memory, and the scratch file lives in
+// memory only.
 class WebFileSystem final : public FileSystem {
  public:
   ReadResult ReadLines(const std::string& path) override;

@@ -1,6 +1,6 @@
 // Saved games in the page: a save is the terminal edition's file byte for
 // byte (code page 850, CR LF, 1960 lines) and downloads from #saves; it
-// survives a reload; a file made by the terminal edition, uploaded through
+// survives a reload and reaches another tab; a file made by the terminal edition, uploaded through
 // #upload, loads and saves back unchanged; a damaged upload ends in the
 // refused game's farewell, as in the terminal, with "Jogar outra vez".
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -70,9 +70,16 @@ await run('saved games move between the page, its storage and the terminal editi
   const context = await browser.newContext({ acceptDownloads: true });
   try {
     const page = await openPage(context, url + '?seed=1&nowait=1');
+    // A second tab, open before the save, is offered it all the same.
+    const tab = await openPage(context, url + '?seed=1&nowait=1');
+    await new Pair(null, tab).expect('Bolanova', 'title in a second tab');
     const both = new Pair(terminal, page);
     await newGame(both, '2', 'Ana', '3');
     await save(both, 'jogo');
+    const other = new Pair(null, tab);
+    await load(other, 'jogo', true);
+    await other.expect('MENU PRINCIPAL', "the first tab's save loaded in the second");
+    await tab.close();
     const before = await squad(both, 'squad before saving');
     saved = await download(page, 'jogo.sav');
     checkLayout('jogo.sav from #saves', saved);

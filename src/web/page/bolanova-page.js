@@ -137,10 +137,12 @@
   });
   // A tap or a click on the screen gives the game the keys (and brings up
   // a phone's on-screen keyboard).
-  document.getElementById('game').addEventListener('pointerdown', function () {
+  function takeKeys() {
     unlockAudio();
     keysElement.focus({ preventScroll: true });
-  });
+  }
+  document.getElementById('game').addEventListener('pointerdown', takeKeys);
+  document.getElementById('game').addEventListener('click', takeKeys);
 
   // ---- sound: a square wave, started by the first key press ----
   var audio = null;
@@ -194,7 +196,8 @@
     if (name === 'QuotaExceededError') return new Error('No space left on device');
     return new Error('Input/output error (' + (name || 'IndexedDB') + ')');
   }
-  function syncSaves() {
+  // To the storage, or with fromStorage from it.
+  function syncSaves(fromStorage) {
     var done = syncing.then(function () {
       return new Promise(function (resolve, reject) {
         var answered = false;
@@ -203,7 +206,7 @@
           listSaves();
           reject(new Error('Input/output error (IndexedDB gave no answer)'));
         }, STORAGE_PATIENCE);
-        FS.syncfs(false, function (failure) {
+        FS.syncfs(!!fromStorage, function (failure) {
           if (answered) return;
           answered = true;
           clearTimeout(patience);
@@ -240,11 +243,15 @@
   // Saved games and a data set's files go beside the others, where the
   // game looks for them; nothing else is taken.
   var UPLOADABLE = /^([^/\\]+\.sav|equipas\.[^/\\]+|nomes\.[^/\\]+)$/i;
+  // A saved game is about 60 KiB and a data set's file a few: anything far
+  // bigger is not one of them, and would only fill the page's memory.
+  var LARGEST_UPLOAD = 1024 * 1024;
+  function uploadable(file) { return UPLOADABLE.test(file.name) && file.size <= LARGEST_UPLOAD; }
   uploadElement.addEventListener('change', function () {
     var files = Array.from(uploadElement.files);
     uploadElement.value = '';
-    var refused = files.filter(function (f) { return !UPLOADABLE.test(f.name); }).map(function (f) { return f.name; });
-    var taken = files.filter(function (f) { return UPLOADABLE.test(f.name); });
+    var refused = files.filter(function (f) { return !uploadable(f); }).map(function (f) { return f.name; });
+    var taken = files.filter(uploadable);
     Promise.all(taken.map(function (file) {
       return file.arrayBuffer().then(function (buffer) {
         FS.writeFile(SAVES + '/' + file.name, new Uint8Array(buffer));
