@@ -116,8 +116,16 @@ await run('an accent composed by an input method reaches the game', async ({ bro
     // A character that code page 850 lacks is dropped.
     await alone.type('€');
     await alone.expect('Escreva o seu nome');
-    const row = (await readScreen(page)).text.find((r) => r.includes('Escreva o seu nome'));
-    check(/Escreva o seu nome.*José\s*$/.test(row), `the name reads "${row.trimEnd()}"`);
+    const rows = (await readScreen(page)).text;
+    const r = rows.findIndex((line) => line.includes('Escreva o seu nome'));
+    check(/Escreva o seu nome.*José\s*$/.test(rows[r]), `the name reads "${rows[r].trimEnd()}"`);
+    // The cursor blinks just after the name while the line is read.
+    const cursor = await page.evaluate(() => {
+      const c = document.getElementById('cursor');
+      return { hidden: c.hidden, left: c.style.left, top: c.style.top };
+    });
+    check(!cursor.hidden && cursor.left === `${rows[r].trimEnd().length}ch` && cursor.top === `${r * 1.2 + 1}em`,
+      `the cursor is at ${JSON.stringify(cursor)}, not after the name on row ${r + 1}`);
     check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
   } finally {
     await context.close();
@@ -194,4 +202,27 @@ await run("a data set's files uploaded are offered at the start", async ({ brows
     rmSync(dir, { recursive: true, force: true });
     await context.close();
   }
+});
+
+await run('the screen is 25 rows of 80 characters that fit the window and keep their proportions', async ({ browser, url }) => {
+  const boxes = [];
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 844, height: 390 }, { width: 1920, height: 1080 }]) {
+    const context = await browser.newContext({ viewport });
+    try {
+      const page = await openPage(context, url + '?seed=1&nowait=1');
+      await new Pair(null, page).expect('Bolanova', 'title');
+      const lines = (await readScreen(page)).whole.split('\n');
+      check(lines.length === 25 && lines.every((l) => [...l].length === 80),
+        `the screen's text is not 25 rows of 80 characters: ${lines.map((l) => [...l].length)}`);
+      const box = await page.locator('#screen').boundingBox();
+      check(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width && box.y + box.height <= viewport.height,
+        `at ${viewport.width} x ${viewport.height} the screen (${JSON.stringify(box)}) leaves the window`);
+      check(box.width >= 0.9 * viewport.width || box.height >= 0.9 * viewport.height,
+        `at ${viewport.width} x ${viewport.height} the screen (${JSON.stringify(box)}) does not fill the window`);
+      boxes.push(box.width / box.height);
+    } finally {
+      await context.close();
+    }
+  }
+  check(boxes.every((ratio) => Math.abs(ratio - boxes[0]) < 0.03 * boxes[0]), `the proportions change: ${boxes}`);
 });

@@ -313,6 +313,7 @@
       document.body.dataset.state = 'running';
       keysElement.focus({ preventScroll: true });
     },
+    onAbort: function (what) { setStatus('O jogo não pôde começar neste navegador: ' + what); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
