@@ -64,9 +64,10 @@
   }
 
   // ---- keys: the same codes as the terminal edition ----
-  var KEY = { backspace: 8, tab: 9, enter: 13, ctrlR: 18, escape: 27, del: 256, left: 257, right: 258,
+  var KEY = { backspace: 8, enter: 13, ctrlR: 18, escape: 27, del: 256, left: 257, right: 258,
               up: 259, down: 260, home: 261, end: 262, other: 300 };
-  var named = { Enter: KEY.enter, Backspace: KEY.backspace, Escape: KEY.escape, Tab: KEY.tab, Delete: KEY.del,
+  // Tab stays the browser's: it moves to the controls below the screen.
+  var named = { Enter: KEY.enter, Backspace: KEY.backspace, Escape: KEY.escape, Delete: KEY.del,
                 ArrowLeft: KEY.left, ArrowRight: KEY.right, ArrowUp: KEY.up, ArrowDown: KEY.down,
                 Home: KEY.home, End: KEY.end };
   var cp850 = null; // code point -> byte, for 0x80..0xFF
@@ -100,7 +101,10 @@
       pushKey(KEY.ctrlR);
       return;
     }
-    if (event.ctrlKey || event.metaKey) return; // the browser's own (copy, zoom...)
+    // Ctrl and Alt together are AltGr on some systems, which types
+    // characters; Ctrl or Cmd alone is the browser's own (copy, zoom...).
+    var altGraph = event.altKey || (event.getModifierState && event.getModifierState('AltGraph'));
+    if ((event.ctrlKey && !altGraph) || event.metaKey) return;
     if (event.target === uploadElement || event.target === againElement) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
