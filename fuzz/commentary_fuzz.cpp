@@ -17,9 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data_files.hpp"
 #include "lineup/formations.hpp"
 #include "match/commentary.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 #include "support/fuzz_game.hpp"
 
 namespace {
@@ -209,7 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool shown = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide, error);
   FUZZ_CHECK(s == stateBefore);
 
-  const std::vector<std::string> lines = SplitLines(std::string(file));
+  // A file in UTF-8 is read in code page 850.
+  std::vector<std::string> lines = SplitLines(std::string(file));
+  const Conversion conversion = ToCodePage850(lines);
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;
@@ -238,6 +242,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The last screen presented is the whole commentary, before rows 7..16
   // are cleared.
   Screen expected = before;
+  // Characters the game cannot show are said once, on the last cleared row.
+  if (conversion.lacking) {
+    expected.GotoXY(1, kLastWrittenRow);
+    expected.Write(LackingNotice("comments.bnv"));
+  }
+  FUZZ_CHECK(f.game.commentaryLackingTold == conversion.lacking);
   expected.SetColour(homeSide == 0 ? kAwayColour : kHomeColour);
   for (int l = 1; l <= 5; ++l) {
     const std::size_t at = i + static_cast<std::size_t>(k - 1) * kBlockLines + static_cast<std::size_t>(l);
@@ -245,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = Resolve(line, s.teams[sClub], s.teams[dClub], sl, dl, shooter, draws);
     expected.GotoXY(1, kFirstRow + l - 1);
     for (char c : text) {
-      if (expected.CursorRow() > kLastWrittenRow) break;
+      if (expected.CursorRow() > kLastWrittenRow || (expected.CursorRow() == kLastWrittenRow && expected.WrapPending()))
+        break;
       expected.WriteChar(static_cast<unsigned char>(c));
     }
   }

@@ -43,6 +43,24 @@ def newgame():
     write("newgame", "odd-bytes", b"Cd8[" + odd + SEP + b"so\nlf\nsem\rcr" + b"\n" * 90 + b"ultimo")
 
 
+def utf8(cp850_bytes):
+    """The same text as a Linux editor writes it: UTF-8 with LF line ends."""
+    return cp850_bytes.decode("cp850").replace("\r\n", "\n").encode("utf-8")
+
+
+def newgame_utf8():
+    team = (data / "equipas.pt").read_bytes()
+    names = (data / "nomes.pt").read_bytes()
+    write("newgame", "pt-utf8", b"@aHH" + utf8(team) + SEP + utf8(names))
+    write("newgame", "pt-utf8-bom-club", b"Ch\x0eC" + b"\xef\xbb\xbf" + utf8(team) + SEP + utf8(names))
+    lacking = ["Polska", "Ekstraklasa"] + ["\u0141\u00f3d\u017a %d" % k for k in range(1, 15)]
+    write("newgame", "utf8-lacking", b"@aHH" + "\n".join(lacking).encode() + SEP + utf8(names))
+    # 16 letters in UTF-8 take more than 16 bytes.
+    long_team = ["Portugal", "Liga"] + ["Atl\u00e9tico Nazar\u00e9 %d" % k for k in range(1, 15)]
+    write("newgame", "utf8-long-names", b"Aa5H" + "\n".join(long_team).encode() + SEP + utf8(names))
+    write("newgame", "utf8-short-names", b"Ad8H" + utf8(team) + SEP + "\n".join(["Jo\u00e3o"] * 20).encode())
+
+
 def commentary():
     full = (data / "comments.bnv").read_bytes()
     # header: flags, formation S, formation D, shooter, naming, clubs, marks
@@ -98,6 +116,31 @@ def scratch():
     write("scratch", "close-replaced-empty", b"1" + bytes(range(100, 114)) + b"\x03\x13")
 
 
+def commentary_utf8():
+    full = (data / "comments.bnv").read_bytes()
+    write("commentary", "data-utf8-goal", b"A2345\x21\xff\x00" + utf8(full))
+    write("commentary", "data-utf8-bom-miss", b"N9170\x52\x0f\xf0" + b"\xef\xbb\xbf" + utf8(full))
+    small = "\n".join(["T\u00edtulo", "1", "Golo", "* marca \u2014 que golo \u2026", "+ \u00a8 # /", "\u20ac",
+                       "\U0001F600", "ok", "Falhado", "a", "b", "c", "d", "e"]).encode()
+    write("commentary", "utf8-lacking", b"K1115\x61\x0f\x00" + small)
+
+
+def savegame_utf8():
+    sample = (corpus / "savegame" / "sample").read_bytes()
+    write("savegame", "sample-utf8", utf8(sample))
+    write("savegame", "sample-utf8-bom", b"\xef\xbb\xbf" + utf8(sample))
+
+
+def textfile():
+    write("textfile", "utf8-lf", "Ut\u00f3pia\n\u00c1guias do Sul\n".encode())
+    write("textfile", "utf8-bom-crlf", b"\xef\xbb\xbf" + "Portugal\r\nS\u00e9rie\r\nfim".encode())
+    write("textfile", "cp850", "Ut\u00f3pia\r\n\u00c1guias\r\n".encode("cp850"))
+    write("textfile", "utf8-lacking", "\u0141\u00f3d\u017a \u20ac \U0001F600\n".encode())
+    write("textfile", "stray-byte", "Ut\u00f3pia\n".encode() + b"\xa2\n")
+    write("textfile", "bom-then-broken", b"\xef\xbb\xbfok\n\xff\xc3\n\xe2\x82")
+    write("textfile", "overlong-and-surrogate", b"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80\n")
+
+
 def keyscript():
     write("keyscript", "every-entry", "\n".join([
         "# uma partida inteira", "", "key 2", "key enter", "key esc", "key ctrl-r", "key backspace",
@@ -110,6 +153,10 @@ def keyscript():
 
 
 newgame()
+newgame_utf8()
 commentary()
+commentary_utf8()
+savegame_utf8()
+textfile()
 scratch()
 keyscript()

@@ -11,6 +11,9 @@
 //   set lies in the game's data directory (else the current one); bit 3: the
 //   NameFile cannot be read; bit 4: the TeamFile cannot be read; bits 5..7:
 //   how many more TeamFiles (of data sets without a NameFile) are listed.
+// Either file may be UTF-8 (read into code page 850). A data set that
+// cannot serve (a file unreadable, fewer than 14 clubs or 80 first names)
+// is listed with its reason and refused with it.
 
 #include <algorithm>
 #include <array>
@@ -22,6 +25,7 @@
 #include "core/data_files.hpp"
 #include "core/new_game.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 #include "support/fuzz_game.hpp"
 
 namespace {
@@ -53,11 +57,58 @@ int ClubOfKey(char k) {
   return 10 + (k - 'a');
 }
 
+int Filled(const std::vector<std::string>& lines, std::size_t first, std::size_t last) {
+  int n = 0;
+  for (std::size_t k = first; k <= last && k <= lines.size(); ++k)
+    if (!lines[k - 1].empty()) ++n;
+  return n;
+}
+
+// One entry of the nationality list: the listing texts, the reason the data
+// set cannot serve (red, after them) and the notices of its files (yellow,
+// a row each).
+struct Entry {
+  std::string listing;
+  std::string problem;
+  std::vector<std::string> notices;
+};
+
+Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool teamFails,
+                    const std::vector<std::string>& team, bool teamLacking, const std::string* namePath, bool nameFails,
+                    const std::vector<std::string>& names, bool nameLacking) {
+  Entry e;
+  if (teamFails) {
+    e.problem = teamPath + ": Input/output error";
+    return e;
+  }
+  e.listing = Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")";
+  if (teamLacking) e.notices.push_back(LackingNotice("equipas." + code));
+  const int clubs = Filled(team, 3, 16);
+  if (clubs < kLeagueClubs) {
+    e.problem = "equipas." + code + " tem " + std::to_string(clubs) + " clubes de 14";
+    return e;
+  }
+  if (namePath == nullptr) {
+    e.problem = "nomes." + code + " em falta";
+    return e;
+  }
+  if (nameFails) {
+    e.problem = *namePath + ": Input/output error";
+    return e;
+  }
+  if (nameLacking) e.notices.push_back(LackingNotice("nomes." + code));
+  const int first = Filled(names, 1, kNamesPerList);
+  if (first < kNamesPerList) e.problem = "nomes." + code + " tem " + std::to_string(first) + " nomes de 80";
+  return e;
+}
+
+int RowsOf(std::size_t length) { return length == 0 ? 1 : static_cast<int>((length + 79) / 80); }
+
 // The nationality screen as the player sees it when the code is asked: the
-// title stays on row 1, where the code is typed, and the TeamFiles are
-// listed with their two listing texts as long as the screen has room: the
-// list stops before a listing that would scroll it.
-void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& team, int listed) {
+// title stays on row 1, where the code is typed, and the data sets are
+// listed by code, each with its reason when it cannot serve, as long as the
+// screen has room: the list stops before an entry that would scroll it.
+void CheckNationalityScreen(const Screen& shot, const std::vector<Entry>& entries, const std::string& reason) {
   const std::string title = "Nacionalidade das equipas: "_cp;
   FUZZ_CHECK(shot.TextAt(1, 1, static_cast<int>(title.size())) == title);
   FUZZ_CHECK(shot.At(1, 1).colour == 14);
@@ -67,13 +118,27 @@ void CheckNationalityScreen(const Screen& shot, const std::vector<std::string>& 
   expected.GotoXY(1, 3);
   expected.Write("Disponíveis: "_cp);
   expected.GotoXY(1, 5);
-  const std::string listing = Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")";
-  // A listing takes its length div 80 rows and one more; it must end
-  // above the last row, where the line's end would scroll.
-  const int rows = static_cast<int>(listing.size()) / kScreenColumns;
-  for (int k = 0; k < listed && expected.CursorRow() + rows < kScreenRows; ++k) {
-    expected.Write(listing);
+  for (const Entry& e : entries) {
+    const std::string problem = e.problem.empty() ? "" : (e.listing.empty() ? "" : " ") + e.problem;
+    int rows = RowsOf(e.listing.size() + problem.size());
+    for (const auto& n : e.notices) rows += RowsOf(n.size());
+    if (expected.CursorRow() + rows > kScreenRows) break;
+    expected.Write(e.listing);
+    expected.SetColour(4);
+    expected.Write(problem);
+    expected.SetColour(15);
     expected.NewLine();
+    for (const auto& n : e.notices) {
+      expected.SetColour(14);
+      expected.Write(n);
+      expected.SetColour(15);
+      expected.NewLine();
+    }
+  }
+  if (!reason.empty()) {
+    expected.SetColour(4);
+    expected.GotoXY(1, 2);
+    expected.Write(reason.substr(0, kScreenColumns - 1));
   }
   FUZZ_CHECK(SameCells(shot, expected, 2, kScreenRows));
 }
@@ -179,6 +244,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int extraTeamFiles = flags >> 5;
   for (int k = 1; k <= extraTeamFiles; ++k) f.files.Add(JoinPath(dir, "equipas.x" + std::to_string(k)), teamBytes);
 
+  // Either file may be UTF-8; the game reads both in code page 850.
+  std::vector<std::string> team = SplitLines(std::string(teamBytes));
+  std::vector<std::string> names = SplitLines(std::string(nameBytes));
+  const Conversion teamConversion = ToCodePage850(team);
+  const Conversion nameConversion = ToCodePage850(names);
+  const bool serves = !teamReadFails && !nameReadFails && Filled(team, 3, 16) == kLeagueClubs &&
+                      Filled(names, 1, kNamesPerList) == kNamesPerList;
+
   // A first code that may name no data set, then the data set's own.
   std::string firstCode;
   for (int k = 0; k < codeByte % 6; ++k)
@@ -190,34 +263,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool firstAccepted = typedSet == kCode;
   f.keys.Type(firstCode);
   if (!firstAccepted) f.keys.Type(kCode);
-  f.keys.Add({clubChoice ? '2' : '1'});
-  f.keys.Type(kManager);
-  if (clubChoice) {
-    for (int k : kIgnoredClubKeys) f.keys.Add({k});
-    f.keys.Add({static_cast<unsigned char>(clubKey)});
+  // A data set that cannot serve is refused: the keys end there.
+  if (serves) {
+    f.keys.Add({clubChoice ? '2' : '1'});
+    f.keys.Type(kManager);
+    if (clubChoice) {
+      for (int k : kIgnoredClubKeys) f.keys.Add({k});
+      f.keys.Add({static_cast<unsigned char>(clubKey)});
+    }
+    f.keys.Add({key::kEnter});
   }
-  f.keys.Add({key::kEnter});
 
-  const std::vector<std::string> team = SplitLines(std::string(teamBytes));
-  const std::vector<std::string> names = SplitLines(std::string(nameBytes));
+  // The data set first ("pt" comes before "x1"), then the others, which
+  // have no NameFile.
+  std::vector<Entry> entries;
+  entries.push_back(ExpectedEntry(std::string(kCode), teamPath, teamReadFails, team, teamConversion.lacking, &namePath,
+                                  nameReadFails, names, nameConversion.lacking));
+  for (int k = 1; k <= extraTeamFiles; ++k) {
+    const std::string code = "x" + std::to_string(k);
+    entries.push_back(ExpectedEntry(code, JoinPath(dir, "equipas." + code), false, team, teamConversion.lacking,
+                                    nullptr, false, names, false));
+  }
 
   try {
     NewGame(f.game);
   } catch (const FatalError& e) {
-    // Only a file that cannot be read ends the game, and the report names it.
-    FUZZ_CHECK(teamReadFails || nameReadFails);
-    const std::string& failing = teamReadFails ? teamPath : namePath;
-    FUZZ_CHECK(e.message.find(failing) != std::string::npos);
-    FUZZ_CHECK(e.message.find("Input/output error") != std::string::npos);
-    return 0;
+    FUZZ_CHECK(!"a file that the list read ended the game");
   } catch (const KeysExhausted&) {
-    FUZZ_CHECK(!"the nationality screen kept asking for a code that has both files");
+    // Only a data set that cannot serve is asked again, and the last screen
+    // says why.
+    FUZZ_CHECK(!serves);
+    FUZZ_CHECK(!f.presenter.shots.empty());
+    CheckNationalityScreen(f.presenter.shots.back(), entries, entries.front().problem);
+    return 0;
   }
-  // The listing reads the TeamFile too: a TeamFile that cannot be read never
-  // gets this far.
-  FUZZ_CHECK(!teamReadFails && !nameReadFails);
+  FUZZ_CHECK(serves);
   FUZZ_CHECK(!f.presenter.shots.empty());
-  CheckNationalityScreen(f.presenter.shots.front(), team, 1 + extraTeamFiles);
+  CheckNationalityScreen(f.presenter.shots.front(), entries, "");
 
   GameState& s = f.game.state;
   FUZZ_CHECK(s.dataSet.view() == kCode);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/files.hpp"
+#include "platform/text_file.hpp"
 #include "savegame/save_file.hpp"
 #include "support/fuzz_game.hpp"
 
@@ -71,7 +72,10 @@ bool Kept(const GameState& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> lines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
+  // A saved game touched in an editor may come back in UTF-8; it is read in
+  // code page 850 as the load does.
+  std::vector<std::string> lines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
+  ToCodePage850(lines);
   GameState& state = Scratch();
   Before(state);
   SaveFileFault fault;

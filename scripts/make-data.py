@@ -10,9 +10,11 @@ the game reads and the ones committed.
 import pathlib
 import sys
 
-# The game keeps 16 characters of a club name, but the league table writes
-# the points at column 20, right after a name that starts at column 5: the
-# bundled names stay within 14 so that a blank always parts them.
+# A TeamFile may hold club names of up to 16 characters (the game keeps 16),
+# but the league table writes the points at column 20, right after a name
+# that starts at column 5: the bundled names stay within 14 so that a blank
+# always parts them. The README says both.
+CLUB_NAME_FILE_LENGTH = 16
 CLUB_NAME_LENGTH = 14
 # The line-up screen before a match lists the away side from column 30,
 # after "11 - (A) " and the home player's name: the longest name that can be
@@ -21,6 +23,8 @@ PLAYER_NAME_SHOWN = 20
 NAMES_PER_LIST = 80
 COMMENTARY_LINE_LENGTH = 80
 PLACEHOLDERS = "#$%&*+/()=¨"
+PLAYER_PLACEHOLDERS = "#$%&*/()="
+CLUB_PLACEHOLDERS = "+¨"
 
 # Listing texts (shown as "A (B)" when a nationality is chosen; the first
 # begins with the code the player types), then the 14
@@ -201,14 +205,14 @@ COMMENTARY_TITLE = "Relato dos jogos do Bolanova"
 GOALS = [
     [
         "# repõe a bola em jogo, um pontapé longo para o meio-campo.",
-        "% ganha o ressalto e solta para * na esquerda.",
-        "* foge a ( e entra na área do ¨...",
+        "% ganha o ressalto e solta para *.",
+        "* foge a ( e entra na área!",
         "Remata forte, cruzado... / ainda toca na bola...",
         "GOOOLO! GOLO DO +! Que grande golo de *!",
     ],
     [
         "Livre perigoso para o +, à entrada da área.",
-        "% e * conversam junto à bola. Quem vai bater?",
+        "% e * junto à bola. Quem vai bater?",
         "A barreira do ¨ salta... * bate por cima dela!",
         "A bola descreve uma curva perfeita e / nem se mexe!",
         "GOLO! Um livre directo de antologia! Marca *!",
@@ -216,8 +220,8 @@ GOALS = [
     [
         "Contra-ataque rapidíssimo do +!",
         "$ recupera a bola e lança & em velocidade.",
-        "& aguenta a carga de ) e cruza rasteiro para *...",
-        "* aparece ao segundo poste, nas costas de (...",
+        "& cruza rasteiro para *...",
+        "* surge ao segundo poste, nas costas de (",
         "...e encosta para o fundo da baliza! GOLO do +!",
     ],
     [
@@ -228,16 +232,16 @@ GOALS = [
         "Está lá dentro! GOLO! O estádio vem abaixo!",
     ],
     [
-        ") perde a bola no meio-campo, pressionado por %.",
+        ") perde a bola no meio-campo para %.",
         "* apanha-a e avança sem oposição... ninguém o trava!",
         "O ¨ pede fora de jogo, mas o árbitro manda seguir!",
-        "* fica cara a cara com / e pica a bola por cima dele!",
+        "* frente a / e pica a bola por cima dele!",
         "GOLO! Que classe! * faz o gosto ao pé!",
     ],
     [
-        "O ¨ ataca com tudo, = remata e # defende a dois tempos.",
+        "Remate de = e # defende a dois tempos.",
         "# sai rápido a jogar com as mãos para $.",
-        "$ sobe pelo flanco, tabela com & e cruza...",
+        "$ sobe pelo flanco, tabela com & e cruza.",
         "* recebe no peito e desfere um pontapé de moinho!",
         "GOOOLO! Do ataque do ¨ nasce o golo do +!",
     ],
@@ -250,14 +254,14 @@ GOALS = [
     ],
     [
         "Que jogada colectiva do +! Passe curto, passe curto...",
-        "$ para %, % para &, & de calcanhar para *!",
+        "% de calcanhar para *!",
         "* finta ( uma vez, finta-o outra vez!",
         ") ainda tenta cortar, mas escorrega na relva.",
         "* remata e marca! GOLO! Que obra de arte!",
     ],
     [
         "Lançamento lateral longo de $ para dentro da área.",
-        "A bola ressalta entre ( e ) e sobra para *.",
+        "Ressalto em ( e a bola sobra para *.",
         "* não pensa duas vezes: remate de primeira!",
         "A bola bate no poste e entra! / fica a ver!",
         "GOLO do +! O ¨ não acredita no que aconteceu!",
@@ -267,12 +271,12 @@ GOALS = [
         "Olha para cima e vê / adiantado...",
         "...e arrisca um chapéu do meio da rua!",
         "A bola sobe, sobe... e desce mesmo por baixo da barra!",
-        "GOLAÇO! Que golo fabuloso de *! O + está em festa!",
+        "GOLAÇO! Que golo de *! O + está em festa!",
     ],
     [
-        "O ¨ tenta sair a jogar, mas = perde a bola para %.",
-        "% levanta a cabeça e mete um passe de morte para *.",
-        "* domina com classe e deixa ( sentado no chão.",
+        "O ¨ sai a jogar, mas = perde a bola.",
+        "% mete um passe de morte para *.",
+        "* domina com classe e deixa ( no chão.",
         "Remate colocado, rasteiro, junto ao poste!",
         "GOLO! * não perdoa e o + festeja!",
     ],
@@ -311,8 +315,8 @@ MISSES = [
         "* tenta a sua sorte de longe.",
         "O remate sai fraquinho, rasteiro...",
         "/ agacha-se e agarra a bola sem dificuldade.",
-        "/ repõe rapidamente para =, que arranca para o ataque.",
-        "$ corta o lance e # fica com a bola. Tudo calmo.",
+        "/ repõe rápido para =, que arranca.",
+        "$ corta o lance e # fica com a bola.",
     ],
     [
         "Canto para o +, cobrado por %.",
@@ -323,13 +327,13 @@ MISSES = [
     ],
     [
         "Contra-ataque do +, três para dois!",
-        "& conduz e solta para * no momento certo...",
+        "& conduz e solta para * no momento certo",
         "* remata de pé esquerdo... por cima da barra!",
         "A bola vai parar à bancada atrás da baliza de /.",
         "Que desperdício! O treinador do + não está contente.",
     ],
     [
-        "Penálti para o +! ( agarrou * dentro da área!",
+        "Penálti! ( agarrou * na área!",
         "* vai ele próprio bater o castigo máximo.",
         "Remata para o lado esquerdo...",
         "E / defende! Adivinhou o lado e defendeu o penálti!",
@@ -343,7 +347,7 @@ MISSES = [
         "/ bate o livre e o ¨ respira.",
     ],
     [
-        "Jogada individual de *, que passa por ) e por (...",
+        "Jogada de *, que passa por )!",
         "Entra na área e escorrega no momento do remate!",
         "/ agradece e fica com a bola nas mãos.",
         "O público assobia. Que aselhice!",
@@ -366,7 +370,7 @@ MISSES = [
     [
         "* recebe de & e remata de imediato!",
         "/ defende para a frente, a bola fica à solta...",
-        "% aparece na recarga, mas ( bloqueia o remate!",
+        "% aparece na recarga, mas ( bloqueia!",
         "Grande confusão na área do ¨!",
         "Finalmente ) afasta o perigo. Que sufoco!",
     ],
@@ -383,9 +387,28 @@ def check(condition, message):
         sys.exit("make-data: " + message)
 
 
+def encode(name, lines):
+    """The lines in code page 850, CR LF; a character that code page 850
+    lacks stops the script with the file, the line and the character."""
+    data = []
+    for number, line in enumerate(lines, 1):
+        for ch in line:
+            try:
+                ch.encode("cp850")
+            except UnicodeEncodeError:
+                check(False, f"{name}, line {number}: {ch!r} (U+{ord(ch):04X}) is not in code page 850: {line!r}")
+        data.append(line.encode("cp850") + b"\r\n")
+    return b"".join(data)
+
+
 def write(directory, name, lines):
-    data = b"".join(line.encode("cp850") + b"\r\n" for line in lines)
-    (directory / name).write_bytes(data)
+    (directory / name).write_bytes(encode(name, lines))
+
+
+def drawn_length(line, club, player):
+    """The width of a commentary line once its placeholders name clubs of
+    `club` characters and players of `player`."""
+    return sum(club if c in CLUB_PLACEHOLDERS else player if c in PLAYER_PLACEHOLDERS else 1 for c in line)
 
 
 def main():
@@ -393,11 +416,16 @@ def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "data"
     out.mkdir(parents=True, exist_ok=True)
 
+    # Every commentary line must fit its row with the longest club and the
+    # longest player names of any nationality.
+    longest_club = longest_player = 0
     for code, (listing, league, clubs) in TEAMS.items():
         check(len(clubs) == 14, f"{code}: {len(clubs)} clubs")
         check(len(set(clubs)) == 14, f"{code}: a club twice")
         for club in clubs:
-            check(0 < len(club) <= CLUB_NAME_LENGTH, f"{code}: club name {club!r}")
+            check(0 < len(club) <= CLUB_NAME_LENGTH,
+                  f"{code}: club name {club!r} has {len(club)} characters; the file keeps {CLUB_NAME_FILE_LENGTH}, "
+                  f"the table's columns fit {CLUB_NAME_LENGTH}")
         write(out, "equipas." + code, [listing, league] + clubs)
 
         first, last = (name_list(words) for words in NAMES[code])
@@ -406,6 +434,8 @@ def main():
         longest = max(map(len, first)) + 1 + max(map(len, last))
         check(longest <= PLAYER_NAME_SHOWN, f"{code}: a name of {longest} characters can be drawn")
         write(out, "nomes." + code, first + last)
+        longest_club = max(longest_club, max(map(len, clubs)))
+        longest_player = max(longest_player, longest)
 
     check(len(GOALS) == len(MISSES), "as many goal blocks as miss blocks")
     lines = COMMENT_LINES + [COMMENTARY_TITLE, str(len(GOALS))]
@@ -414,7 +444,8 @@ def main():
         for number, block in enumerate(blocks, 1):
             check(len(block) == 5, f"{heading} {number}: {len(block)} lines")
             for line in block:
-                check(len(line) <= COMMENTARY_LINE_LENGTH, f"too long: {line!r}")
+                width = drawn_length(line, longest_club, longest_player)
+                check(width <= COMMENTARY_LINE_LENGTH, f"{heading} {number}: {width} columns with the longest names: {line!r}")
                 used.update(c for c in line if c in PLACEHOLDERS)
             lines += [f"{heading} {number}"] + block
     check(used == set(PLACEHOLDERS), "unused: " + "".join(sorted(set(PLACEHOLDERS) - used)))

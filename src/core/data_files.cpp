@@ -1,6 +1,7 @@
 #include "core/data_files.hpp"
 
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 
 namespace bolanova {
 
@@ -27,7 +28,7 @@ bool ReadNameFile(Game& game, NameLists& names, std::string& error) {
     error = DiskName(name) + ": No such file or directory";
     return false;
   }
-  ReadResult file = game.files.ReadLines(path);
+  TextLines file = ReadTextLines(game.files, path);
   if (!file.ok) {
     error = path + ": " + file.error;
     return false;
@@ -43,6 +44,10 @@ bool ReadNameFile(Game& game, NameLists& names, std::string& error) {
     names.surnames[k] = line(static_cast<std::size_t>(kNamesPerList + k));
   }
   return true;
+}
+
+std::string LackingNotice(std::string_view fileName) {
+  return std::string(fileName) + std::string(": caracteres fora do código 850 trocados por ?"_cp);
 }
 
 Text<kPlayerNameLength> DrawPlayerName(Game& game, const NameLists& names) {

@@ -34,6 +34,10 @@ std::string FindDataFile(Game& game, std::string_view cp850Name);
 // cannot be read; missing lines read as empty names.
 bool ReadNameFile(Game& game, NameLists& names, std::string& error);
 
+// Said once when a file written in UTF-8 held characters that code page 850
+// lacks (they read as '?'): the file's name and what became of them.
+std::string LackingNotice(std::string_view cp850FileName);
+
 // First name, a blank and surname (the first name alone when the surname is
 // empty), cut to 40 characters. Draws the first-name number, then the
 // surname number.

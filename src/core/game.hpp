@@ -90,6 +90,9 @@ struct Game {
   FileSystem& files;
   Settings settings;
   Actions actions;
+  // The commentary has said that its file held characters the game cannot
+  // show: it says so once a run.
+  bool commentaryLackingTold = false;
 };
 
 // The program ends normally (the quit screen) with this status.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/console.hpp"
+#include "core/data_files.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 
 namespace bolanova {
 
@@ -13,33 +15,145 @@ constexpr int kFirstCareerClub = 11;
 constexpr int kCareerClubs = 4;
 constexpr int kCodeColumn = 28;
 
-std::string ReadLineOrEmpty(const ReadResult& file, std::size_t n, std::size_t max) {
-  if (n > file.lines.size()) return {};
-  std::string s = file.lines[n - 1];
+constexpr int kReasonColour = 4;
+constexpr int kNoticeColour = 14;
+constexpr int kReasonRow = 2;
+constexpr std::string_view kTeamFilePrefix = "equipas.";
+
+std::string ReadLineOrEmpty(const std::vector<std::string>& lines, std::size_t n, std::size_t max) {
+  if (n > lines.size()) return {};
+  std::string s = lines[n - 1];
   if (s.size() > max) s.resize(max);
   return s;
 }
 
-ReadResult ReadDataFile(Game& game, const std::string& path) {
-  ReadResult file = game.files.ReadLines(path);
+TextLines ReadDataFile(Game& game, const std::string& path) {
+  TextLines file = ReadTextLines(game.files, path);
   if (!file.ok) throw FatalError{path + ": " + file.error};
   return file;
 }
 
+// How many of lines first..last hold something.
+int FilledLines(const std::vector<std::string>& lines, std::size_t first, std::size_t last) {
+  int n = 0;
+  for (std::size_t k = first; k <= last && k <= lines.size(); ++k)
+    if (!lines[k - 1].empty()) ++n;
+  return n;
+}
+
+std::string Number(int n) { return std::to_string(n); }
+
+// A data set as the nationality list shows it: its two listing texts, and
+// what keeps it from serving (a game needs 14 named clubs and 80 first
+// names; surnames may be missing) or which of its files lost characters.
+struct DataSetCheck {
+  std::string listing;  // code page 850
+  std::string problem;  // "" when the data set serves
+  std::vector<std::string> notices;
+};
+
+DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPath) {
+  DataSetCheck check;
+  const std::string teamName = TeamFileName(code);
+  const std::string nameName = NameFileName(code);
+  if (teamPath.empty()) teamPath = FindDataFile(game, teamName);
+  if (teamPath.empty()) {
+    check.problem = teamName + std::string(" em falta"_cp);
+    return check;
+  }
+  const TextLines team = ReadTextLines(game.files, teamPath);
+  if (!team.ok) {
+    check.problem = Utf8ToCp850(teamPath + ": " + team.error);
+    return check;
+  }
+  check.listing =
+      ReadLineOrEmpty(team.lines, 1, kLongNameLength) + " (" + ReadLineOrEmpty(team.lines, 2, kLongNameLength) + ")";
+  if (team.lacking) check.notices.push_back(LackingNotice(teamName));
+  if (code.size() > kDataSetLength) {
+    check.problem = std::string("o código tem mais de 3 letras"_cp);
+    return check;
+  }
+  const int clubs = FilledLines(team.lines, 3, 2 + kLeagueClubs);
+  if (clubs < kLeagueClubs) {
+    check.problem = teamName + " tem " + Number(clubs) + " clubes de " + Number(kLeagueClubs);
+    return check;
+  }
+  const std::string namePath = FindDataFile(game, nameName);
+  if (namePath.empty()) {
+    check.problem = nameName + " em falta";
+    return check;
+  }
+  const TextLines names = ReadTextLines(game.files, namePath);
+  if (!names.ok) {
+    check.problem = Utf8ToCp850(namePath + ": " + names.error);
+    return check;
+  }
+  if (names.lacking) check.notices.push_back(LackingNotice(nameName));
+  const int firstNames = FilledLines(names.lines, 1, kNamesPerList);
+  if (firstNames < kNamesPerList)
+    check.problem = nameName + " tem " + Number(firstNames) + " nomes de " + Number(kNamesPerList);
+  return check;
+}
+
+struct ListedSet {
+  std::string code;  // code page 850
+  std::string path;  // the TeamFile listed
+};
+
+std::string Lowered(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 // The TeamFiles to list: those of the current directory, then those of the
-// game's data directory that the current directory does not have.
-std::vector<std::string> ListedTeamFiles(Game& game) {
-  std::vector<std::string> paths;
+// game's data directory that the current directory does not have; sorted by
+// their codes, whatever order the directories give.
+std::vector<ListedSet> ListedTeamFiles(Game& game) {
+  std::vector<ListedSet> sets;
   std::vector<std::string> names = game.files.List(".", "equipas.*");
-  for (const auto& n : names) paths.push_back(n);
+  for (const auto& n : names) sets.push_back({Utf8ToCp850(n.substr(kTeamFilePrefix.size())), n});
   if (!game.settings.dataDir.empty()) {
     for (const auto& n : game.files.List(game.settings.dataDir, "equipas.*")) {
       if (std::find(names.begin(), names.end(), n) != names.end()) continue;
       names.push_back(n);
-      paths.push_back(JoinPath(game.settings.dataDir, n));
+      sets.push_back({Utf8ToCp850(n.substr(kTeamFilePrefix.size())), JoinPath(game.settings.dataDir, n)});
     }
   }
-  return paths;
+  std::stable_sort(sets.begin(), sets.end(), [](const ListedSet& a, const ListedSet& b) {
+    const std::string la = Lowered(a.code), lb = Lowered(b.code);
+    return la != lb ? la < lb : a.code < b.code;
+  });
+  return sets;
+}
+
+// The rows a text written from column 1 takes, with the line end after it.
+int RowsOf(std::size_t length) {
+  return length == 0 ? 1 : static_cast<int>((length + kScreenColumns - 1) / kScreenColumns);
+}
+
+// Writes one entry of the list, its problem in red after it, each notice on
+// a row of its own; false, writing nothing, when it would scroll the screen.
+bool WriteListEntry(Game& game, const DataSetCheck& check) {
+  const std::string problem =
+      check.problem.empty() ? std::string() : (check.listing.empty() ? "" : " ") + check.problem;
+  int rows = RowsOf(check.listing.size() + problem.size());
+  for (const auto& notice : check.notices) rows += RowsOf(notice.size());
+  // The list ends where the screen does: an entry that would scroll would
+  // take the title, and the code typed after it, off row 1.
+  if (game.screen.CursorRow() + rows > kScreenRows) return false;
+  Write(game, check.listing);
+  SetForeground(game, kReasonColour);
+  Write(game, problem);
+  SetNormalColour(game);
+  WriteLine(game);
+  for (const auto& notice : check.notices) {
+    SetForeground(game, kNoticeColour);
+    Write(game, notice);
+    SetNormalColour(game);
+    WriteLine(game);
+  }
+  return true;
 }
 
 }  // namespace
@@ -47,6 +161,7 @@ std::vector<std::string> ListedTeamFiles(Game& game) {
 int SeasonYearFor(const Date& date) { return date.month >= 8 ? date.year : date.year - 1; }
 
 void ChooseNationality(Game& game) {
+  std::string reason;  // why the code typed last cannot serve
   for (;;) {
     ClearScreen(game);
     SetHighlightColour(game);
@@ -55,18 +170,13 @@ void ChooseNationality(Game& game) {
     WriteLine(game);
     WriteLine(game, "Disponíveis: "_cp);
     WriteLine(game);
-    for (const auto& path : ListedTeamFiles(game)) {
-      // A TeamFile that cannot be read is listed with the reason: it is
-      // only shown here, and the other data sets can still be chosen.
-      ReadResult file = game.files.ReadLines(path);
-      const std::string listing =
-          file.ok ? ReadLineOrEmpty(file, 1, kLongNameLength) + " (" + ReadLineOrEmpty(file, 2, kLongNameLength) + ")"
-                  : Utf8ToCp850(path + ": " + file.error);
-      // The list ends where the screen does: a listing that would scroll
-      // would take the title, and the code typed after it, off row 1.
-      const int lastRow = game.screen.CursorRow() + static_cast<int>(listing.size()) / kScreenColumns;
-      if (lastRow >= kScreenRows) break;
-      WriteLine(game, listing);
+    for (const ListedSet& set : ListedTeamFiles(game))
+      if (!WriteListEntry(game, CheckDataSet(game, set.code, set.path))) break;
+    if (!reason.empty()) {
+      if (reason.size() >= kScreenColumns) reason.resize(kScreenColumns - 1);
+      SetForeground(game, kReasonColour);
+      WriteAt(game, 1, kReasonRow, reason);
+      SetNormalColour(game);
     }
     GotoXY(game, kCodeColumn, 1);
     std::string code = ReadLine(game, kLongNameLength);
@@ -75,16 +185,19 @@ void ChooseNationality(Game& game) {
     auto bothFound = [&](std::string_view s) {
       return !FindDataFile(game, NameFileName(s)).empty() && !FindDataFile(game, TeamFileName(s)).empty();
     };
-    if (bothFound(set)) return;
     // File names here tell capitals from small letters; a code typed in
     // capitals ("PT") still finds "equipas.pt".
-    std::string lower = set;
-    for (char& c : lower)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (lower != set && bothFound(lower)) {
-      game.state.dataSet = lower;
-      return;
+    const std::string lower = Lowered(set);
+    if (!bothFound(set) && lower != set && !FindDataFile(game, TeamFileName(lower)).empty()) game.state.dataSet = lower;
+    const std::string chosen = game.state.dataSet.str();
+    // An empty line (Enter pressed by mistake) only asks again; any other
+    // code that cannot serve says why.
+    if (chosen.empty() && !bothFound(chosen)) {
+      reason.clear();
+      continue;
     }
+    reason = CheckDataSet(game, chosen, "").problem;
+    if (reason.empty()) return;
   }
 }
 
@@ -113,9 +226,9 @@ void NewGame(Game& game) {
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
   if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": No such file or directory"};
-  ReadResult teamFile = ReadDataFile(game, teamPath);
+  TextLines teamFile = ReadDataFile(game, teamPath);
   for (int k = 1; k <= kLeagueClubs; ++k)
-    s.teams[k].name = ReadLineOrEmpty(teamFile, static_cast<std::size_t>(k + 2), kClubNameLength);
+    s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);
 
   s.seasonYear = SeasonYearFor(game.clock.Today());
   s.seasonCount = 1;

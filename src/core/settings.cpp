@@ -1,7 +1,7 @@
 #include "core/game.hpp"
 
 #ifndef BOLANOVA_AUTHOR
-#define BOLANOVA_AUTHOR "a equipa do Bolanova"
+#define BOLANOVA_AUTHOR "Equipa Bolanova"
 #endif
 #ifndef BOLANOVA_WEBSITE
 #define BOLANOVA_WEBSITE "bolanova.example.org"

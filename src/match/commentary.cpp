@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/console.hpp"
+#include "core/data_files.hpp"
 #include "match/commentary_file.hpp"
 #include "match/starting_list.hpp"
 
@@ -13,6 +14,9 @@ constexpr int kFirstCommentaryRow = 9;
 constexpr int kClearedFirstRow = 7;
 constexpr int kClearedLastRow = 16;
 constexpr int kAwayColour = 14;
+// Where the commentary says, once a run, that its file held characters the
+// game cannot show; the row is cleared with the others.
+constexpr int kNoticeRow = kClearedLastRow;
 constexpr int kBeforeLine = 20;
 constexpr int kAfterLine = 60;
 constexpr int kAfterCommentary = 90;
@@ -83,7 +87,9 @@ class Commentator {
  private:
   void Put(std::string_view text) {
     for (char c : text) {
-      if (game_.screen.CursorRow() > kClearedLastRow) return;
+      const Screen& screen = game_.screen;
+      if (screen.CursorRow() > kClearedLastRow || (screen.CursorRow() == kClearedLastRow && screen.WrapPending()))
+        return;
       game_.screen.WriteChar(static_cast<unsigned char>(c));
     }
   }
@@ -133,7 +139,14 @@ bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int def
   CommentaryLines lines;
   Commentator commentator(game, shooter, state.teams[static_cast<std::size_t>(shootingClub)],
                           state.teams[static_cast<std::size_t>(defendingClub)]);
-  if (!ReadCommentary(game, goal == 1, lines, error)) return false;
+  bool lacking = false;
+  if (!ReadCommentary(game, goal == 1, lines, error, &lacking)) return false;
+  if (lacking && !game.commentaryLackingTold) {
+    game.commentaryLackingTold = true;
+    std::string notice = LackingNotice(kCommentaryFileName);
+    if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
+    WriteAt(game, 1, kNoticeRow, notice);
+  }
   if (homeSide == 0) SetForeground(game, kAwayColour);
   for (int l = 1; l <= kCommentaryLines; ++l) {
     WaitHundredths(game, kBeforeLine);

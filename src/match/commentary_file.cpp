@@ -2,6 +2,7 @@
 
 #include "core/data_files.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 
 namespace bolanova {
 
@@ -47,17 +48,18 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
   return out;
 }
 
-bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error) {
+bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
   if (path.empty()) {
     error = std::string(kCommentaryFileName) + ": No such file or directory";
     return false;
   }
-  ReadResult file = game.files.ReadLines(path);
+  TextLines file = ReadTextLines(game.files, path);
   if (!file.ok) {
     error = Utf8ToCp850(path + ": " + file.error);
     return false;
   }
+  if (lacking != nullptr) *lacking = file.lacking;
   const std::vector<std::string>& lines = file.lines;
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;

@@ -32,7 +32,8 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
 // Opens the CommentaryFile (looked for as every data file is), draws the
 // block for a goal (1..N) or a miss (N+1..2N) and reads it. false, with an
 // error (code page 850) naming the file, when it cannot be found or read or its count line
-// is not a number.
-bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error);
+// is not a number. *lacking tells whether the file, written in UTF-8, held
+// characters that code page 850 lacks.
+bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error, bool* lacking = nullptr);
 
 }  // namespace bolanova

@@ -10,6 +10,7 @@ void Screen::Clear() {
   cells_.fill(Cell{' ', colour_});
   column_ = 1;
   row_ = 1;
+  pendingWrap_ = false;
 }
 
 void Screen::GotoXY(int column, int row) {
@@ -17,6 +18,7 @@ void Screen::GotoXY(int column, int row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
   column_ = column;
   row_ = row;
+  pendingWrap_ = false;
 }
 
 void Screen::ScrollUp() {
@@ -26,6 +28,7 @@ void Screen::ScrollUp() {
 
 void Screen::NewLine() {
   column_ = 1;
+  pendingWrap_ = false;
   if (row_ == kScreenRows)
     ScrollUp();
   else
@@ -35,15 +38,20 @@ void Screen::NewLine() {
 void Screen::WriteChar(unsigned char ch) {
   if (ch == '\r') {
     column_ = 1;
+    pendingWrap_ = false;
     return;
   }
   if (ch == '\n') {
     NewLine();
     return;
   }
+  // Writing the last column leaves the cursor there; only the next character
+  // moves it on, so a text that fills its row exactly, followed by a line
+  // end, takes one row and not two.
+  if (pendingWrap_) NewLine();
   cells_[Index(column_, row_)] = Cell{ch, colour_};
   if (column_ == kScreenColumns)
-    NewLine();
+    pendingWrap_ = true;
   else
     ++column_;
 }
@@ -53,6 +61,8 @@ void Screen::Write(std::string_view cp850) {
 }
 
 void Screen::ClearToEndOfLine() {
+  // A full row has nothing after its cursor.
+  if (pendingWrap_) return;
   for (int c = column_; c <= kScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', colour_};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game's 80 x 25 text screen: a code page 850 character and a foreground
 // colour per cell on a black background, a cursor and the current colour.
-// Writing wraps at column 80 and scrolls at the bottom, as a PC text screen
-// does. Tests read it cell by cell; the terminal backend presents it.
+// Writing wraps at column 80 and scrolls at the bottom, as a terminal does:
+// after the 80th column the cursor waits there, and the next character (not
+// a line end) starts the next row. Tests read it cell by cell; the terminal backend presents it.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +36,11 @@ class Screen {
   void SetColour(std::uint8_t colour) { colour_ = static_cast<std::uint8_t>(colour & 0x0F); }
   std::uint8_t Colour() const { return colour_; }
 
+  // While a wrap is pending the cursor stands on column 80 of the full row.
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }
+  // The cursor waits on column 80: the next character goes to the next row.
+  bool WrapPending() const { return pendingWrap_; }
   void ShowCursor(bool visible) { cursorVisible_ = visible; }
   bool CursorVisible() const { return cursorVisible_; }
 
@@ -60,6 +64,7 @@ class Screen {
   int row_ = 1;
   std::uint8_t colour_ = 7;
   bool cursorVisible_ = false;
+  bool pendingWrap_ = false;
 };
 
 }  // namespace bolanova

@@ -4,6 +4,7 @@
 #include "core/data_files.hpp"
 #include "core/title.hpp"
 #include "platform/cp850.hpp"
+#include "platform/text_file.hpp"
 #include "savegame/prompts.hpp"
 #include "savegame/save_file.hpp"
 
@@ -11,6 +12,7 @@ namespace bolanova {
 
 namespace {
 constexpr int kErrorColour = 12;
+constexpr int kNoticeColour = 14;
 
 std::vector<std::string> SaveDirectories(const Game& game) {
   std::vector<std::string> dirs{"."};
@@ -24,6 +26,16 @@ void ShowReadError(Game& game, const std::string& path, const std::string& error
   WriteLine(game);
   SetForeground(game, kErrorColour);
   WriteLine(game, Utf8ToCp850(path + ": " + error));
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+
+// The game is loaded; a name in it shows '?' where the file held a
+// character the game cannot show.
+void ShowLackingNotice(Game& game, const std::string& fileName) {
+  WriteLine(game);
+  SetForeground(game, kNoticeColour);
+  WriteLine(game, LackingNotice(fileName));
   SetNormalColour(game);
   WaitForEnter(game);
 }
@@ -45,12 +57,15 @@ void LoadGame(Game& game) {
     // the search path.
     const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));
     if (path.empty()) continue;
-    const ReadResult file = game.files.ReadLines(path);
+    // A saved game touched in an editor may come back in UTF-8: it loads
+    // the same, and is written in code page 850 again at the next save.
+    const TextLines file = ReadTextLines(game.files, path);
     if (!file.ok) {
       ShowReadError(game, path, file.error);
       continue;
     }
     if (!ParseSaveFile(file.lines, game.state)) QuitGame(game, true);
+    if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
     return;
   }
 }

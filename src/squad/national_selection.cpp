@@ -43,6 +43,8 @@ constexpr int kAgeColumn = 50;
 constexpr int kStrengthColumn = 55;
 constexpr int kSeasonGoalsColumn = 60;
 constexpr int kTotalGoalsColumn = 65;
+// A name is cut one cell before the club, as on the squad screen.
+constexpr std::size_t kNameWidth = kClubColumn - kNameColumn - 1;
 constexpr int kUserClubColour = 14;   // yellow
 constexpr int kOtherClubColour = 11;  // light cyan
 
@@ -59,7 +61,7 @@ void ShowEntry(Game& game, const SelectionEntry& e, int entry, std::string_view 
   const char position = empty ? PositionOfSlot(entry) : e.position;
   WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&position, 1));
   if (empty) return;
-  WriteCell(game, kNameColumn, row, kNameColour, e.name.view());
+  WriteCell(game, kNameColumn, row, kNameColour, e.name.view().substr(0, kNameWidth));
   WriteCell(game, kClubColumn, row, e.clubName.view() == userClub ? kUserClubColour : kOtherClubColour,
             e.clubName.view());
   WriteCell(game, kAgeColumn, row, AgeColour(e.age), e.age);

@@ -39,6 +39,9 @@ constexpr int kOfferPositionColumn = 1;
 constexpr int kOfferNameColumn = 4;
 constexpr int kOfferAgeColumn = 30;
 constexpr int kOfferStrengthColumn = 35;
+// A name is cut one cell before the next column, as on the squad screen, so
+// a long one never runs under the numbers.
+constexpr std::size_t kOfferNameWidth = kOfferAgeColumn - kOfferNameColumn - 1;
 
 // The swap screen.
 constexpr int kFirstSlotRow = 5;
@@ -51,6 +54,7 @@ constexpr int kStrengthColumn = 40;
 constexpr int kSeasonGoalsColumn = 45;
 constexpr int kTotalGoalsColumn = 50;
 constexpr int kMarkColumn = 55;
+constexpr std::size_t kNameWidth = kAgeColumn - kNameColumn - 1;
 constexpr int kOutsideGroupColour = 4;  // red
 // The prompt follows the list after two line breaks; the last row ends one
 // row lower when it carries a line-up mark.
@@ -99,7 +103,7 @@ bool ShowOffer(Game& game) {
   WriteAt(game, kOfferAgeColumn, kHeadRow, "Id");
   WriteAt(game, kOfferStrengthColumn, kHeadRow, "For");
   WriteCell(game, kOfferPositionColumn, kCandidateRow, kPositionColour, std::string_view(&c.position, 1));
-  WriteCell(game, kOfferNameColumn, kCandidateRow, kNameColour, c.name.view());
+  WriteCell(game, kOfferNameColumn, kCandidateRow, kNameColour, c.name.view().substr(0, kOfferNameWidth));
   WriteCell(game, kOfferAgeColumn, kCandidateRow, AgeColour(c.age), c.age);
   WriteCell(game, kOfferStrengthColumn, kCandidateRow, StrengthColour(c.strength), c.strength);
   SetNormalColour(game);
@@ -131,7 +135,7 @@ void DrawSwapList(Game& game, const Team& team, const PositionGroup* group) {
     const bool inGroup = group != nullptr && group->firstSlot <= j && j <= group->lastSlot;
     WriteCell(game, kDashColumn, row, inGroup ? kHighlightColour : kOutsideGroupColour, "-");
     WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&p.position, 1));
-    WriteCell(game, kNameColumn, row, kNameColour, p.name.view());
+    WriteCell(game, kNameColumn, row, kNameColour, p.name.view().substr(0, kNameWidth));
     WriteCell(game, kAgeColumn, row, AgeColour(p.age), p.age);
     WriteCell(game, kStrengthColumn, row, StrengthColour(p.strength), p.strength);
     WriteCell(game, kSeasonGoalsColumn, row, kSeasonGoalsColour, p.seasonGoals);

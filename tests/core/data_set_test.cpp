@@ -24,6 +24,7 @@ constexpr std::size_t kClubNameLength = 16;
 constexpr std::size_t kNames = 80;
 constexpr std::size_t kCommentaryLineLength = 80;
 constexpr std::size_t kBlockLines = 6;
+constexpr std::size_t kScreenColumnsForCommentary = 80;
 constexpr int kMinimumBlocks = 10;
 const std::string kPlaceholders = "#$%&*+/()=¨"_cp;
 
@@ -174,6 +175,56 @@ TEST(DataSet, CommentaryFileHoldsItsCountOfGoalAndMissBlocks) {
   }
   for (char p : kPlaceholders)
     EXPECT_TRUE(used.count(p)) << "placeholder " << Cp850ToUtf8(std::string(1, p)) << " never used";
+}
+
+// The longest club name and the longest player name that a nationality's
+// files can give (first name, a blank, surname, cut to 40).
+struct LongestNames {
+  std::string club;
+  std::string player;
+};
+
+LongestNames LongestOf(const std::string& team) {
+  const std::vector<std::string> clubs = ReadDataFile(team);
+  const std::vector<std::string> names = ReadDataFile("nomes." + team.substr(std::string("equipas.").size()));
+  LongestNames out;
+  for (std::size_t k = 2; k < clubs.size() && k < kTeamFileLines; ++k)
+    if (clubs[k].size() > out.club.size()) out.club = clubs[k].substr(0, kClubNameLength);
+  std::string first, last;
+  for (std::size_t k = 0; k < kNames && k < names.size(); ++k)
+    if (names[k].size() > first.size()) first = names[k];
+  for (std::size_t k = kNames; k < 2 * kNames && k < names.size(); ++k)
+    if (names[k].size() > last.size()) last = names[k];
+  out.player = (last.empty() ? first : first + " " + last).substr(0, 40);
+  return out;
+}
+
+// A commentary line is written inline, names and all, from column 1: with the
+// longest names of any bundled nationality in every placeholder it must still
+// fit its row, or its end wraps onto the next line and is written over.
+TEST(DataSet, EveryCommentaryLineFitsItsRowWithTheLongestNames) {
+  const Commentary commentary = ParseCommentary(ReadDataFile("comments.bnv"));
+  ASSERT_FALSE(commentary.blocks.empty());
+  const std::string clubSigns = "+¨"_cp;
+  for (const std::string& team : TeamFiles()) {
+    const LongestNames longest = LongestOf(team);
+    SCOPED_TRACE(team + ": " + Cp850ToUtf8(longest.club) + ", " + Cp850ToUtf8(longest.player));
+    ASSERT_FALSE(longest.club.empty());
+    ASSERT_FALSE(longest.player.empty());
+    for (const auto& block : commentary.blocks)
+      for (std::size_t l = 1; l < kBlockLines; ++l) {
+        std::string drawn;
+        for (char c : block[l].substr(0, kCommentaryLineLength)) {
+          if (clubSigns.find(c) != std::string::npos)
+            drawn += longest.club;
+          else if (kPlaceholders.find(c) != std::string::npos)
+            drawn += longest.player;
+          else
+            drawn += c;
+        }
+        EXPECT_LE(drawn.size(), kScreenColumnsForCommentary) << Cp850ToUtf8(drawn);
+      }
+  }
 }
 
 TEST(DataSet, CommentaryParserFindsAShortFile) {

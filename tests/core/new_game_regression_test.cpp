@@ -40,8 +40,8 @@ TEST_P(NationalityListing, NeverScrollsTheTitleAway) {
   for (int k = 0; k < c.files; ++k) {
     const std::string code(1, static_cast<char>('a' + k));
     t.files.AddLines("equipas." + code, DataSet(std::string(c.length, 'A'), std::string(c.length, 'B')));
+    t.files.AddLines("nomes." + code, std::vector<std::string>(160, "Nome"));
   }
-  t.files.AddLines("nomes.a", std::vector<std::string>(160, "Nome"));
   t.keys.Line("a");
   t.Run(ChooseNationality);
 
@@ -49,7 +49,7 @@ TEST_P(NationalityListing, NeverScrollsTheTitleAway) {
   EXPECT_EQ(t.ColourAt(1, 1), 14);
   EXPECT_EQ(t.Row(3), "Disponíveis:");
   const std::string listing = std::string(c.length, 'A') + " (" + std::string(c.length, 'B') + ")";
-  const int rows = static_cast<int>(listing.size()) / 80 + 1;
+  const int rows = static_cast<int>(listing.size() + 79) / 80;
   for (int k = 0; k < c.shown; ++k) {
     const int first = 5 + k * rows;
     EXPECT_EQ(t.Row(first), listing.substr(0, 80)) << "listing " << k + 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "support/test_game.hpp"
@@ -144,24 +145,102 @@ TEST(SeasonYear, TurnsOnTheFirstOfAugust) {
   EXPECT_EQ(SeasonYearFor({2030, 12, 31}), 2030);
 }
 
-TEST_F(NewGameTest, LongClubNamesAreCutAndMissingLinesAreEmpty) {
-  t.files.AddLines("equipas.pt", {"Portugal", "Liga", "Sporting Clube da Ribeira Alta", "Curto"});
+TEST_F(NewGameTest, LongClubNamesAreCutTo16) {
+  std::vector<std::string> lines = TeamLines("Portugal", "Liga", "Clube");
+  lines[2] = "Sporting Clube da Ribeira Alta";
+  t.files.AddLines("equipas.pt", lines);
   t.keys.Line("pt");
   t.Run(NewGame);
   EXPECT_EQ(t.game.state.teams[1].name, "Sporting Clube d");
-  EXPECT_EQ(t.game.state.teams[2].name, "Curto");
-  EXPECT_EQ(t.game.state.teams[3].name, "");
+  EXPECT_EQ(t.game.state.teams[2].name, "Clube 2");
 }
 
-TEST_F(NewGameTest, AnUnreadableDataFileEndsWithAnErrorNamingIt) {
-  t.files.failReads["nomes.pt"] = "Permission denied";
-  t.keys.Line("pt");
-  try {
-    NewGame(t.game);
-    FAIL() << "expected an error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "nomes.pt: Permission denied");
+// A data set that cannot serve is listed with its reason in red after its
+// listing texts; typing its code shows the reason on row 2 and asks again.
+TEST(DataSetReasons, ADataSetThatCannotServeSaysWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> team;
+    std::optional<std::vector<std::string>> names;  // none: no NameFile
+    const char* unreadable;                         // a file that cannot be read
+    std::string reason;
+  };
+  std::vector<std::string> fourLines{"Xis", "Liga", "Um", "Dois"};
+  std::vector<std::string> twentyNames(20, "Nome");
+  std::vector<std::string> gap = NameLines();
+  gap[40] = "";
+  std::vector<std::string> clubGap = TeamLines("Xis", "Liga", "Clube");
+  clubGap[9] = "";
+  const Case cases[] = {
+      {"no NameFile", TeamLines("Xis", "Liga", "Clube"), std::nullopt, nullptr, "nomes.xx em falta"},
+      {"a TeamFile of 4 lines", fourLines, NameLines(), nullptr, "equipas.xx tem 2 clubes de 14"},
+      {"a club line empty", clubGap, NameLines(), nullptr, "equipas.xx tem 13 clubes de 14"},
+      {"20 first names", TeamLines("Xis", "Liga", "Clube"), twentyNames, nullptr, "nomes.xx tem 20 nomes de 80"},
+      {"a first name missing", TeamLines("Xis", "Liga", "Clube"), gap, nullptr, "nomes.xx tem 79 nomes de 80"},
+      {"an unreadable NameFile", TeamLines("Xis", "Liga", "Clube"), NameLines(), "nomes.xx",
+       "nomes.xx: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+    t.files.AddLines("nomes.pt", NameLines());
+    t.files.AddLines("equipas.xx", c.team);
+    if (c.names) t.files.AddLines("nomes.xx", *c.names);
+    if (c.unreadable != nullptr) t.files.failReads[c.unreadable] = "Permission denied";
+    t.keys.Line("xx");
+    t.RunUntilWaiting(ChooseNationality);
+    const std::string listing = c.team[0] + " (" + c.team[1] + ")";
+    EXPECT_EQ(t.Row(5), "Portugal (Liga Jovem)") << c.name;
+    EXPECT_EQ(t.Row(6), listing + " " + c.reason) << c.name;
+    EXPECT_EQ(t.ColourAt(1, 6), 15) << c.name;
+    EXPECT_EQ(t.ColourAt(static_cast<int>(listing.size()) + 2, 6), 4) << c.name;
+    EXPECT_EQ(t.Row(2), c.reason) << c.name;
+    EXPECT_EQ(t.ColourAt(1, 2), 4) << c.name;
+    EXPECT_EQ(t.screen.CursorColumn(), 28) << c.name;
+    EXPECT_EQ(t.screen.CursorRow(), 1) << c.name;
   }
+}
+
+TEST(DataSetReasons, MissingSurnamesStillServe) {
+  TestGame t;
+  std::vector<std::string> names = NameLines(false);
+  names.resize(80);
+  t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+  t.files.AddLines("nomes.pt", names);
+  t.keys.Line("pt");
+  t.Run(NewGame);
+  EXPECT_EQ(t.Row(5), "Portugal (Liga Jovem)");
+  EXPECT_EQ(t.game.state.dataSet, "pt");
+  EXPECT_EQ(t.game.state.teams[1].players[1].name.view().find(' '), std::string_view::npos);
+}
+
+TEST(DataSetReasons, AnUnknownCodeSaysItsTeamFileIsMissingAndAnEmptyOneSaysNothing) {
+  TestGame t;
+  t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+  t.files.AddLines("nomes.pt", NameLines());
+  t.keys.Line("zz");
+  t.RunUntilWaiting(ChooseNationality);
+  EXPECT_EQ(t.Row(2), "equipas.zz em falta");
+  TestGame u;
+  u.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+  u.keys.Line("zz").Line("");
+  u.RunUntilWaiting(ChooseNationality);
+  EXPECT_EQ(u.Row(2), "");
+  EXPECT_EQ(u.keys.reads, 5);  // two lines read, it waits for a third
+}
+
+TEST(DataSetReasons, TheListIsSortedByCode) {
+  TestGame t;
+  for (const char* code : {"pt", "es", "ao", "br"}) {
+    t.files.AddLines(std::string("equipas.") + code, TeamLines(code, "Liga", "Clube"));
+    t.files.AddLines(std::string("nomes.") + code, NameLines());
+  }
+  t.keys.Line("br");
+  t.Run(ChooseNationality);
+  EXPECT_EQ(t.Row(5), "ao (Liga)");
+  EXPECT_EQ(t.Row(6), "br (Liga)");
+  EXPECT_EQ(t.Row(7), "es (Liga)");
+  EXPECT_EQ(t.Row(8), "pt (Liga)");
 }
 
 TEST(GenerateSquads, DrawsNameAgeStrengthInOrderAndClampsTheStrength) {

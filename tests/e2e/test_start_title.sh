@@ -9,7 +9,9 @@ wait_for "ENTER -> continuar"
 assert_row 10 "$(printf '%35s' '')Bolanova"
 assert_row 12 "$(printf '%34s' '')Versão 1.1"
 credit="$(row_trimmed 14)"
-[[ "$credit" == "Programado por "?* ]] || fail "row 14 is \"$credit\""
+# The author's name reads after "Programado por " ("Equipa Bolanova" unless
+# the build names another).
+[[ "$credit" == "Programado por ${BOLANOVA_AUTHOR:-Equipa Bolanova}" ]] || fail "row 14 is \"$credit\""
 expected_column=$((40 - ${#credit} / 2))
 [[ "$(row_start 14)" == "$expected_column" ]] || fail "row 14 starts at column $(row_start 14), expected $expected_column"
 assert_row 24 "ENTER -> continuar"

@@ -10,6 +10,7 @@
 #include "lineup/formations.hpp"
 #include "match/commentary_file.hpp"
 #include "match/match_test_support.hpp"
+#include "platform/cp850.hpp"
 
 namespace bolanova {
 namespace {
@@ -184,6 +185,36 @@ TEST(ShowCommentary, OnlyTheFirst80CharactersOfALineAreUsed) {
   ASSERT_TRUE(f.Show(1));
   EXPECT_EQ(f.ToldRow(9), std::string(80, 'x'));
   EXPECT_EQ(f.ToldRow(10), "segunda");
+}
+
+// A CommentaryFile written in UTF-8: its placeholder "¨" and its accents
+// read as code page 850, and 80 characters are 80 letters, not bytes.
+TEST(ShowCommentary, AFileInUtf8IsReadAsCodePage850) {
+  CommentaryFixture f;
+  std::string file = "Relato\n1\nGolo\nGolo do \xC2\xA8!\n" + std::string(79, 'x') + "\xC3\xA9z\n\n\n\nF\n";
+  f.g.t.files.Add("comments.bnv", file);
+  f.g.t.random.Expect(1, 0);
+  ASSERT_TRUE(f.Show(1)) << f.error;
+  EXPECT_EQ(f.ToldRow(9), "Golo do " + Cp850ToUtf8(f.g.game.state.teams[kDefending].name.view()) + "!");
+  EXPECT_EQ(f.ToldRow(10), std::string(79, 'x') + "é");
+  EXPECT_EQ(f.ToldRow(11), "");
+  EXPECT_EQ(f.ToldRow(16), "") << "nothing to tell";
+}
+
+// Characters code page 850 lacks show as '?'; the first commentary of the
+// run says which file held them, on row 16 while the lines are shown, and
+// the later ones say nothing more.
+TEST(ShowCommentary, CharactersCodePage850LacksAreSaidOnce) {
+  CommentaryFixture f;
+  f.g.t.files.Add("comments.bnv", "Relato\n1\nGolo\nGolo \xE2\x82\xAC\nb\nc\nd\ne\nF\n");
+  f.g.t.random.Expect(1, 0).Expect(1, 0);
+  ASSERT_TRUE(f.Show(1)) << f.error;
+  EXPECT_EQ(f.ToldRow(9), "Golo ?");
+  EXPECT_EQ(f.ToldRow(16), "comments.bnv: caracteres fora do código 850 trocados por ?");
+  EXPECT_EQ(f.g.Row(16), "") << "cleared with the commentary";
+  ASSERT_TRUE(f.Show(1));
+  EXPECT_EQ(f.ToldRow(9), "Golo ?");
+  EXPECT_EQ(f.ToldRow(16), "");
 }
 
 // ---------------------------------------------------------------------------

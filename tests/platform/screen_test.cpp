@@ -44,27 +44,82 @@ TEST(Screen, WriteWrapsAtColumnEighty) {
   EXPECT_EQ(s.CursorRow(), 4);
 }
 
-TEST(Screen, FillingColumnEightyMovesTheCursorToTheNextRow) {
-  Screen s;
-  s.GotoXY(1, 5);
-  s.Write(std::string(kScreenColumns, 'x'));
-  EXPECT_EQ(s.RowText(5), std::string(kScreenColumns, 'x'));
-  EXPECT_EQ(s.RowText(6), "");
-  EXPECT_EQ(s.CursorColumn(), 1);
-  EXPECT_EQ(s.CursorRow(), 6);
+// Writing column 80 leaves the cursor waiting on it, as a terminal does:
+// what comes next decides. A character wraps to the next row; a line end, a
+// carriage return or a move only does its own work.
+TEST(Screen, FillingColumnEightyLeavesTheWrapPending) {
+  struct Case {
+    const char* name;
+    void (*then)(Screen&);
+    std::string row5, row6, row7;
+    int column, row;
+  };
+  const std::string full(kScreenColumns, 'x');
+  const Case cases[] = {
+      {"nothing", [](Screen&) {}, full, "", "", kScreenColumns, 5},
+      {"a line end", [](Screen& s) { s.NewLine(); }, full, "", "", 1, 6},
+      {"a line end and text",
+       [](Screen& s) {
+         s.NewLine();
+         s.Write("ab");
+       },
+       full, "ab", "", 3, 6},
+      {"two line ends", [](Screen& s) { s.Write("\n\n"); }, full, "", "", 1, 7},
+      {"a character", [](Screen& s) { s.Write("ab"); }, full, "ab", "", 3, 6},
+      {"a carriage return", [](Screen& s) { s.Write("\rab"); }, "ab" + full.substr(2), "", "", 3, 5},
+      {"a move",
+       [](Screen& s) {
+         s.GotoXY(10, 7);
+         s.Write("ab");
+       },
+       full, "", "         ab", 12, 7},
+      {"a clear to the end", [](Screen& s) { s.ClearToEndOfLine(); }, full, "", "", kScreenColumns, 5},
+      {"a clear",
+       [](Screen& s) {
+         s.Clear();
+         s.Write("ab");
+       },
+       "", "", "", 3, 1},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.GotoXY(1, 5);
+    s.Write(full);
+    c.then(s);
+    EXPECT_EQ(s.RowText(5), c.row5) << c.name;
+    EXPECT_EQ(s.RowText(6), c.row6) << c.name;
+    EXPECT_EQ(s.RowText(7), c.row7) << c.name;
+    EXPECT_EQ(s.CursorColumn(), c.column) << c.name;
+    EXPECT_EQ(s.CursorRow(), c.row) << c.name;
+  }
 }
 
-TEST(Screen, WritingTheLastCellScrolls) {
+TEST(Screen, AnEightyCharacterLineTakesOneRow) {
+  Screen s;
+  s.GotoXY(1, 2);
+  s.Write(std::string(kScreenColumns, 'a'));
+  s.NewLine();
+  s.Write("b");
+  EXPECT_EQ(s.RowText(2), std::string(kScreenColumns, 'a'));
+  EXPECT_EQ(s.RowText(3), "b") << s.Dump();
+}
+
+TEST(Screen, WritingTheLastCellWaitsAndTheNextCharacterScrolls) {
   Screen s = NumberedRows();
   s.SetColour(12);
   s.GotoXY(kScreenColumns, kScreenRows);
   s.Write("Z");
+  EXPECT_EQ(s.TextAt(1, 1, 2), "01") << "the last cell alone does not scroll";
+  EXPECT_EQ(s.At(kScreenColumns, kScreenRows).ch, 'Z');
+  EXPECT_EQ(s.CursorColumn(), kScreenColumns);
+  EXPECT_EQ(s.CursorRow(), kScreenRows);
+  s.Write("Y");
   ExpectRowsMovedUpByOne(s);
   EXPECT_EQ(s.At(kScreenColumns, kScreenRows - 1).ch, 'Z');
   EXPECT_EQ(s.At(kScreenColumns, kScreenRows - 1).colour, 12);
   EXPECT_EQ(s.At(1, kScreenRows - 1).colour, 3) << "a scrolled row keeps its colours";
-  EXPECT_EQ(s.RowText(kScreenRows), "");
-  EXPECT_EQ(s.CursorColumn(), 1);
+  EXPECT_EQ(s.RowText(kScreenRows), "Y");
+  EXPECT_EQ(s.CursorColumn(), 2);
   EXPECT_EQ(s.CursorRow(), kScreenRows);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/main_menu.hpp"
+#include "platform/cp850.hpp"
 #include "savegame/bind.hpp"
 #include "savegame/sample_state.hpp"
 #include "savegame/save_file.hpp"
@@ -66,6 +67,42 @@ TEST_F(LoadGameTest, ReplacesTheStoredFieldsAndKeepsTheRest) {
   EXPECT_EQ(t.Row(18), "Nome do jogo gravado: liga");
   EXPECT_EQ(t.Row(1), "liga.sav");
   EXPECT_TRUE(StateWithoutAnswer('s') == AfterLoad(before, saved));
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+// A saved game that an editor wrote back in UTF-8 (LF, maybe a byte order
+// mark) loads as the code page 850 file did.
+TEST_F(LoadGameTest, ASaveTurnedUtf8LoadsTheSame) {
+  saved.managerName = std::string("Zé Conceição"_cp);
+  saved.teams[2].name = std::string("Águias do Sul"_cp);
+  saved.teams[2].players[5].name = std::string("Estêvão Guimarães"_cp);
+  std::string utf8;
+  for (const std::string& line : SaveFileLines(saved)) utf8 += Cp850ToUtf8(line) + "\n";
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    t.files.Add("liga.sav", bytes);
+    t.game.state.menuKey = 0;
+    const GameState before = t.game.state;
+    t.keys.Keys({'s'}).Line("liga");
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(StateWithoutAnswer('s') == AfterLoad(before, saved));
+    EXPECT_EQ(t.keys.Remaining(), 0u);
+  }
+}
+
+// A character that code page 850 lacks loads as '?', and the load says once
+// which file held it before the game goes on.
+TEST_F(LoadGameTest, ACharacterCodePage850LacksIsSaidOnce) {
+  saved.managerName = "Mister Lukasz";
+  std::string utf8;
+  for (const std::string& line : SaveFileLines(saved)) utf8 += Cp850ToUtf8(line) + "\n";
+  utf8.replace(utf8.find("Mister Lukasz"), 13, "Mister \xC5\x81ukasz");  // Łukasz
+  t.files.Add("liga.sav", utf8);
+  t.keys.Keys({'s'}).Line("liga").Enter();
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName.view(), "Mister ?ukasz");
+  EXPECT_EQ(t.Row(20), "liga.sav: caracteres fora do código 850 trocados por ?");
+  EXPECT_EQ(t.ColourAt(1, 20), kYellow);
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 

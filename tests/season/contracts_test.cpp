@@ -110,6 +110,16 @@ TEST_F(ContractScreen, DismissalMovesWithoutAsking) {
   EXPECT_EQ(t.game.state.menuKey, '6');
 }
 
+TEST_F(ContractScreen, ALineOfExactlyEightyCharactersLeavesNoEmptyRowUnderIt) {
+  t.game.state.userTeam = 3;
+  t.game.state.teams[3].name = "Lusitano FC";  // 11 characters: the line is 80 long
+  t.keys.Enter();
+  Offer(ContractOutcome::Dismissal, 12);
+  EXPECT_EQ(t.Row(2), "Devido ao mau campeonato que fez no Lusitano FC, a direcção decidiu dispensá-lo.");
+  EXPECT_EQ(t.Row(3), "O Clube 12 decidiu contratá-lo para a próxima época.");
+  EXPECT_EQ(t.Row(4), "");
+}
+
 TEST_F(ContractScreen, LongClubNameWrapsInsteadOfBeingOverwritten) {
   t.game.state.userTeam = 3;
   t.game.state.teams[3].name = "Desportivo Norte";  // 16 characters: the line is 85 long

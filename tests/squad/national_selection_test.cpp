@@ -237,6 +237,18 @@ TEST_F(SelectionTest, FilledEntryShowsThePlayersOwnLetter) {
   EXPECT_EQ(t.Row(18), "A");
 }
 
+// A 40-character name is cut one cell before the club's column, as on the
+// squad screen: "Alvoradense FC" stays whole after it.
+TEST_F(SelectionTest, ALongNameIsCutBeforeTheClub) {
+  const std::string forty = "Bartolomeu Fernandes Albuquerque Pereira";
+  Set(3, 1, 17, 99, forty);
+  state().teams[3].name = "Alvoradense FC";
+  Show('1');
+  EXPECT_EQ(t.TextAt(4, 5, 26), forty.substr(0, 25) + " ");
+  EXPECT_EQ(t.TextAt(30, 5, 15), "Alvoradense FC ");
+  EXPECT_EQ(t.TextAt(50, 5, 2), "17");
+}
+
 TEST_F(SelectionTest, SingleGoalkeeperLeavesTheSecondEntryEmpty) {
   for (int c = 1; c <= 14; ++c)
     for (int j = 1; j <= 16; ++j) Set(c, j, j <= 2 ? 15 : 13, 60);

@@ -285,6 +285,35 @@ TEST_F(ScoutingTest, SwapScreenListsTheSquadAndMarksTheGroup) {
   EXPECT_EQ(state().menuKey, ' ');
 }
 
+// A 40-character name (the cheat that renames a player gives one) is cut
+// one cell before the next column, as on the squad screen: the numbers
+// after it stay readable.
+TEST_F(ScoutingTest, LongNamesAreCutToTheirColumn) {
+  const std::string forty = "Bartolomeu Fernandes Albuquerque Pereira";
+  ASSERT_EQ(forty.size(), 40u);
+  userClub().players[4].name = forty;
+  userClub().players[4].age = 14;
+  userClub().players[4].strength = 42;
+  userClub().players[4].status = SelectionStatus::Starter;
+  ExpectCandidate(1, 1, 14, 3, 0, 0);
+  t.keys.Type("s0");
+  Scout();
+  EXPECT_EQ(t.Row(8), "4 - D  " + forty.substr(0, 26) + " 14   42   0    0    Titular");
+  EXPECT_EQ(t.TextAt(34, 8, 1), " ");
+}
+
+TEST_F(ScoutingTest, ALongCandidateNameIsCutBeforeHisAge) {
+  std::vector<std::string> lines = NameFileLines();
+  lines[0] = std::string(25, 'P');
+  lines[80] = std::string(14, 'S');
+  t.files.AddLines(kNameFile, lines);
+  ExpectCandidate(1, 1, 15, 3, 0, 0);
+  t.keys.Type("n");
+  Scout();
+  EXPECT_EQ(t.TextAt(4, 5, 26), std::string(25, 'P') + " ");
+  EXPECT_EQ(t.TextAt(30, 5, 2), "15");
+}
+
 TEST_F(ScoutingTest, PromptMovesDownWhenSlotSixteenIsMarked) {
   for (SelectionStatus mark : {SelectionStatus::Starter, SelectionStatus::Substitute}) {
     userClub().players[16].status = mark;

@@ -1,0 +1,67 @@
+#include "platform/text_file.hpp"
+
+#include <string_view>
+
+#include "platform/cp850.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+bool StartsWithByteOrderMark(const std::vector<std::string>& lines) {
+  return !lines.empty() && std::string_view(lines.front()).substr(0, kByteOrderMark.size()) == kByteOrderMark;
+}
+}  // namespace
+
+bool IsUtf8Text(const std::vector<std::string>& lines) {
+  if (StartsWithByteOrderMark(lines)) return true;
+  bool multiByte = false;
+  for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < line.size();) {
+      if (static_cast<unsigned char>(line[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      if (DecodeUtf8(line, i) == kMalformed) return false;
+      multiByte = true;
+    }
+  }
+  return multiByte;
+}
+
+Conversion ToCodePage850(std::vector<std::string>& lines) {
+  Conversion result;
+  if (!IsUtf8Text(lines)) return result;
+  result.utf8 = true;
+  if (StartsWithByteOrderMark(lines)) lines.front().erase(0, kByteOrderMark.size());
+  for (std::string& line : lines) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+      const char32_t cp = DecodeUtf8(line, i);
+      const int byte = cp == kMalformed ? -1 : UnicodeToCp850(cp);
+      if (byte < 0) result.lacking = true;
+      out.push_back(byte < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(byte)));
+    }
+    line = std::move(out);
+  }
+  return result;
+}
+
+TextLines ReadTextLines(FileSystem& files, const std::string& path) {
+  ReadResult file = files.ReadLines(path);
+  TextLines result;
+  result.ok = file.ok;
+  result.error = std::move(file.error);
+  result.lines = std::move(file.lines);
+  if (result.ok) {
+    const Conversion c = ToCodePage850(result.lines);
+    result.utf8 = c.utf8;
+    result.lacking = c.lacking;
+  }
+  return result;
+}
+
+}  // namespace bolanova

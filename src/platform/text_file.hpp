@@ -1,0 +1,42 @@
+#pragma once
+// The text files that people write for the game (the data sets, the
+// commentary, a saved game touched in an editor). A file written on a modern
+// system is UTF-8; the game's own files and older ones are code page 850.
+// Both are read here into code page 850, so that a name's limit counts its
+// letters, not its bytes.
+
+#include <string>
+#include <vector>
+
+#include "platform/files.hpp"
+
+namespace bolanova {
+
+struct TextLines {
+  bool ok = false;
+  std::string error;               // the system's error, when !ok
+  std::vector<std::string> lines;  // code page 850
+  bool utf8 = false;               // the file was UTF-8 and has been converted
+  bool lacking = false;            // some character had no code page 850 byte and became '?'
+};
+
+struct Conversion {
+  bool utf8 = false;
+  bool lacking = false;
+};
+
+// Whether the lines of a file are UTF-8: they begin with a byte order mark,
+// or they are valid UTF-8 throughout and hold at least one multi-byte
+// sequence. Anything else is code page 850 (plain ASCII reads alike).
+bool IsUtf8Text(const std::vector<std::string>& lines);
+
+// Turns UTF-8 lines into code page 850 in place (dropping a byte order mark
+// at the start); lines that are not UTF-8 are left as they are. A character
+// that code page 850 lacks, or a broken sequence after a byte order mark,
+// becomes '?'.
+Conversion ToCodePage850(std::vector<std::string>& lines);
+
+// ReadLines, then ToCodePage850.
+TextLines ReadTextLines(FileSystem& files, const std::string& path);
+
+}  // namespace bolanova
