@@ -2,11 +2,13 @@
 // the first entry it cannot read, with that line's number and a reason;
 // an accepted one yields, entry by entry, the keys the entries name, every
 // one a code the keyboard could send (0..999), and each key written back as
-// an entry reads as itself.
+// an entry reads as itself; at most one seed line, read as its number.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,8 @@ constexpr int kHighestCode = 999;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
   KeyScriptError error;
-  const auto keys = ParseKeyScript(lines, error);
+  std::optional<std::uint64_t> seed;
+  const auto keys = ParseKeyScript(lines, error, &seed);
   if (!keys) {
     FUZZ_CHECK(error.line >= 1 && error.line <= static_cast<int>(lines.size()) && !error.message.empty());
     const std::string& refused = lines[static_cast<std::size_t>(error.line - 1)];
@@ -38,8 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::size_t next = 0;
+  int seedLines = 0;
   for (const std::string& line : lines) {
     if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("seed ", 0) == 0) {
+      // The one seed line gives the seed: its digits, and nothing else.
+      ++seedLines;
+      FUZZ_CHECK(seed.has_value() && line.size() > 5 && line.find_first_not_of("0123456789", 5) == std::string::npos &&
+                 std::strtoull(line.c_str() + 5, nullptr, 10) == *seed);
+      continue;
+    }
     const std::size_t space = line.find(' ');
     const std::string word = line.substr(0, space);
     const std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
@@ -58,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   FUZZ_CHECK(next == keys->size());
+  FUZZ_CHECK(seedLines == (seed.has_value() ? 1 : 0));
   for (int k : *keys) {
     FUZZ_CHECK(k >= 0 && k <= kHighestCode);
     KeyScriptError e;

@@ -150,6 +150,9 @@ def keyscript():
     write("keyscript", "refused-key", b"key 1\nkey #1000\n")
     write("keyscript", "refused-word", b"line ok\r\nkeys 1\r\n")
     write("keyscript", "bad-utf8", b"text \xff\xfe\xc3\nkey \xc3\xa7\nline \xe2\x82\n")
+    write("keyscript", "recording", b"seed 4321987\nkey enter\nkey n\nline pt\ntext Z\xc3\xa9 Mx\n"
+          b"key backspace\ntext anel\nkey enter\nkey 3\n")
+    write("keyscript", "refused-seed", b"seed 1\nkey 1\nseed 18446744073709551616\n")
 
 
 newgame()

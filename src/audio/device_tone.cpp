@@ -6,11 +6,15 @@
 
 namespace bolanova {
 
-void DeviceTone::Sound(int frequency) {
-  // The frequency is stored first, so that a stream opened now starts with
-  // the tone already in it.
-  source_.SetFrequency(frequency);
-  if (frequency <= 0 || failed_) return;
+void DeviceTone::Sound(ToneSource::Event event, int frequency) {
+  const bool silence = event == ToneSource::Event::Stop || frequency <= 0;
+  // Before the first tone there is nothing to stop.
+  if (failed_ || (stream_ == nullptr && silence)) return;
+  // The event is posted first, so that a stream opened now starts with the
+  // tone already in it. A stop comes to the callback in its turn: the tone
+  // plays out its minimum there.
+  source_.Post(event, frequency);
+  if (silence) return;
   if (stream_ != nullptr) {
     stream_->Wake();
     return;

@@ -55,9 +55,9 @@ class DeviceTone final : public Tone {
   DeviceTone(const DeviceTone&) = delete;
   DeviceTone& operator=(const DeviceTone&) = delete;
 
-  void Start(int frequency) override { Sound(frequency); }
-  void Switch(int frequency) override { Sound(frequency); }
-  void Stop() override { source_.SetFrequency(0); }
+  void Start(int frequency) override { Sound(ToneSource::Event::Start, frequency); }
+  void Switch(int frequency) override { Sound(ToneSource::Event::Switch, frequency); }
+  void Stop() override { Sound(ToneSource::Event::Stop, 0); }
 
   bool IsOpen() const { return stream_ != nullptr; }
   // The open stream, or null.
@@ -65,7 +65,7 @@ class DeviceTone final : public Tone {
   const ToneSource& Source() const { return source_; }
 
  private:
-  void Sound(int frequency);
+  void Sound(ToneSource::Event event, int frequency);
 
   StreamOpener opener_;
   // The stream is declared after the source so that it closes, and its

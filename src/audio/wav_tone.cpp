@@ -6,7 +6,7 @@ WavTone::WavTone(Tone& inner, Clock& clock, std::unique_ptr<WavWriter> writer)
     : inner_(inner), clock_(clock), writer_(std::move(writer)) {}
 
 WavTone::~WavTone() {
-  if (wave_.Frequency() > 0) CatchUp();
+  if (!plan_.Silent()) CatchUp();
 }
 
 std::unique_ptr<WavTone> WavTone::Open(Tone& inner, Clock& clock, const std::string& path, std::string& error) {
@@ -24,7 +24,7 @@ void WavTone::CatchUp() {
   }
   if (now < last_) now = last_;
   const std::int64_t gap = now - last_;
-  if (wave_.Frequency() <= 0 && gap > kLongestSilenceHundredths) origin_ += gap - kLongestSilenceHundredths;
+  if (plan_.Silent() && gap > kLongestSilenceHundredths) origin_ += gap - kLongestSilenceHundredths;
   last_ = now;
   // Sample positions come from the clock time, not from adding up gaps, so
   // rounding never accumulates over a long run.
@@ -34,30 +34,46 @@ void WavTone::CatchUp() {
 
 void WavTone::Render(std::uint64_t samples) {
   rendered_ += samples;
-  if (writer_->Failed()) return;
   while (samples > 0) {
     const std::size_t n = samples < buffer_.size() ? static_cast<std::size_t>(samples) : buffer_.size();
-    for (std::size_t i = 0; i < n; ++i) buffer_[i] = static_cast<std::int16_t>(kAmplitude * wave_.Next());
-    writer_->Append(buffer_.data(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const int hz = plan_.Next();
+      if (hz != wave_.Frequency()) wave_.SetFrequency(hz);
+      buffer_[i] = static_cast<std::int16_t>(kAmplitude * wave_.Next());
+    }
+    // After a write error the plan still moves on, but nothing is written.
+    if (!writer_->Failed()) writer_->Append(buffer_.data(), n);
     samples -= n;
   }
+  plan_.Settle();
+}
+
+void WavTone::RenderToSilence() {
+  std::uint64_t rest = 0;
+  TonePlan ahead = plan_;
+  for (ahead.Settle(); !ahead.Silent(); ahead.Settle()) {
+    ahead.Next();
+    ++rest;
+  }
+  Render(rest);
 }
 
 void WavTone::Start(int frequency) {
   CatchUp();
-  wave_.SetFrequency(frequency);
+  plan_.Start(frequency);
   inner_.Start(frequency);
 }
 
 void WavTone::Switch(int frequency) {
   CatchUp();
-  wave_.SetFrequency(frequency);
+  plan_.Switch(frequency);
   inner_.Switch(frequency);
 }
 
 void WavTone::Stop() {
   CatchUp();
-  wave_.SetFrequency(0);
+  plan_.Stop();
+  RenderToSilence();
   writer_->Finish();
   inner_.Stop();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // BOLANOVA_TONE_WAV: the tones of the run rendered into a WAV file as the
-// speaker would play them (the same square wave), with silence between
-// them, timed by the game's clock. It passes every event on to the tone
-// behind it, so it can sit in front of the silent tone or the device.
+// speaker plays them (the same square wave, each tone for its minimum as
+// the device plays it), with silence between them, timed by the game's
+// clock. It passes every event on to the tone behind it, so it can sit in
+// front of the silent tone or the device.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "audio/square_wave.hpp"
+#include "audio/tone_plan.hpp"
 #include "audio/wav_writer.hpp"
 #include "platform/clock.hpp"
 #include "platform/tone.hpp"
@@ -36,14 +38,19 @@ class WavTone final : public Tone {
   void Stop() override;
 
  private:
-  // Renders the current frequency from the previous event up to now.
+  // Renders the plan from the previous event up to now.
   void CatchUp();
   void Render(std::uint64_t samples);
+  // After a stop: renders the rest of the minimum at once, so that the
+  // file holds the whole tone while the game goes on. A tone started
+  // within that rest begins after it in the file.
+  void RenderToSilence();
 
   Tone& inner_;
   Clock& clock_;
   std::unique_ptr<WavWriter> writer_;
   SquareWave wave_{kSampleRate};
+  TonePlan plan_{TonePlan::MinimumSamples(kSampleRate)};
   bool begun_ = false;          // the file starts at the first tone
   std::int64_t origin_ = 0;     // clock time of the first sample, in hundredths
   std::int64_t last_ = 0;       // clock time of the previous event

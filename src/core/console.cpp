@@ -1,5 +1,7 @@
 #include "core/console.hpp"
 
+#include <algorithm>
+
 #include "platform/cp850.hpp"
 #include "platform/line_editor.hpp"
 
@@ -17,33 +19,70 @@ void WaitForEnter(Game& game) {
   }
 }
 
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kHundredthsPerSecond = 100;
+constexpr int kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
+constexpr int kLongestSecondsWait = 59;
+constexpr int kLongestHundredthsWait = 99;
+
+// The moment `ahead` hundredths after the hundredth the clock shows.
+TimeInMinute Ahead(const TimeOfDay& now, int ahead) {
+  const int m = (now.seconds * kHundredthsPerSecond + now.hundredths + ahead) % kHundredthsPerMinute;
+  return {m / kHundredthsPerSecond, m % kHundredthsPerSecond};
+}
+
+}  // namespace
+
+// The waits keep the rules of a wait that reads the clock without pause,
+// which sees every hundredth: they work out the first hundredth at which
+// that wait would end and sleep until it in one call. A sleep can end
+// early (a signal, a clock that was set), so the rule is checked again on
+// every waking, against a fresh reading, exactly as the polling wait
+// would check it then.
+
 void WaitSeconds(Game& game, int n) {
   game.presenter.Present(game.screen);
   if (game.settings.noWait) return;
+  n = std::clamp(n, 0, kLongestSecondsWait);
   const int s0 = game.clock.Now().seconds;
-  const int target = s0 + n < 60 ? s0 + n : s0 + n - 60;
+  const int target = s0 + n < kSecondsPerMinute ? s0 + n : s0 + n - kSecondsPerMinute;
   if (n == 0) return;
-  while (game.clock.Now().seconds != target) game.clock.Pause();
+  for (;;) {
+    const TimeOfDay now = game.clock.Now();
+    if (now.seconds == target) return;
+    // The seconds went past the target unseen (a suspend, a clock set
+    // forward or back): waiting for it to come round again would hold the
+    // game up to a minute.
+    if ((now.seconds - s0 + kSecondsPerMinute) % kSecondsPerMinute > n) return;
+    game.clock.SleepUntil({target, 0});
+  }
 }
 
 void WaitHundredths(Game& game, int n) {
   game.presenter.Present(game.screen);
   if (game.settings.noWait) return;
+  n = std::clamp(n, 0, kLongestHundredthsWait);
   const int h0 = game.clock.Now().hundredths;
   const int t = h0 + n;
   int low, high;
-  if (t < 100) {
+  if (t < kHundredthsPerSecond) {
     low = t - 5;
     high = t + 15;
   } else {
-    const int u = t - 100;
+    const int u = t - kHundredthsPerSecond;
     low = u - 14;
     high = u + 6;
   }
+  // Bounds outside 0..99 are never met; what is left is never empty.
+  low = std::max(low, 0);
+  high = std::min(high, kHundredthsPerSecond - 1);
   for (;;) {
-    const int h = game.clock.Now().hundredths;
-    if (low <= h && h <= high) return;
-    game.clock.Pause();
+    const TimeOfDay now = game.clock.Now();
+    if (low <= now.hundredths && now.hundredths <= high) return;
+    // Outside the window, the first hundredth inside it is its low bound.
+    game.clock.SleepUntil(Ahead(now, (low - now.hundredths + kHundredthsPerSecond) % kHundredthsPerSecond));
   }
 }
 

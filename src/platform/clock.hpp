@@ -16,14 +16,32 @@ struct Date {
   int day = 0;
 };
 
+// A moment of the coming minute, named by the seconds and hundredths that
+// the time of day shows from that moment on. The waits of the game never
+// look further ahead than a minute, and never at the hours or minutes, so
+// a change of the hour (summer time) or of the day cannot move it.
+struct TimeInMinute {
+  int seconds = 0;     // 0..59
+  int hundredths = 0;  // 0..99
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual TimeOfDay Now() = 0;
   virtual Date Today() = 0;
-  // The pause between two readings of a wait: at most 1 ms, so that every
-  // hundredth is still seen, but no busy spinning.
-  virtual void Pause() = 0;
+  // The one call besides the key read in which the game blocks: sleeps
+  // until the time of day next shows `moment` (returns at once when it
+  // shows it now). A backend blocks the thread (the terminal) or yields to
+  // its event loop and comes back (the browser); it never polls. It may do
+  // work of its own meanwhile (a notice on screen), and its clock may stand
+  // still for that while: the moment is one of this clock's time of day.
+  // It may return before the moment (a signal, a clock that was set, a
+  // notice that came and went): the caller reads Now() again and sleeps
+  // again when its moment has not come. It never returns later than the
+  // moment by more than the system's timer slack, a suspend apart. A
+  // signal that asks the program to end ends the sleep with Interrupted.
+  virtual void SleepUntil(TimeInMinute moment) = 0;
   // A monotonic time in hundredths, for the tone log's timestamps.
   virtual std::int64_t MonotonicHundredths() = 0;
 };

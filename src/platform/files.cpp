@@ -2,10 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace bolanova {
@@ -110,11 +113,35 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
   return result;
 }
 
+int WriteCalls::Create(const char* path, int mode) {
+  return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+}
+int WriteCalls::OpenToLock(const char* path) { return ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }
+int WriteCalls::OpenDirectory(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+int WriteCalls::Lock(int fd, bool wait) { return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)); }
+long WriteCalls::Write(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
+int WriteCalls::Sync(int fd) { return ::fsync(fd); }
+int WriteCalls::Close(int fd) { return ::close(fd); }
+int WriteCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int WriteCalls::Unlink(const char* path) { return ::unlink(path); }
+
 namespace {
-bool WriteAll(int fd, const std::string& data) {
+
+// A new file gets 0666 less the umask, as any program's would.
+constexpr int kNewFileMode = 0666;
+constexpr int kSuffixLength = 6;
+constexpr int kNameAttempts = 100;
+constexpr const char* kTemporaryMark = ".tmp-";
+
+WriteCalls& SystemCalls() {
+  static WriteCalls calls;
+  return calls;
+}
+
+bool WriteAll(WriteCalls& calls, int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
-    ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+    const long put = calls.Write(fd, data.data() + done, data.size() - done);
     if (put < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -123,7 +150,69 @@ bool WriteAll(int fd, const std::string& data) {
   }
   return true;
 }
+
+// Six letters and digits for a temporary name, different at every call.
+std::string TemporarySuffix() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::uint64_t counter = 0;
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 40) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
+                    (static_cast<std::uint64_t>(now.tv_sec) << 20) ^ (++counter * 0x9E3779B97F4A7C15ull);
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  std::string out;
+  for (int i = 0; i < kSuffixLength; ++i) {
+    out += kChars[x % (sizeof(kChars) - 1)];
+    x /= sizeof(kChars) - 1;
+  }
+  return out;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() : calls_(SystemCalls()) {}
+
+// A temporary file of this name that no process holds was left by a write
+// that never finished (a crash, a kill, a power cut): it is removed. A
+// writer holds an exclusive lock on its temporary file from just after
+// creating it until its name is gone, and the lock goes with the process,
+// so a lock that can be taken means no live process is writing it. Only
+// regular files of the exact pattern, NAME.tmp-*, are touched. Anything
+// that goes wrong here only leaves the old file where it was: the write
+// goes on.
+void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const std::string prefix = NameOf(path) + kTemporaryMark;
+  std::vector<std::string> stale;
+  if (DIR* dir = ::opendir(directory.c_str()); dir != nullptr) {
+    while (const struct dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) stale.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : stale) {
+    const std::string candidate = JoinPath(directory, name);
+    const int fd = calls_.OpenToLock(candidate.c_str());
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && calls_.Lock(fd, false) == 0) calls_.Unlink(candidate.c_str());
+    calls_.Close(fd);
+  }
+}
 
 WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   WriteResult result;
@@ -132,24 +221,49 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
     data += line;
     data += "\r\n";
   }
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  RemoveStaleTemporaries(path);
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+    temp = path + kTemporaryMark + TemporarySuffix();
+    fd = calls_.Create(temp.c_str(), kNewFileMode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     result.error = std::strerror(errno);
     return result;
   }
-  ::fchmod(fd, 0644);
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+  // A step that fails leaves the old file whole and no temporary behind.
+  const auto fail = [&](int error) {
+    calls_.Unlink(temp.c_str());
+    calls_.Close(fd);
+    result.error = std::strerror(error);
+    return result;
+  };
+  if (calls_.Lock(fd, true) != 0) return fail(errno);
+  if (!WriteAll(calls_, fd, data)) return fail(errno);
+  if (calls_.Sync(fd) != 0) return fail(errno);
+  if (calls_.Rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+  // The lock is let go only once the temporary name is gone.
+  if (calls_.Close(fd) != 0) {
     result.error = std::strerror(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
     return result;
   }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+  // The new name is on disk only once its directory is: until then a power
+  // cut can bring the old file back, or none. A file system that cannot
+  // sync a directory (EINVAL) has nothing more to give.
+  const int dirfd = calls_.OpenDirectory(DirectoryOf(path).c_str());
+  if (dirfd < 0) {
     result.error = std::strerror(errno);
-    ::unlink(temp.c_str());
     return result;
   }
+  if (calls_.Sync(dirfd) != 0 && errno != EINVAL) {
+    result.error = std::strerror(errno);
+    calls_.Close(dirfd);
+    return result;
+  }
+  calls_.Close(dirfd);
   result.ok = true;
   return result;
 }

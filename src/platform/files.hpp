@@ -26,7 +26,8 @@ class FileSystem {
   virtual ReadResult ReadLines(const std::string& path) = 0;
   // Writes the lines, each ended by CR LF, to a temporary file in the same
   // directory, flushes it to disk and renames it over `path`: the old file
-  // stays whole until the new one is complete.
+  // stays whole until the new one is complete, and the new name is on disk
+  // before the write is reported done.
   virtual WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
   virtual WriteResult Remove(const std::string& path) = 0;
   virtual bool IsRegularFile(const std::string& path) = 0;
@@ -48,14 +49,37 @@ std::vector<std::string> SplitSearchPath(const std::string& list);
 
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
+// The system calls a write is made of, one by one, so that a test can make
+// any of them fail. Each returns what the system call does and leaves errno
+// as it does.
+class WriteCalls {
+ public:
+  virtual ~WriteCalls() = default;
+  virtual int Create(const char* path, int mode);  // open(O_WRONLY|O_CREAT|O_EXCL)
+  virtual int OpenToLock(const char* path);        // open(O_RDONLY|O_NOFOLLOW)
+  virtual int OpenDirectory(const char* path);     // open(O_RDONLY|O_DIRECTORY)
+  virtual int Lock(int fd, bool wait);             // flock(LOCK_EX)
+  virtual long Write(int fd, const void* data, unsigned long size);
+  virtual int Sync(int fd);  // fsync
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+};
+
 // The real file system (POSIX).
 class PosixFileSystem final : public FileSystem {
  public:
+  PosixFileSystem();
+  explicit PosixFileSystem(WriteCalls& calls) : calls_(calls) {}
   ReadResult ReadLines(const std::string& path) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+
+ private:
+  void RemoveStaleTemporaries(const std::string& path);
+  WriteCalls& calls_;
 };
 
 // Splits raw file contents into lines, as ReadLines does.

@@ -1,6 +1,7 @@
 #include "platform/key_script.hpp"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "platform/cp850.hpp"
@@ -44,10 +45,20 @@ std::optional<int> ParseKey(std::string_view arg) {
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> ParseSeed(std::string_view arg) {
+  std::uint64_t value = 0;
+  const char* end = arg.data() + arg.size();
+  const auto [stop, status] = std::from_chars(arg.data(), end, value);
+  if (arg.empty() || status != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
-std::optional<std::deque<int>> ParseKeyScript(const std::vector<std::string>& lines, KeyScriptError& error) {
+std::optional<std::deque<int>> ParseKeyScript(const std::vector<std::string>& lines, KeyScriptError& error,
+                                              std::optional<std::uint64_t>* seed) {
   std::deque<int> keys;
+  bool seeded = false;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     std::string_view line = lines[n];
     if (line.empty() || line[0] == '#') continue;
@@ -66,8 +77,20 @@ std::optional<std::deque<int>> ParseKeyScript(const std::vector<std::string>& li
       keys.push_back(key::kEnter);
     } else if (word == "text") {
       AppendText(keys, arg);
+    } else if (word == "seed") {
+      const auto value = ParseSeed(arg);
+      if (!value) {
+        error = {static_cast<int>(n + 1), "the seed must be a whole number from 0 to 18446744073709551615"};
+        return std::nullopt;
+      }
+      if (seeded) {
+        error = {static_cast<int>(n + 1), "a second seed line"};
+        return std::nullopt;
+      }
+      seeded = true;
+      if (seed != nullptr) *seed = *value;
     } else {
-      error = {static_cast<int>(n + 1), "expected key, line or text"};
+      error = {static_cast<int>(n + 1), "expected key, line, text or seed"};
       return std::nullopt;
     }
   }

@@ -8,9 +8,11 @@
 //                    end), or a code as #18
 //   line Zé Manel    the characters of a typed line, then Enter
 //   text abc         characters without Enter
+//   seed 1234        the seed of the game (at most one such line)
 //
 // Texts are UTF-8 in the file and reach the game in code page 850.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,7 +29,9 @@ struct KeyScriptError {
 };
 
 // Parses a script; an entry it cannot read is reported with its line number.
-std::optional<std::deque<int>> ParseKeyScript(const std::vector<std::string>& lines, KeyScriptError& error);
+// The seed line, when there is one, goes to `seed` (when given).
+std::optional<std::deque<int>> ParseKeyScript(const std::vector<std::string>& lines, KeyScriptError& error,
+                                              std::optional<std::uint64_t>* seed = nullptr);
 
 // One entry of a script for a key code (the inverse of the parser).
 std::string KeyScriptEntry(int key);

@@ -58,6 +58,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
   o.keys = Get(environment, "BOLANOVA_KEYS");
+  o.record = Get(environment, "BOLANOVA_RECORD");
   return o;
 }
 
@@ -129,7 +130,9 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "  BOLANOVA_TONE_LOG=FICHEIRO  regista cada som no ficheiro\n"
          "  BOLANOVA_TONE_WAV=FICHEIRO  grava os sons num ficheiro WAV\n"
          "  BOLANOVA_KEYS=FICHEIRO      lê as teclas e as linhas do ficheiro (uma por\n"
-         "                     linha: key X, line TEXTO, text TEXTO), depois do teclado\n"
+         "                     linha: key X, line TEXTO, text TEXTO, seed N), depois do teclado\n"
+         "  BOLANOVA_RECORD=FICHEIRO    grava a semente e as teclas do jogo no ficheiro,\n"
+         "                     para BOLANOVA_KEYS\n"
          "  NO_COLOR           sem cores\n";
 }
 

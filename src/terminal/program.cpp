@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "audio/wav_tone.hpp"
 #include "core/game.hpp"
 #include "platform/files.hpp"
+#include "platform/key_record.hpp"
 #include "platform/key_script.hpp"
 #include "platform/random.hpp"
 #include "platform/tone.hpp"
@@ -88,7 +90,7 @@ Settings MakeSettings(const Options& options) {
   return s;
 }
 
-bool ReadKeyScript(const std::string& path, std::deque<int>& keys) {
+bool ReadKeyScript(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed) {
   PosixFileSystem files;
   const ReadResult script = files.ReadLines(path);
   if (!script.ok) {
@@ -96,7 +98,7 @@ bool ReadKeyScript(const std::string& path, std::deque<int>& keys) {
     return false;
   }
   KeyScriptError error;
-  auto parsed = ParseKeyScript(script.lines, error);
+  auto parsed = ParseKeyScript(script.lines, error, &seed);
   if (!parsed) {
     Report(path + ":" + std::to_string(error.line) + ": " + error.message);
     return false;
@@ -105,7 +107,7 @@ bool ReadKeyScript(const std::string& path, std::deque<int>& keys) {
   return true;
 }
 
-int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys) {
+int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys, KeyRecord* record) {
   SystemClock clock;
   // The device opens at the first tone: a silent game touches no sound
   // system. The WAV rendering and the log sit in front of it.
@@ -139,13 +141,23 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   }
 
   Screen screen;
-  SeededRandom random;
+  SeededRandom seeded;
   PosixFileSystem files;
-  ScriptedKeys keyboard(std::move(scriptedKeys), terminal.get());
-  const GameOutcome outcome = RunGame(Services{screen, *terminal, keyboard, clock, *tone, random, files},
+  ScriptedKeys scripted(std::move(scriptedKeys), terminal.get());
+  Keyboard* keyboard = &scripted;
+  Random* random = &seeded;
+  std::optional<RecordingKeyboard> recordedKeys;
+  std::optional<RecordingRandom> recordedSeed;
+  if (record != nullptr) {
+    keyboard = &recordedKeys.emplace(scripted, screen, *record);
+    random = &recordedSeed.emplace(seeded, *record);
+  }
+  const GameOutcome outcome = RunGame(Services{screen, *terminal, *keyboard, clock, *tone, *random, files},
                                       std::move(settings), RunOptions{options.soundOn});
   terminal->Restore();
   if (!outcome.message.empty()) Report(outcome.message);
+  if (record != nullptr && !record->Error().empty())
+    Report(options.record + ": a gravação das teclas parou: " + record->Error());
   return outcome.status;
 }
 
@@ -175,13 +187,24 @@ int RunProgram(int argc, char** argv) {
     case Options::Mode::Play: break;
   }
   // A key script replays a game: its keys come first, then the keyboard's.
+  // Its seed counts unless BOLANOVA_SEED gives one.
   std::deque<int> scriptedKeys;
-  if (!options.keys.empty() && !ReadKeyScript(options.keys, scriptedKeys)) return 1;
+  std::optional<std::uint64_t> scriptSeed;
+  if (!options.keys.empty() && !ReadKeyScript(options.keys, scriptedKeys, scriptSeed)) return 1;
+  if (!settings.seed) settings.seed = scriptSeed;
+  std::unique_ptr<KeyRecord> record;
+  if (!options.record.empty()) {
+    record = KeyRecord::Create(options.record, error);
+    if (record == nullptr) {
+      Report("BOLANOVA_RECORD: " + error);
+      return 1;
+    }
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Report("a entrada e a saída padrão têm de ser um terminal");
     return 1;
   }
-  return Play(options, std::move(settings), std::move(scriptedKeys));
+  return Play(options, std::move(settings), std::move(scriptedKeys), record.get());
 }
 
 }  // namespace bolanova

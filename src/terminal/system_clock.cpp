@@ -1,5 +1,6 @@
 #include "terminal/system_clock.hpp"
 
+#include <errno.h>
 #include <time.h>
 
 #include "terminal/signals.hpp"
@@ -7,18 +8,20 @@
 namespace bolanova {
 
 namespace {
+constexpr long kNanosPerSecond = 1'000'000'000;
 constexpr long kNanosPerHundredth = 10'000'000;
-// A pause ends just after the hundredths of the clock change: every value
-// is still read, with about a hundred wake-ups a second instead of a
-// thousand.
+constexpr int kSecondsPerMinute = 60;
+constexpr int kHundredthsPerSecond = 100;
+constexpr int kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
+// A sleep ends just after the hundredths of the clock change, so that the
+// reading on waking already shows the moment.
 constexpr long kPastTheChangeNanos = 200'000;
-constexpr long kShortestPauseNanos = 100'000;
 constexpr int kFirstYear = 1900;
 
 }  // namespace
 
-// The waits read the clock about a thousand times a second: the broken-down
-// local time is worked out again only when the second changes.
+// The broken-down local time is worked out again only when the second
+// changes.
 struct tm SystemClock::LocalNow(long* nanos) {
   struct timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -45,16 +48,29 @@ Date SystemClock::Today() {
   return {t.tm_year + kFirstYear, t.tm_mon + 1, t.tm_mday};
 }
 
-void SystemClock::Pause() {
+void SystemClock::SleepUntil(TimeInMinute moment) {
   ThrowIfInterrupted();
-  struct timespec now {};
-  clock_gettime(CLOCK_REALTIME, &now);
-  long nanos = kNanosPerHundredth - now.tv_nsec % kNanosPerHundredth + kPastTheChangeNanos;
-  if (nanos < kShortestPauseNanos) nanos = kShortestPauseNanos;
-  struct timespec pause {
-    0, nanos
-  };
-  nanosleep(&pause, nullptr);
+  long nanos = 0;
+  const struct tm local = LocalNow(&nanos);
+  const long long shown =
+      static_cast<long long>(local.tm_sec % kSecondsPerMinute) * kHundredthsPerSecond + nanos / kNanosPerHundredth;
+  const long long wanted = static_cast<long long>(moment.seconds) * kHundredthsPerSecond + moment.hundredths;
+  const long long ahead = ((wanted - shown) % kHundredthsPerMinute + kHundredthsPerMinute) % kHundredthsPerMinute;
+  if (ahead == 0) return;
+  const long long toSleep = ahead * kNanosPerHundredth - nanos % kNanosPerHundredth + kPastTheChangeNanos;
+
+  struct timespec deadline {};
+  clock_gettime(sleepClock_, &deadline);
+  const long long end = static_cast<long long>(deadline.tv_nsec) + toSleep;
+  deadline.tv_sec += static_cast<time_t>(end / kNanosPerSecond);
+  deadline.tv_nsec = static_cast<long>(end % kNanosPerSecond);
+  // Interrupted by a signal, the sleep is not taken up again: the caller
+  // reads the clock and decides.
+  const int result = clock_nanosleep(sleepClock_, TIMER_ABSTIME, &deadline, nullptr);
+  if (result == EINVAL && sleepClock_ != CLOCK_MONOTONIC) {
+    // A kernel that cannot sleep on the boot clock: the caller sleeps again.
+    sleepClock_ = CLOCK_MONOTONIC;
+  }
   ThrowIfInterrupted();
 }
 

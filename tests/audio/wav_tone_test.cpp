@@ -163,16 +163,50 @@ TEST(WavTone, ALongIdleTimeIsShortened) {
   ExpectSpans(ReadWav(r.path), {{20, 5}, {0, static_cast<int>(WavTone::kLongestSilenceHundredths)}, {800, 7}});
 }
 
-TEST(WavTone, AnInstantToneLeavesNothing) {
+TEST(WavTone, AnInstantToneSoundsItsMinimumAndTheFileHoldsItAtOnce) {
   // WaitHundredths(5) can return at once: the tone starts and stops within
-  // the same hundredth.
+  // the same hundredth. It still sounds for 30 ms (3 hundredths: 1323
+  // samples), and the file holds them before the game goes on.
   Rig r("instant");
   r.wav->Start(100);
   r.wav->Stop();
+  ExpectSpans(ReadWav(r.path), {{100, 3}});
   r.clock.now += 50;
-  r.wav->Start(100);
+  r.wav->Start(20);
+  r.clock.now += 1;
   r.wav->Stop();
-  ExpectSpans(ReadWav(r.path), {{0, 50}});
+  ExpectSpans(ReadWav(r.path), {{100, 3}, {0, 47}, {20, 3}});
+  r.wav.reset();
+  ExpectSpans(ReadWav(r.path), {{100, 3}, {0, 47}, {20, 3}});
+}
+
+TEST(WavTone, EachHalfOfAShortTwoToneSignalSoundsItsMinimum) {
+  // PlayTwoTones(500, 800, 15) whose first wait ended in the next
+  // hundredth: 500 Hz plays its 3 hundredths, then 800 Hz its own, and the
+  // events after it keep their times.
+  Rig r("halves");
+  r.wav->Start(500);
+  r.clock.now += 1;
+  r.wav->Switch(800);
+  r.clock.now += 1;
+  r.wav->Stop();
+  r.clock.now += 20;
+  r.wav->Start(1000);
+  r.clock.now += 20;
+  r.wav->Stop();
+  ExpectSpans(ReadWav(r.path), {{500, 3}, {800, 3}, {0, 16}, {1000, 20}});
+}
+
+TEST(WavTone, ATimelyStopEndsTheToneOnTime) {
+  Rig r("timely");
+  r.wav->Start(2000);
+  r.clock.now += 4;
+  r.wav->Stop();
+  r.clock.now += 10;
+  r.wav->Start(3000);
+  r.clock.now += 3;
+  r.wav->Stop();
+  ExpectSpans(ReadWav(r.path), {{2000, 4}, {0, 10}, {3000, 3}});
 }
 
 TEST(WavTone, AToneSoundingAtTheEndIsRenderedToTheEnd) {

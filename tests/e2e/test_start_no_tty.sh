@@ -23,7 +23,7 @@ status=0
 "$BOLANOVA_BIN" --help </dev/null >out.txt 2>err.txt || status=$?
 [[ "$status" == 0 && ! -s err.txt ]] || fail "--help: status $status, $(cat err.txt)"
 for text in "-sound" "* sair" "equipas.XXX" "PATH" ".sav" "BOLANOVA_SEED" "BOLANOVA_NO_WAIT" "BOLANOVA_TONE_LOG" \
-  "BOLANOVA_DATADIR"; do
+  "BOLANOVA_DATADIR" "BOLANOVA_RECORD"; do
   grep -qF -- "$text" out.txt || fail "--help does not mention $text"
 done
 status=0

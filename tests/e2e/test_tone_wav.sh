@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The welcome signal rendered into BOLANOVA_TONE_WAV, measured with sox:
 # 2000 Hz, 3000 Hz, 3000 Hz, 2000 Hz, each half as long as its wait took
-# (WaitHundredths(8): at most 0.23 s). The middle halves run on as one
-# 3000 Hz stretch. The tone log of the same run gives the moments of every
+# (WaitHundredths(8): at most 0.23 s) and never shorter than 30 ms. The
+# middle halves run on as one 3000 Hz stretch. The tone log of the same run gives the moments of every
 # event; the WAV must hold exactly those spans, and be valid both while
 # the game runs and after it has ended.
 source "$(dirname "$0")/lib.sh"
@@ -48,19 +48,38 @@ wav_spans() {
     }'
 }
 
-# The spans the tone log says there should be, in the same form.
+# The spans the tone log says there should be, in the same form: each
+# frequency sounds for its time, and for at least 3 hundredths (30 ms)
+# however soon it is switched or stopped; a tone started within the rest
+# of that minimum begins after it in the file.
 log_spans() {
-  awk '
-    { t[NR] = $1; f[NR] = ($2 == "stop") ? 0 : $3 }
-    END {
-      for (i = 1; i < NR; i++) {
-        d = t[i + 1] - t[i]
-        if (d == 0) continue
-        if (count > 0 && f[i] == hz[count]) { dur[count] += d; continue }
-        count++; hz[count] = f[i]; dur[count] = d
-      }
-      for (i = 1; i <= count; i++) printf "%d %.4f\n", hz[i], dur[i] / 100
-    }' "$1"
+  python3 - "$1" <<'PY'
+import sys
+events = [line.split() for line in open(sys.argv[1]) if line.strip()]
+spans = []  # [hz, hundredths]
+def add(hz, d):
+    if d <= 0: return
+    if spans and spans[-1][0] == hz: spans[-1][1] += d
+    else: spans.append([hz, d])
+end = None       # where the sound before ends, in hundredths
+hz, since = 0, None
+for e in events:
+    t = int(e[0])
+    if e[1] == "start":
+        at = t if end is None or t >= end else end
+        if end is not None: add(0, at - end)
+        hz, since = int(e[2]), at
+    elif e[1] == "switch":
+        at = max(t, since + 3)
+        add(hz, at - since)
+        hz, since = int(e[2]), at
+    elif e[1] == "stop":
+        end = max(t, since + 3)
+        add(hz, end - since)
+        hz = 0
+for h, d in spans:
+    print("%d %.4f" % (h, d / 100))
+PY
 }
 
 check_wav() {
@@ -73,20 +92,23 @@ check_wav() {
   measured="$(wav_spans "$wav")"
   expected="$(log_spans "$log")"
   echo "$when: WAV spans (Hz seconds):" $measured
-  # The tones and their order, as the log has them: normally 2000 Hz,
-  # 3000 Hz, 2000 Hz; a half can shrink to nothing when its wait ends
-  # within the hundredth it began in.
+  # The tones and their order, as the log has them: 2000 Hz, 3000 Hz,
+  # 2000 Hz (each half sounds, however soon its wait ended), with a
+  # silence between the signals when they came apart.
   local tones
   tones="$(cut -d' ' -f1 <<<"$measured" | tr '\n' ' ')"
   [[ "$tones" == "$(cut -d' ' -f1 <<<"$expected" | tr '\n' ' ')" ]] \
     || fail "$when: the WAV holds \"$measured\", the tone log gives \"$expected\""
-  if ((${#halves[@]} == 4 && halves[0] > 0 && halves[1] + halves[2] > 0 && halves[3] > 0)); then
-    [[ "$tones" == "2000 3000 2000 " ]] || fail "$when: the WAV holds \"$measured\""
-  fi
-  # Each span as long as the log says, to within half a millisecond.
+  [[ "$(tr ' ' '\n' <<<"$tones" | grep -v '^0$' | uniq | tr '\n' ' ')" == "2000 3000 2000  " ]] \
+    || fail "$when: the WAV holds \"$measured\""
+  # Each span as long as the log says. The log and the WAV read the clock
+  # each for itself, a moment apart: a hundredth can turn in between, so
+  # each end of a span may lie a hundredth off.
   paste -d' ' <(echo "$measured") <(echo "$expected") | while read -r hz got _ want; do
-    awk -v g="$got" -v w="$want" 'BEGIN { exit !(g - w < 0.0005 && w - g < 0.0005) }' \
+    awk -v g="$got" -v w="$want" 'BEGIN { exit !(g - w < 0.0205 && w - g < 0.0205) }' \
       || fail "$when: the $hz Hz span lasts ${got}s in the WAV, ${want}s by the tone log"
+    ((hz == 0)) || awk -v g="$got" 'BEGIN { exit !(g >= 0.0300 - 0.0005) }' \
+      || fail "$when: the $hz Hz span lasts ${got}s, less than the 30 ms every tone sounds"
   done
   # The pitch of each span by sox's spectrum: the strongest line, away
   # from the span's edges. (Its "rough frequency" doubles for a square

@@ -1,8 +1,9 @@
 // The soak: the whole game on the screen buffer, driven by a seeded stream of
 // random keys and typed lines through many seasons, checking after every
-// screen what the game promises. A fault leaves a seed and a key script that
-// replay the same game in the real binary:
-//   BOLANOVA_SEED=<seed> BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=<file> build/bolanova
+// screen what the game promises. A fault leaves a key script that replays the
+// same game in the real binary, in the format of BOLANOVA_RECORD (its seed
+// first, then the keys and typed lines):
+//   BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=<file> build/bolanova
 //
 // BOLANOVA_SOAK_SEASONS (default 3) and BOLANOVA_SOAK_SEED (default 1) set
 // the length and the stream; BOLANOVA_SOAK_OUT the directory for the replay
@@ -21,6 +22,7 @@
 #include "core/console.hpp"
 #include "core/main_menu.hpp"
 #include "platform/cp850.hpp"
+#include "platform/key_record.hpp"
 #include "platform/key_script.hpp"
 #include "support/fakes.hpp"
 
@@ -106,6 +108,11 @@ class ChaosKeyboard final : public Keyboard {
     seen_ = 0;
     log_.clear();
   }
+  // A key read, and whether the game read it as part of a typed line.
+  struct Read {
+    int key;
+    bool inLine;
+  };
   std::uint64_t Seasons() const { return seasons_; }
   int Season() const { return seen_; }
 
@@ -129,12 +136,12 @@ class ChaosKeyboard final : public Keyboard {
     }
     int k = pending_.front();
     pending_.erase(pending_.begin());
-    log_.push_back(k);
+    log_.push_back({k, screen_.CursorVisible()});
     ++total_;
     return k;
   }
 
-  std::vector<int>& Log() { return log_; }
+  const std::vector<Read>& Log() const { return log_; }
   long long Total() const { return total_; }
 
  private:
@@ -195,7 +202,7 @@ class ChaosKeyboard final : public Keyboard {
   const Screen& screen_;
   const GameState*& state_;
   std::vector<int> pending_;
-  std::vector<int> log_;
+  std::vector<Read> log_;
   long long total_ = 0;
   int keysSinceMenu_ = 0;
   std::uint64_t target_;
@@ -210,15 +217,17 @@ std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
-// Writes the replay pair for the keys of the game in progress.
-std::string WriteReplay(std::uint64_t seed, const std::vector<int>& keys) {
+// Writes the game in progress as the recording of a game would hold it;
+// gives the command that replays it.
+std::string WriteReplay(std::uint64_t seed, const std::vector<ChaosKeyboard::Read>& keys) {
   const char* dir = std::getenv("BOLANOVA_SOAK_OUT");
-  const std::string base = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed);
-  std::ofstream out(base + ".keys", std::ios::binary);
-  out << "# replay: BOLANOVA_SEED=" << seed << " BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" << base
-      << ".keys bolanova (in an empty directory)\n";
-  for (int k : keys) out << KeyScriptEntry(k) << "\n";
-  return base + ".keys";
+  const std::string path = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed) + ".keys";
+  std::string error;
+  auto record = KeyRecord::Create(path, error);
+  if (record == nullptr) return "(not written: " + error + ")";
+  record->Seed(seed);
+  for (const auto& read : keys) record->Key(read.key, read.inLine);
+  return "BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + path + " bolanova (in an empty directory)";
 }
 
 TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {

@@ -16,6 +16,21 @@ TimeOfDay FakeClock::Now() {
   return out;
 }
 
+void FakeClock::SleepUntil(TimeInMinute moment) {
+  constexpr std::int64_t kMinute = 60 * 100;
+  ++sleeps;
+  if (onSleep) {
+    onSleep(*this, moment);
+    return;
+  }
+  const std::int64_t wanted = moment.seconds * 100 + moment.hundredths;
+  if (now % kMinute == wanted) return;  // shown now: at once
+  // The next reading is taken at now + step: the clock moves on so that it
+  // falls on the next coming of the moment.
+  const std::int64_t next = now + step;
+  now = next + ((wanted - next % kMinute) % kMinute + kMinute) % kMinute - step;
+}
+
 std::string MemoryFileSystem::Normal(const std::string& path) {
   std::string p = path;
   while (p.rfind("./", 0) == 0) p = p.substr(2);

@@ -4,6 +4,7 @@
 // in-memory file system.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,18 +15,22 @@
 
 namespace bolanova::test {
 
-// Every reading advances the clock by `step` hundredths (1 by default).
+// Every reading advances the clock by `step` hundredths (1 by default). A
+// sleep moves it on so that the next reading shows the moment asked for.
 class FakeClock final : public Clock {
  public:
   TimeOfDay Now() override;
   Date Today() override { return date; }
-  void Pause() override { ++pauses; }
+  void SleepUntil(TimeInMinute moment) override;
   std::int64_t MonotonicHundredths() override { return now; }
   void SetTime(int h, int m, int s, int hundredths) { now = ((h * 60 + m) * 60 + s) * 100 + hundredths; }
   std::int64_t now = 0;  // hundredths since midnight
   int step = 1;
   int readings = 0;
-  int pauses = 0;
+  int sleeps = 0;
+  // When set, a sleep runs this instead of moving the clock on: a sleep
+  // cut short, a clock set meanwhile, a suspend.
+  std::function<void(FakeClock&, TimeInMinute)> onSleep;
   Date date{2026, 9, 1};
 };
 
@@ -48,9 +53,9 @@ class MemoryFileSystem final : public FileSystem {
   static std::string Normal(const std::string& path);
 
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;   // path -> error
-  std::map<std::string, std::string> failWrites;  // path -> error
-  std::map<std::string, std::string> failRemoves; // path -> error
+  std::map<std::string, std::string> failReads;    // path -> error
+  std::map<std::string, std::string> failWrites;   // path -> error
+  std::map<std::string, std::string> failRemoves;  // path -> error
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;

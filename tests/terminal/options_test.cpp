@@ -131,13 +131,16 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.toneLog, "");
   EXPECT_EQ(o.toneWav, "");
   EXPECT_EQ(o.dataDir, "");
+  EXPECT_EQ(o.record, "");
 
   o = ReadOptions({},
                   EnvOf({{"BOLANOVA_NO_WAIT", "1"},
                          {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
                          {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
-                         {"BOLANOVA_DATADIR", "/opt/dados"}}),
+                         {"BOLANOVA_DATADIR", "/opt/dados"},
+                         {"BOLANOVA_RECORD", "/tmp/jogo.keys"}}),
                   error);
+  EXPECT_EQ(o.record, "/tmp/jogo.keys");
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
   EXPECT_EQ(o.toneWav, "/tmp/tons.wav");
@@ -184,9 +187,10 @@ TEST(Options, TheDataBesideTheProgramAreInItsParentDirectory) {
 
 TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
   const std::string usage = UsageText("bolanova", "/usr/share/bolanova");
-  for (const char* part : {"-sound", "--help", "--version", "* sair", "S som", "equipas.XXX", "nomes.XXX",
-                           "comments.bnv", "PATH", ".sav", "BOLANOVA_DATADIR", "BOLANOVA_SEED", "BOLANOVA_NO_WAIT",
-                           "BOLANOVA_TONE_LOG", "BOLANOVA_TONE_WAV", "NO_COLOR", "/usr/share/bolanova"})
+  for (const char* part :
+       {"-sound", "--help", "--version", "* sair", "S som", "equipas.XXX", "nomes.XXX", "comments.bnv", "PATH", ".sav",
+        "BOLANOVA_DATADIR", "BOLANOVA_SEED", "BOLANOVA_NO_WAIT", "BOLANOVA_TONE_LOG", "BOLANOVA_TONE_WAV",
+        "BOLANOVA_RECORD", "NO_COLOR", "/usr/share/bolanova"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   EXPECT_NE(UsageText("bolanova", "").find("nenhum"), std::string::npos);
 }

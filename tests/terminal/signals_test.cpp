@@ -45,7 +45,7 @@ TEST(SignalsDeathTest, AnEndSignalOnlySetsTheFlagAndTheNextWaitThrows) {
         if (PendingSignal() != SIGTERM) std::_Exit(3);
         SystemClock clock;
         try {
-          clock.Pause();
+          clock.SleepUntil({0, 0});
         } catch (const Interrupted& i) {
           std::_Exit(i.signal == SIGTERM ? 40 : 4);
         }

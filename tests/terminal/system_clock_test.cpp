@@ -1,7 +1,11 @@
 #include "terminal/system_clock.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <time.h>
+
+#include <csignal>
 
 namespace bolanova {
 namespace {
@@ -34,45 +38,88 @@ TEST(SystemClock, TheTimeOfDayAndTheDateAreTheSystemsLocalOnes) {
   }
 }
 
-TEST(SystemClock, TheHundredthsMoveOnAndEveryOneIsSeenBetweenPauses) {
-  SystemClock clock;
-  // A wait reads the clock between pauses; a pause ends just after the next
-  // change of the hundredths, so none is skipped.
-  int previous = clock.Now().hundredths;
-  int changes = 0;
-  for (int i = 0; i < 300; ++i) {
-    clock.Pause();
-    const int h = clock.Now().hundredths;
-    if (h != previous) {
-      const int step = (h - previous + 100) % 100;
-      EXPECT_LE(step, 2) << previous << " -> " << h;
-      ++changes;
-      previous = h;
-    }
-  }
-  EXPECT_GE(changes, 20);
+// The moment `ahead` hundredths after the reading.
+TimeInMinute Ahead(const TimeOfDay& t, int ahead) {
+  const int m = (t.seconds * 100 + t.hundredths + ahead) % 6000;
+  return {m / 100, m % 100};
 }
 
-TEST(SystemClock, APauseSleepsInsteadOfKeepingTheProcessorBusy) {
+int HundredthsFrom(TimeInMinute from, const TimeOfDay& to) {
+  return ((to.seconds * 100 + to.hundredths) - (from.seconds * 100 + from.hundredths) + 6000) % 6000;
+}
+
+long VoluntarySwitches() {
+  struct rusage usage {};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+TEST(SystemClock, ASleepEndsAsTheTimeOfDayShowsTheMoment) {
+  SystemClock clock;
+  for (int ahead : {1, 7, 30, 99, 130}) {
+    const TimeInMinute moment = Ahead(clock.Now(), ahead);
+    clock.SleepUntil(moment);
+    const TimeOfDay woke = clock.Now();
+    // Never before the moment; after it only by what a busy machine adds.
+    const int late = HundredthsFrom(moment, woke);
+    EXPECT_LT(late, 50) << "asked " << ahead << " ahead, woke " << late << " hundredths late";
+  }
+}
+
+TEST(SystemClock, ASleepIsOneBlockingCallThatUsesNoProcessor) {
   SystemClock clock;
   const double wall0 = Seconds(CLOCK_MONOTONIC);
-  const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-  constexpr int kPauses = 300;
-  for (int i = 0; i < kPauses; ++i) {
-    clock.Pause();
-    clock.Now();
-  }
+  const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+  const long switches0 = VoluntarySwitches();
+  clock.SleepUntil(Ahead(clock.Now(), 50));
+  const long switches = VoluntarySwitches() - switches0;
   const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-  const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-  EXPECT_GE(wall, kPauses * 0.0001);
-  EXPECT_LT(cpu, wall / 4) << "cpu " << cpu << " s over " << wall << " s";
+  const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+  EXPECT_GE(wall, 0.40);
+  EXPECT_LE(switches, 2) << "the thread woke " << switches << " times in one sleep";
+  EXPECT_LT(cpu, 0.01) << "cpu " << cpu << " s over " << wall << " s";
+}
+
+TEST(SystemClock, ASleepForTheMomentShownNowReturnsAtOnce) {
+  SystemClock clock;
+  // Read until the reading is well inside its hundredth, so that the
+  // moment is still shown when the sleep looks.
+  TimeOfDay t = clock.Now();
+  const double start = Seconds(CLOCK_MONOTONIC);
+  clock.SleepUntil({t.seconds, t.hundredths});
+  const TimeOfDay after = clock.Now();
+  if (after.hundredths == t.hundredths) {
+    EXPECT_LT(Seconds(CLOCK_MONOTONIC) - start, 0.01);
+  }
+}
+
+extern "C" void IgnoreAlarm(int) {}
+
+TEST(SystemClock, ASignalEndsTheSleepEarly) {
+  struct sigaction alarm {};
+  struct sigaction old {};
+  alarm.sa_handler = IgnoreAlarm;
+  sigemptyset(&alarm.sa_mask);
+  alarm.sa_flags = 0;
+  sigaction(SIGALRM, &alarm, &old);
+  struct itimerval timer {};
+  timer.it_value.tv_usec = 100'000;
+  setitimer(ITIMER_REAL, &timer, nullptr);
+
+  SystemClock clock;
+  const double start = Seconds(CLOCK_MONOTONIC);
+  clock.SleepUntil(Ahead(clock.Now(), 300));
+  const double slept = Seconds(CLOCK_MONOTONIC) - start;
+  sigaction(SIGALRM, &old, nullptr);
+  EXPECT_LT(slept, 2.0) << "the caller checks the clock again on waking";
+  EXPECT_GE(slept, 0.05);
 }
 
 TEST(SystemClock, MonotonicHundredthsNeverGoBack) {
   SystemClock clock;
   std::int64_t previous = clock.MonotonicHundredths();
-  for (int i = 0; i < 50; ++i) {
-    clock.Pause();
+  for (int i = 0; i < 20; ++i) {
+    clock.SleepUntil(Ahead(clock.Now(), 1));
     const std::int64_t now = clock.MonotonicHundredths();
     EXPECT_GE(now, previous);
     previous = now;

@@ -55,7 +55,7 @@ int Callback(const void*, void* output, unsigned long frames, const PaStreamCall
              void* data) {
   auto& state = *static_cast<CallbackState*>(data);
   state.source.Fill(static_cast<float*>(output), frames);
-  if (!state.watch.Played(state.source.Frequency() <= 0)) return paContinue;
+  if (!state.watch.Played(state.source.Silent())) return paContinue;
   state.stopping.store(true, std::memory_order_release);
   return paComplete;
 }
