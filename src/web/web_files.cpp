@@ -1,11 +1,5 @@
 #include "web/web_files.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "season/scratch_file.hpp"
 #include "web/page_bridge.hpp"
 
@@ -13,40 +7,14 @@ namespace bolanova {
 
 namespace {
 constexpr int kErrorSize = 256;
-constexpr const char* kTemporarySuffix = ".tmp";
-
-// The file's bytes go to a temporary file beside it, renamed over it once
-// whole. There is no fsync: in the browser's memory it means nothing, and
-// Emscripten's would start a write to IndexedDB of its own; the saved
-// games reach IndexedDB through Persist.
-WriteResult WriteWhole(const std::string& path, const std::vector<std::string>& lines) {
-  std::string data;
-  for (const auto& line : lines) {
-    data += line;
-    data += "\r\n";
-  }
-  const std::string temp = path + kTemporarySuffix;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return {false, std::strerror(errno)};
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-    if (put <= 0) {
-      const std::string error = std::strerror(put < 0 ? errno : ENOSPC);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return {false, error};
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string error = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return {false, error};
-  }
-  return {true, {}};
-}
 }  // namespace
+
+// The browser's memory needs no fsync, and Emscripten's would start a
+// write to IndexedDB of its own from code that cannot yield; the saved
+// games reach IndexedDB through Persist. One page is one process: no
+// other writer holds a lock.
+int WebFileSystem::WebWriteCalls::Sync(int) { return 0; }
+int WebFileSystem::WebWriteCalls::Lock(int, bool) { return 0; }
 
 std::string WebFileSystem::Place(const std::string& path) {
   if (path == kScratchFileName) return JoinPath(kScratchDirectory, path);
@@ -64,7 +32,7 @@ ReadResult WebFileSystem::ReadLines(const std::string& path) { return files_.Rea
 
 WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string placed = Place(path);
-  WriteResult result = WriteWhole(placed, lines);
+  WriteResult result = files_.WriteLines(placed, lines);
   return placed == path ? Persist(std::move(result)) : result;
 }
 

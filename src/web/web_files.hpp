@@ -24,7 +24,15 @@ class WebFileSystem final : public FileSystem {
   // A change in the saved games' folder reaches the persistent storage, or
   // its failure is reported as the change's.
   static WriteResult Persist(WriteResult result);
-  PosixFileSystem files_;
+  // The terminal edition's writes (a temporary file renamed over the old
+  // one), less what the browser has no use for.
+  class WebWriteCalls final : public WriteCalls {
+   public:
+    int Sync(int fd) override;
+    int Lock(int fd, bool wait) override;
+  };
+  WebWriteCalls calls_;
+  PosixFileSystem files_{calls_};
 };
 
 inline constexpr const char* kSavesDirectory = "/saves";
