@@ -3,11 +3,12 @@
 // line editing, Ctrl+R kept from the browser); the tones of "-sound"
 // (?sound=1) logged as the terminal edition logs them; a storage that is
 // full or does not answer reported like a failed save, the game going on;
-// a data set's files uploaded and offered at the start.
+// a data set's files uploaded and offered at the start; the screen's size;
+// the game opened again without a network.
 import { readFileSync, mkdtempSync, rmSync, copyFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { run, openPage, check, readScreen, ROOT } from './lib.mjs';
+import { run, openPage, check, readScreen, serveSite, ROOT } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
 import { TerminalGame } from './terminal.mjs';
 
@@ -225,4 +226,23 @@ await run('the screen is 25 rows of 80 characters that fit the window and keep t
     }
   }
   check(boxes.every((ratio) => Math.abs(ratio - boxes[0]) < 0.03 * boxes[0]), `the proportions change: ${boxes}`);
+});
+
+await run('opened once, the game opens again without a network', async ({ browser }) => {
+  // A server of its own, to be stopped: the network gone.
+  const site = await serveSite();
+  const context = await browser.newContext();
+  try {
+    const page = await openPage(context, site.url + '?seed=1&nowait=1');
+    await new Pair(null, page).expect('Bolanova', 'title');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await site.close();
+    await page.goto(site.url + '?seed=2');
+    const alone = new Pair(null, page);
+    await alone.expect('Bolanova', 'title without a network');
+    await alone.press('Enter');
+    await alone.expect('Quer carregar um jogo gravado', 'the game goes on without a network');
+  } finally {
+    await context.close();
+  }
 });

@@ -275,6 +275,10 @@
 
   againElement.addEventListener('click', function () { location.reload(); });
 
+  // Opened once, the game opens again without a network (where the browser
+  // allows service workers: over https, or from this machine).
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(function () {});
+
   window.Module = {
     page: {
       init: function (upperHalf) {
