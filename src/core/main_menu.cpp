@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "core/directory_check.hpp"
 #include "core/new_game.hpp"
 #include "core/title.hpp"
 #include "platform/cp850.hpp"
@@ -129,6 +130,7 @@ void StartUp(Game& game) {
     TimeOfDay t = game.clock.Now();
     game.random.Seed(static_cast<std::uint64_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths));
   }
+  CheckCurrentDirectory(game);
   game.state.menuKey = 0;
   Run(game.actions.loadGame, game);
   if (game.state.menuKey != 's' && game.state.menuKey != 'S') {

@@ -278,6 +278,25 @@ WriteResult PosixFileSystem::Remove(const std::string& path) {
   return result;
 }
 
+DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
+  DirectoryProbe probe;
+  std::vector<char> cwd(4096);
+  probe.path = ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
+  const std::string name = ".bolanova-" + std::to_string(::getpid()) + ".tmp";
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    probe.error = std::strerror(errno);
+    return probe;
+  }
+  const char byte = '\n';
+  int failure = ::write(fd, &byte, 1) == 1 && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (::unlink(name.c_str()) != 0 && failure == 0) failure = errno;
+  probe.writable = failure == 0;
+  if (failure != 0) probe.error = std::strerror(failure);
+  return probe;
+}
+
 bool PosixFileSystem::IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -18,6 +18,13 @@ struct WriteResult {
   std::string error;
 };
 
+// Whether files can be written in the current directory.
+struct DirectoryProbe {
+  bool writable = false;
+  std::string path;   // the directory, as the system names it
+  std::string error;  // the system's error, when !writable
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -34,6 +41,10 @@ class FileSystem {
   // The regular, non-hidden files of a directory whose names match a pattern
   // with '*' and '?' wildcards, in the order the directory yields them.
   virtual std::vector<std::string> List(const std::string& directory, const std::string& pattern) = 0;
+  // Creates, writes and removes a small file in the current directory: the
+  // only sure test (permission bits do not stop root, and a full disk lets
+  // an empty file be made).
+  virtual DirectoryProbe ProbeCurrentDirectory() = 0;
 };
 
 // Joins a directory and a file name ("" or "." means the current directory).
@@ -76,6 +87,7 @@ class PosixFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  DirectoryProbe ProbeCurrentDirectory() override;
 
  private:
   void RemoveStaleTemporaries(const std::string& path);

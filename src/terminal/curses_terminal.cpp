@@ -1,16 +1,22 @@
 #include "terminal/curses_terminal.hpp"
 
 #include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/cp850.hpp"
+#include "terminal/key_decoder.hpp"
 #include "terminal/keys.hpp"
 #include "terminal/signals.hpp"
 #include "terminal/small_window.hpp"
@@ -21,9 +27,13 @@ namespace {
 
 // Escape alone must not wait a second for the rest of a sequence.
 constexpr int kEscapeDelayMs = 25;
-// get_wch fails this often in a row, with no signal, only when the terminal
+// poll fails this often in a row, with no signal, only when the terminal
 // has gone away: leave as after a hangup instead of spinning.
-constexpr int kMaxFailedReads = 100;
+constexpr int kMaxFailedWaits = 100;
+constexpr std::size_t kReadChunk = 256;
+constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+constexpr std::uint8_t kNormalColour = 7;
+constexpr std::uint8_t kWhite = 15;
 constexpr int kNoticeColour = 14;
 // Terminfo strings that leave the terminal usable after a crash. The
 // normal screen comes back first: a terminal may restore the cursor mode it
@@ -40,6 +50,29 @@ std::string ResetBytes() {
   for (const char* name : kResetCapabilities)
     if (const char* s = Capability(name)) bytes += s;
   return bytes;
+}
+
+std::int64_t MonotonicNanos() {
+  struct timespec now {};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
+}
+
+// The keys' character set is the locale's: UTF-8, or an 8-bit set decoded
+// byte by byte. The C locale (ASCII) takes UTF-8, which today's terminals
+// send whatever the locale says; so does any other multibyte set.
+KeyDecoder DecoderForLocale() {
+  const char* codeset = nl_langinfo(CODESET);
+  const bool ascii = codeset == nullptr || std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
+  if (MB_CUR_MAX > 1 || ascii) return KeyDecoder();
+  std::array<char32_t, 128> upper{};
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const char byte = static_cast<char>(0x80 + i);
+    wchar_t wide = 0;
+    std::mbstate_t state{};
+    if (std::mbrtowc(&wide, &byte, 1, &state) == 1) upper[i] = static_cast<char32_t>(wide);
+  }
+  return KeyDecoder(upper);
 }
 
 bool NoColourWanted() {
@@ -82,9 +115,15 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
 CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_(curses), saved_(saved) {
   cbreak();
   noecho();
+  // The keypad's transmit mode: the sequences of the terminal's description
+  // are then the ones it sends. The keys are read as bytes and decoded here.
   keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  // Keys waiting to be read must not cut a screen's update short: the game
+  // is about to read them and must be seen first.
+  typeahead(-1);
   SetCursorVisible(false);
+  decoder_ = DecoderForLocale();
+  AddDescribedKeys(decoder_, [](const char* name) { return Capability(name); });
 
   if (has_colors() && !NoColourWanted() && start_color() == OK) {
     depth_ = DepthFor(true, COLORS, COLOR_PAIRS, false);
@@ -94,7 +133,22 @@ CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_
   // Outside the game's 80 x 25 cells a larger window is black as well.
   if (depth_ != ColourDepth::None) wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(PairOf(7))) | ' ');
   glyphs_ = BuildGlyphTable(LocaleCanShow);
+  if (depth_ != ColourDepth::None) {
+    const char* setaf = Capability("setaf");
+    const char* bold = Capability("bold");
+    const char* off = Capability("sgr0");
+    if (setaf != nullptr && off != nullptr) {
+      colourOff_ = off;
+      for (int c = 0; c < 16; ++c) {
+        const ColourPlan plan = PlanColour(c, depth_);
+        colourOn_[static_cast<std::size_t>(c)] =
+            tparm(setaf, static_cast<long>(plan.cursesColour), 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L);
+        if (plan.bold && bold != nullptr) colourOn_[static_cast<std::size_t>(c)] += bold;
+      }
+    }
+  }
   tooSmall_ = WindowTooSmall(COLS, LINES);
+  SyncWindowSize();
   ArmTerminalRestore(saved_, ResetBytes());
 }
 
@@ -120,25 +174,33 @@ void CursesTerminal::SetCursorVisible(bool visible) {
   cursorVisible_ = wanted;
 }
 
-void CursesTerminal::SyncWindowSize() {
-  // curses learns of a new size only when it reads a key; a watched match
-  // presents many screens without reading one, so ask the terminal here.
+bool CursesTerminal::SyncWindowSize() {
+  // curses learns of a new size only when it reads a key, which it never
+  // does here: ask the terminal.
   struct winsize size {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-  if (size.ws_row == LINES && size.ws_col == COLS) return;
-  resizeterm(size.ws_row, size.ws_col);
+  bool changed = false;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row != 0 && size.ws_col != 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+    drawnValid_ = false;
+    changed = true;
+  }
   tooSmall_ = WindowTooSmall(COLS, LINES);
-  drawnValid_ = false;
+  // A larger window shows the game in its middle, the margins black.
+  columnOffset_ = tooSmall_ ? 0 : (COLS - kScreenColumns) / 2;
+  rowOffset_ = tooSmall_ ? 0 : (LINES - kScreenRows) / 2;
+  return changed;
 }
 
 void CursesTerminal::Present(const Screen& screen) {
   if (curses_ == nullptr) return;
   wanted_ = screen;
   SyncWindowSize();
-  if (tooSmall_) {
-    ShowNotice();
-    return;
-  }
+  if (tooSmall_) HoldWhileTooSmall();
+  Draw();
+}
+
+void CursesTerminal::Draw() {
   DrawChangedCells();
   PlaceCursor();
   wnoutrefresh(stdscr);
@@ -146,11 +208,57 @@ void CursesTerminal::Present(const Screen& screen) {
 }
 
 void CursesTerminal::Redraw() {
-  tooSmall_ = WindowTooSmall(COLS, LINES);
   drawnValid_ = false;
   // After a resize the terminal may have moved or lost what it showed.
   clearok(curscr, TRUE);
   Present(wanted_);
+}
+
+void CursesTerminal::Hold() {
+  if (curses_ == nullptr || !TakeWindowChange()) return;
+  if (SyncWindowSize()) Redraw();
+}
+
+void CursesTerminal::HoldWhileTooSmall() {
+  const std::int64_t start = MonotonicNanos();
+  ShowNotice();
+  std::vector<unsigned char> unseen;
+  while (tooSmall_) {
+    // Keys typed blind do nothing.
+    WaitForInput(-1, unseen);
+    unseen.clear();
+    ThrowIfInterrupted();
+    TakeWindowChange();
+    if (SyncWindowSize() && tooSmall_) ShowNotice();
+  }
+  decoder_.Reset();
+  heldNanos_ += MonotonicNanos() - start;
+  drawnValid_ = false;
+  clearok(curscr, TRUE);
+}
+
+bool CursesTerminal::WaitForInput(int timeoutMs, std::vector<unsigned char>& bytes) {
+  for (int failures = 0;;) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeoutMs);
+    if (ready == 0) return false;
+    if (ready < 0) {
+      if (errno == EINTR) return true;
+      if (++failures >= kMaxFailedWaits) throw Interrupted{SIGHUP};
+      continue;
+    }
+    if (fds[1].revents != 0) DrainSignalWake();
+    if (fds[0].revents != 0) {
+      unsigned char chunk[kReadChunk];
+      const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+      if (n > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + n);
+      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        throw Interrupted{SIGHUP};  // the terminal has gone away
+      }
+    }
+    return true;
+  }
 }
 
 void CursesTerminal::DrawChangedCells() {
@@ -171,7 +279,7 @@ void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
   cchar_t c{};
   setcchar(&c, text, plan.bold ? A_BOLD : A_NORMAL, plan.coloured ? PairOf(cell.colour) : 0, nullptr);
   // The _nstr form neither moves the cursor nor scrolls at the last cell.
-  mvwadd_wchnstr(stdscr, row - 1, column - 1, &c, 1);
+  mvwadd_wchnstr(stdscr, row - 1 + rowOffset_, column - 1 + columnOffset_, &c, 1);
 }
 
 void CursesTerminal::ShowNotice() {
@@ -192,7 +300,7 @@ void CursesTerminal::ShowNotice() {
 
 void CursesTerminal::PlaceCursor() {
   if (wanted_.CursorVisible()) {
-    wmove(stdscr, wanted_.CursorRow() - 1, wanted_.CursorColumn() - 1);
+    wmove(stdscr, wanted_.CursorRow() - 1 + rowOffset_, wanted_.CursorColumn() - 1 + columnOffset_);
     SetCursorVisible(true);
   } else {
     SetCursorVisible(false);
@@ -200,27 +308,61 @@ void CursesTerminal::PlaceCursor() {
 }
 
 int CursesTerminal::ReadKey() {
-  int failures = 0;
+  std::vector<unsigned char> bytes;
+  std::vector<int> keys;
   for (;;) {
     ThrowIfInterrupted();
-    wint_t character = 0;
-    const int result = wget_wch(stdscr, &character);
-    if (result == ERR) {
-      ThrowIfInterrupted();
-      if (++failures >= kMaxFailedReads) throw Interrupted{SIGHUP};
-      continue;
+    if (TakeWindowChange() && SyncWindowSize()) {
+      // Keys typed before the window became too small still count.
+      Redraw();
     }
-    failures = 0;
-    const KeyEvent event = result == KEY_CODE_YES ? ConvertKeyCode(static_cast<int>(character))
-                                                  : ConvertCharacter(static_cast<unsigned long>(character));
-    switch (event.kind) {
-      case KeyEvent::Resize: Redraw(); break;
-      case KeyEvent::Ignore: break;
-      case KeyEvent::Key:
-        if (!tooSmall_) return event.code;
-        break;
+    if (!keys_.empty()) {
+      const int code = keys_.front();
+      keys_.pop_front();
+      return code;
     }
+    // Inside an escape sequence the rest comes at once, or it was Escape.
+    bytes.clear();
+    keys.clear();
+    if (!WaitForInput(decoder_.InEscape() ? kEscapeDelayMs : -1, bytes)) decoder_.Timeout(keys);
+    for (unsigned char b : bytes) decoder_.Feed(b, keys);
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
   }
+}
+
+void CursesTerminal::WriteFarewell(const Screen& screen) {
+  if (curses_ != nullptr) return;
+  int lastRow = 0;
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (!screen.RowText(row).empty()) lastRow = row;
+  std::string out;
+  char bytes[MB_LEN_MAX];
+  for (int row = 1; row <= lastRow; ++row) {
+    const int columns = static_cast<int>(screen.RowText(row).size());
+    int colour = -1;  // the terminal's own
+    for (int column = 1; column <= columns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      // The text in white is in the terminal's own colours; a blank keeps
+      // whatever colour is on.
+      const bool plain = cell.colour == kNormalColour || cell.colour == kWhite;
+      const int wanted = plain || colourOn_[cell.colour].empty() ? -1 : cell.colour;
+      if (wanted != colour && cell.ch != ' ') {
+        if (colour >= 0) out += colourOff_;
+        if (wanted >= 0) out += colourOn_[static_cast<std::size_t>(wanted)];
+        colour = wanted;
+      }
+      std::mbstate_t state{};
+      const std::size_t n = std::wcrtomb(bytes, glyphs_[cell.ch], &state);
+      if (n == static_cast<std::size_t>(-1))
+        out += AsciiFallback(cell.ch);
+      else
+        out.append(bytes, n);
+    }
+    if (colour >= 0) out += colourOff_;
+    out += '\n';
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace bolanova

@@ -4,20 +4,26 @@
 
 #include <termios.h>
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.hpp"
 #include "platform/presenter.hpp"
 #include "platform/screen.hpp"
 #include "terminal/colours.hpp"
 #include "terminal/glyphs.hpp"
+#include "terminal/key_decoder.hpp"
+#include "terminal/system_clock.hpp"
 
 struct screen;  // curses' SCREEN
 
 namespace bolanova {
 
-class CursesTerminal final : public Presenter, public Keyboard {
+class CursesTerminal final : public Presenter, public Keyboard, public Standstill {
  public:
   // Starts curses on standard input and output. Returns null, with a
   // message for the player, when the terminal cannot be used. The locale
@@ -29,20 +35,37 @@ class CursesTerminal final : public Presenter, public Keyboard {
 
   // Gives the terminal back as it was; safe to call more than once.
   void Restore();
+  // After Restore: writes the screen's rows, up to the last that holds
+  // anything, to the normal screen in the terminal's character set, the
+  // coloured text in its colour where the terminal has colours, so that
+  // the farewell stays in view.
+  void WriteFarewell(const Screen& screen);
 
   // Copies the cells that changed since the last call and updates the
-  // terminal once. While the window is too small the notice stays up and
-  // the screen is kept to be drawn when the window grows.
+  // terminal once, centred in a window larger than the game's screen.
+  // While the window is too small the notice is up and the game stands
+  // still here until the window is big enough.
   void Present(const Screen& screen) override;
   // Blocks for a key; throws Interrupted when a signal asks the program to
   // end. A resize redraws and reads on; keys typed while the window is too
   // small to see the game are dropped.
   int ReadKey() override;
 
+  // The clock's waits call this: while the window is too small the game
+  // stands still here, and the time it stood still is not game time.
+  void Hold() override;
+  std::int64_t HeldNanos() const override { return heldNanos_; }
+
  private:
   CursesTerminal(::screen* curses, const termios& saved);
-  void SyncWindowSize();
+  // True when the window's size changed.
+  bool SyncWindowSize();
   void Redraw();
+  void Draw();
+  void HoldWhileTooSmall();
+  // Waits for the keyboard's bytes (appended to `bytes`) or a signal, at
+  // most `timeoutMs` (-1: for ever). False when the time ran out.
+  bool WaitForInput(int timeoutMs, std::vector<unsigned char>& bytes);
   void DrawChangedCells();
   void DrawCell(int column, int row, const Cell& cell);
   void ShowNotice();
@@ -58,6 +81,15 @@ class CursesTerminal final : public Presenter, public Keyboard {
   bool drawnValid_ = false;
   bool tooSmall_ = false;
   int cursorVisible_ = -1;  // unknown at first
+  int columnOffset_ = 0;    // where the game's screen starts in a larger window
+  int rowOffset_ = 0;
+  KeyDecoder decoder_;
+  std::deque<int> keys_;  // decoded, not yet handed to the game
+  std::int64_t heldNanos_ = 0;
+  // What the farewell needs once curses is gone: the bytes that start each
+  // colour (empty without colours) and the one that ends it.
+  std::array<std::string, 16> colourOn_{};
+  std::string colourOff_;
 };
 
 }  // namespace bolanova

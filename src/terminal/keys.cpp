@@ -1,12 +1,11 @@
 #include "terminal/keys.hpp"
 
-#include <curses.h>
-
 #include <array>
 #include <utility>
 
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
+#include "terminal/key_decoder.hpp"
 
 namespace bolanova {
 
@@ -16,20 +15,20 @@ constexpr unsigned long kSpace = 0x20;
 constexpr unsigned long kAsciiDelete = 0x7F;
 constexpr unsigned long kFirstOutOfRange = 0x110000;
 
-// Special keys the line editor uses; every other one is kOther, which the
-// menus ignore. The keypad's corner keys count as Home and End.
-constexpr std::array<std::pair<int, int>, 11> kSpecialKeys = {{
-    {KEY_BACKSPACE, key::kBackspace},
-    {KEY_ENTER, key::kEnter},
-    {KEY_DC, key::kDelete},
-    {KEY_LEFT, key::kLeft},
-    {KEY_RIGHT, key::kRight},
-    {KEY_UP, key::kUp},
-    {KEY_DOWN, key::kDown},
-    {KEY_HOME, key::kHome},
-    {KEY_END, key::kEnd},
-    {KEY_A1, key::kHome},
-    {KEY_C1, key::kEnd},
+// The keys the line editor uses, by the names of the terminal description's
+// capabilities; the keypad's corner keys count as Home and End.
+constexpr std::array<std::pair<const char*, int>, 11> kDescribedKeys = {{
+    {"kbs", key::kBackspace},
+    {"kent", key::kEnter},
+    {"kdch1", key::kDelete},
+    {"kcub1", key::kLeft},
+    {"kcuf1", key::kRight},
+    {"kcuu1", key::kUp},
+    {"kcud1", key::kDown},
+    {"khome", key::kHome},
+    {"kend", key::kEnd},
+    {"ka1", key::kHome},
+    {"kc1", key::kEnd},
 }};
 
 }  // namespace
@@ -46,11 +45,9 @@ KeyEvent ConvertCharacter(unsigned long character) {
   return {KeyEvent::Key, byte};
 }
 
-KeyEvent ConvertKeyCode(int keyCode) {
-  if (keyCode == KEY_RESIZE) return {KeyEvent::Resize, 0};
-  for (const auto& [curses, game] : kSpecialKeys)
-    if (curses == keyCode) return {KeyEvent::Key, game};
-  return {KeyEvent::Key, key::kOther};
+void AddDescribedKeys(KeyDecoder& decoder, const std::function<const char*(const char*)>& capability) {
+  for (const auto& [name, code] : kDescribedKeys)
+    if (const char* bytes = capability(name); bytes != nullptr) decoder.AddSequence(bytes, code);
 }
 
 }  // namespace bolanova

@@ -1,5 +1,8 @@
 #pragma once
-// From what curses reads to the game's key codes (platform/keyboard.hpp).
+// From the terminal's characters and key descriptions to the game's key
+// codes (platform/keyboard.hpp).
+
+#include <functional>
 
 namespace bolanova {
 
@@ -13,9 +16,13 @@ struct KeyEvent {
   bool operator==(const KeyEvent&) const = default;
 };
 
-// A character get_wch returned (OK): Unicode in, code page 850 out.
+class KeyDecoder;
+
+// A typed character: Unicode in, code page 850 out.
 KeyEvent ConvertCharacter(unsigned long character);
-// A key code get_wch returned (KEY_CODE_YES).
-KeyEvent ConvertKeyCode(int keyCode);
+// Adds to the decoder the escape sequences the terminal's description gives
+// for the keys the game uses (`capability` looks one up by its terminfo
+// name, null when the terminal has none).
+void AddDescribedKeys(KeyDecoder& decoder, const std::function<const char*(const char*)>& capability);
 
 }  // namespace bolanova

@@ -152,9 +152,15 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     keyboard = &recordedKeys.emplace(scripted, screen, *record);
     random = &recordedSeed.emplace(seeded, *record);
   }
+  // While the window is too small the game's clock stands still.
+  clock.SetStandstill(terminal.get());
   const GameOutcome outcome = RunGame(Services{screen, *terminal, *keyboard, clock, *tone, *random, files},
                                       std::move(settings), RunOptions{options.soundOn});
+  clock.SetStandstill(nullptr);
   terminal->Restore();
+  // The farewell (and the warning about a refused saved game) stays on the
+  // normal screen; a signal leaves nothing behind.
+  if (outcome.end == GameOutcome::End::Quit) terminal->WriteFarewell(screen);
   if (!outcome.message.empty()) Report(outcome.message);
   if (record != nullptr && !record->Error().empty())
     Report(options.record + ": a gravação das teclas parou: " + record->Error());

@@ -1,5 +1,6 @@
 #include "terminal/signals.hpp"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +27,17 @@ volatile std::sig_atomic_t gArmed = 0;
 struct termios gSaved;
 char gReset[kResetCapacity];
 std::size_t gResetLength = 0;
+volatile std::sig_atomic_t gWindowChanged = 0;
+// The self-pipe: a handler writes a byte, so that a wait on the terminal
+// (poll) wakes even when the signal came just before it began.
+int gWakeRead = -1;
+int gWakeWrite = -1;
+
+void Wake() {
+  if (gWakeWrite < 0) return;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(gWakeWrite, &byte, 1);  // a full pipe wakes all the same
+}
 
 void RestoreTerminalFromHandler() {
   if (gArmed == 0) return;
@@ -45,6 +57,12 @@ extern "C" void OnEndSignal(int signal) {
     _exit(kSignalExitBase + signal);
   }
   gPending = signal;
+  Wake();
+}
+
+extern "C" void OnWindowChange(int) {
+  gWindowChanged = 1;
+  Wake();
 }
 
 extern "C" void OnCrashSignal(int signal) {
@@ -56,11 +74,22 @@ extern "C" void OnCrashSignal(int signal) {
 }  // namespace
 
 void InstallSignalHandlers() {
+  if (gWakeRead < 0) {
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+      gWakeRead = fds[0];
+      gWakeWrite = fds[1];
+    }
+  }
   struct sigaction end {};
   end.sa_handler = OnEndSignal;
   sigemptyset(&end.sa_mask);
   end.sa_flags = 0;  // no SA_RESTART: the blocked read must return
   for (int s : kEndSignals) sigaction(s, &end, nullptr);
+  // Ours before curses starts, so that curses leaves it to us.
+  struct sigaction winch = end;
+  winch.sa_handler = OnWindowChange;
+  sigaction(SIGWINCH, &winch, nullptr);
 
   struct sigaction crash {};
   crash.sa_handler = OnCrashSignal;
@@ -70,6 +99,21 @@ void InstallSignalHandlers() {
 }
 
 int PendingSignal() { return gPending; }
+
+int SignalWakeFd() { return gWakeRead; }
+
+void DrainSignalWake() {
+  char bytes[64];
+  if (gWakeRead >= 0)
+    while (read(gWakeRead, bytes, sizeof bytes) > 0) {
+    }
+}
+
+bool TakeWindowChange() {
+  const bool changed = gWindowChanged != 0;
+  gWindowChanged = 0;
+  return changed;
+}
 
 void ThrowIfInterrupted() {
   if (const int s = gPending; s != 0) throw Interrupted{s};

@@ -21,6 +21,15 @@ void InstallSignalHandlers();
 // The signal asked to end the program, or 0.
 int PendingSignal();
 
+// A descriptor that becomes readable whenever one of the signals above or a
+// change of the window's size (SIGWINCH) arrives, for a wait that must wake
+// then (poll it with the terminal); -1 before InstallSignalHandlers.
+int SignalWakeFd();
+// Empties it once woken.
+void DrainSignalWake();
+// True once after the window changed size.
+bool TakeWindowChange();
+
 // Throws Interrupted{signal} when a signal asked the program to end.
 void ThrowIfInterrupted();
 

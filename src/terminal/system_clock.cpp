@@ -25,6 +25,15 @@ constexpr int kFirstYear = 1900;
 struct tm SystemClock::LocalNow(long* nanos) {
   struct timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
+  if (standstill_ != nullptr) {
+    const std::int64_t held = standstill_->HeldNanos();
+    now.tv_sec -= static_cast<time_t>(held / kNanosPerSecond);
+    now.tv_nsec -= static_cast<long>(held % kNanosPerSecond);
+    if (now.tv_nsec < 0) {
+      now.tv_nsec += kNanosPerSecond;
+      --now.tv_sec;
+    }
+  }
   if (!cached_ || now.tv_sec != cachedSecond_) {
     localtime_r(&now.tv_sec, &cachedLocal_);
     cachedSecond_ = now.tv_sec;
@@ -50,6 +59,8 @@ Date SystemClock::Today() {
 
 void SystemClock::SleepUntil(TimeInMinute moment) {
   ThrowIfInterrupted();
+  // A resize that came before the sleep: the notice first, if it must.
+  if (standstill_ != nullptr) standstill_->Hold();
   long nanos = 0;
   const struct tm local = LocalNow(&nanos);
   const long long shown =
@@ -72,6 +83,7 @@ void SystemClock::SleepUntil(TimeInMinute moment) {
     sleepClock_ = CLOCK_MONOTONIC;
   }
   ThrowIfInterrupted();
+  if (standstill_ != nullptr) standstill_->Hold();
 }
 
 std::int64_t SystemClock::MonotonicHundredths() {

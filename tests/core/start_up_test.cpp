@@ -138,6 +138,62 @@ TEST(StartUp, AcceptedLoadGoesStraightToTheMenu) {
   }
 }
 
+TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
+  struct Case {
+    const char* error;
+    std::string directory;
+    std::string shownDirectory;
+  } cases[] = {
+      {"Read-only file system", "/media/cd/jogos", "/media/cd/jogos"},
+      {"No space left on device", "/tmp/cheio", "/tmp/cheio"},
+      {"Permission denied", "/home/joão", "/home/joão"},
+      // The end of a path longer than three rows, where its own name is.
+      {"Permission denied", "/" + std::string(300, 'a') + "/fim", "..." + std::string(233, 'a') + "/fim"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    Program p('s');
+    p.t.files.probeError = c.error;
+    p.t.files.currentDirectory = c.directory;
+    p.t.keys.Enter().Keys({'x', ' '});
+    p.t.keys.exhaustionFails = false;
+    EXPECT_THROW(StartUp(p.game), test::ScriptExhausted);
+    EXPECT_EQ(p.offer.offers, 0) << "the load offer came before the warning";
+    EXPECT_EQ(p.random.seedings, 1);
+    EXPECT_EQ(p.random.keysReadAtSeed, 1);
+    EXPECT_EQ(p.t.Row(1), "Atenção");
+    EXPECT_EQ(p.t.ColourAt(1, 1), 14);
+    EXPECT_EQ(p.t.Row(3), "Os jogos gravados e o fim de cada época precisam de um directório onde o");
+    EXPECT_EQ(p.t.Row(4), "jogo possa escrever, e no directório actual não é possível escrever:");
+    const std::string shown = p.t.screen.Dump();
+    std::string joined;  // the path may take more than one row
+    for (int row = 6; row <= 8; ++row) joined += p.t.Row(row);
+    EXPECT_EQ(joined.substr(0, c.shownDirectory.size()), c.shownDirectory) << shown;
+    const int errorRow = 6 + static_cast<int>((c.shownDirectory.size() - 1) / 80) + 2;
+    EXPECT_EQ(p.t.Row(errorRow), c.error) << shown;
+    EXPECT_EQ(p.t.ColourAt(1, errorRow), 15);
+    EXPECT_EQ(p.t.Row(errorRow + 2), "Pode jogar na mesma, mas para gravar o jogo ou terminar a época saia e");
+    EXPECT_EQ(p.t.Row(errorRow + 3), "volte a começar o Bolanova num directório onde possa escrever.");
+    EXPECT_EQ(p.t.Row(24), "ENTER -> continuar");
+  }
+  // Enter goes on to the load offer and the game as always.
+  Program p('s');
+  p.t.files.probeError = "Read-only file system";
+  p.t.keys.Enter().Enter().Keys({'*', 'n'});
+  ASSERT_TRUE(p.RunToExit());
+  EXPECT_EQ(p.offer.offers, 1);
+  EXPECT_EQ(p.t.keys.Remaining(), 0u);
+}
+
+TEST(StartUp, AWritableDirectoryShowsNoWarning) {
+  Program p('s');
+  p.t.keys.Enter();
+  p.t.keys.exhaustionFails = false;
+  EXPECT_THROW(StartUp(p.game), test::ScriptExhausted);
+  EXPECT_EQ(p.offer.offers, 1);
+  EXPECT_NE(p.t.Row(1), "Atenção");
+}
+
 TEST(StartUp, AFixedSeedReplacesTheTime) {
   Program p('n');
   Settings s = p.t.game.settings;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A window below 80 x 25 shows a notice instead of the game, keys typed
-# blind are dropped, and the game comes back whole when the window grows.
+# blind are dropped, and the game comes back whole when the window grows;
+# a larger window shows it centred.
 source "$(dirname "$0")/lib.sh"
 
 menu_rows() { for r in 1 3 5 18 19 24; do screen_row "$r"; done; }
@@ -32,12 +33,21 @@ wait_for "Acerca do jogo:"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
 
-# A larger window shows the game at its top left.
+# A larger window shows the game in its middle: 100 x 30 has 10 columns
+# and 2 rows of black margin before it; keys work there as before.
 resize_window 100 30
-sleep 0.3
+wait_for_row 3 "          MENU PRINCIPAL"
 send_keys S
+wait_for_row 20 "          S - Desligar Som"
+centred="$(for r in 1 3 5 18 19 24; do screen_row $((r + 2)) | sed 's/^          //'; done)"
+[[ "$centred" == "${before/S - Ligar Som/S - Desligar Som}" ]] || fail "in 100 x 30 the menu is:"$'\n'"$centred"
+[[ -z "$(screen_row 1)$(screen_row 2)$(screen_row 28)" ]] || fail "the margins are not blank"
+[[ "$(cell_style 1 1)" == *" 40 "* ]] || fail "the top margin is not black: $(cell_style 1 1)"
+[[ "$(cell_style 10 5)" == *" 40 "* ]] || fail "the left margin is not black: $(cell_style 10 5)"
+# Back to exactly 80 x 25 nothing is moved.
+resize_window 80 25
 wait_for_row 18 "S - Desligar Som"
-[[ "$(menu_rows)" == "${before/S - Ligar Som/S - Desligar Som}" ]] || fail "in 100 x 30 the menu is:"$'\n'"$(menu_rows)"
+[[ "$(menu_rows)" == "${before/S - Ligar Som/S - Desligar Som}" ]] || fail "back in 80 x 25 the menu is:"$'\n'"$(menu_rows)"
 tm kill-server
 
 # Started in a small window, the notice comes first, then the title.

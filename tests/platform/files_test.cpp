@@ -178,6 +178,35 @@ TEST_F(PosixFiles, AFailedWriteReportsTheErrorAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(Bytes("jogo.sav/dentro"), "fica");
 }
 
+// Runs the probe with the current directory in `dir`, and comes back.
+DirectoryProbe ProbeIn(const std::string& dir, bool removeFirst) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  if (removeFirst) std::filesystem::remove(dir);
+  PosixFileSystem files;
+  DirectoryProbe probe = files.ProbeCurrentDirectory();
+  std::filesystem::current_path(before);
+  return probe;
+}
+
+TEST_F(PosixFiles, TheProbeWritesInTheCurrentDirectoryAndLeavesNothing) {
+  const DirectoryProbe probe = ProbeIn(dir_, false);
+  EXPECT_TRUE(probe.writable) << probe.error;
+  EXPECT_EQ(probe.path, std::filesystem::canonical(dir_).string());
+  EXPECT_EQ(probe.error, "");
+  EXPECT_EQ(Entries(), Lines{});
+}
+
+TEST_F(PosixFiles, TheProbeReportsTheSystemsErrorWhereNothingCanBeMade) {
+  // A current directory that was removed takes no file, even for root.
+  const std::string gone = Path("apagado");
+  std::filesystem::create_directory(gone);
+  const DirectoryProbe probe = ProbeIn(gone, true);
+  EXPECT_FALSE(probe.writable);
+  EXPECT_EQ(probe.error, "No such file or directory");
+  EXPECT_FALSE(probe.path.empty());
+}
+
 TEST_F(PosixFiles, WriteIntoAMissingDirectoryFails) {
   WriteResult w = files_.WriteLines(Path("nao-existe/jogo.sav"), {"x"});
   EXPECT_FALSE(w.ok);

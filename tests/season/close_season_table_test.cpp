@@ -322,6 +322,7 @@ class DamagingFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& p) override { return inner.Remove(p); }
   bool IsRegularFile(const std::string& p) override { return inner.IsRegularFile(p); }
   std::vector<std::string> List(const std::string& d, const std::string& p) override { return inner.List(d, p); }
+  DirectoryProbe ProbeCurrentDirectory() override { return inner.ProbeCurrentDirectory(); }
   test::MemoryFileSystem inner;
   std::size_t damagedLine = 0;
   std::string replacement;

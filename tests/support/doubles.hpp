@@ -43,6 +43,7 @@ class MemoryFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  DirectoryProbe ProbeCurrentDirectory() override { return {probeError.empty(), currentDirectory, probeError}; }
 
   // Adds a file from raw bytes (code page 850, any line ends).
   void Add(const std::string& path, std::string_view contents) { files[Normal(path)] = std::string(contents); }
@@ -60,6 +61,10 @@ class MemoryFileSystem final : public FileSystem {
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
+  // The current directory, and the error of a write there ("" when it can be
+  // written).
+  std::string currentDirectory = "/home/jogador";
+  std::string probeError;
 };
 
 }  // namespace bolanova::test

@@ -1,10 +1,14 @@
 #include "terminal/keys.hpp"
 
-#include <curses.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
+#include "terminal/key_decoder.hpp"
 
 namespace bolanova {
 namespace {
@@ -50,40 +54,19 @@ TEST(Keys, EveryCodePage850CharacterComesBackAsItsByte) {
     EXPECT_EQ(ConvertCharacter(Cp850ToUnicode(static_cast<unsigned char>(byte))), Key(byte)) << byte;
 }
 
-TEST(Keys, SpecialKeysGetTheGameCodes) {
-  struct Case {
-    int keyCode;
-    KeyEvent expected;
-  } cases[] = {
-      {KEY_BACKSPACE, Key(key::kBackspace)},
-      {KEY_ENTER, Key(key::kEnter)},
-      {KEY_DC, Key(key::kDelete)},
-      {KEY_LEFT, Key(key::kLeft)},
-      {KEY_RIGHT, Key(key::kRight)},
-      {KEY_UP, Key(key::kUp)},
-      {KEY_DOWN, Key(key::kDown)},
-      {KEY_HOME, Key(key::kHome)},
-      {KEY_END, Key(key::kEnd)},
-      {KEY_A1, Key(key::kHome)},
-      {KEY_C1, Key(key::kEnd)},
-      {KEY_F(1), Key(key::kOther)},
-      {KEY_F(12), Key(key::kOther)},
-      {KEY_NPAGE, Key(key::kOther)},
-      {KEY_IC, Key(key::kOther)},
-      {KEY_MOUSE, Key(key::kOther)},
-      {KEY_RESIZE, {KeyEvent::Resize, 0}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ConvertKeyCode(c.keyCode), c.expected) << c.keyCode;
-}
-
-TEST(Keys, NoSpecialKeyLooksLikeACharacter) {
-  // Menus compare keys with characters: a function key must never pass for
-  // one of them.
-  for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
-    const KeyEvent e = ConvertKeyCode(code);
-    if (e.kind != KeyEvent::Key) continue;
-    EXPECT_TRUE(e.code >= 256 || e.code == key::kBackspace || e.code == key::kEnter) << code;
-  }
+TEST(Keys, KeysOfTheTerminalDescriptionAreRead) {
+  // A terminal of its own kind: sequences no common terminal sends.
+  const std::map<std::string, const char*> described = {
+      {"kcuu1", "\x1b[300u"}, {"khome", "\x1bO7~"}, {"kc1", "\x1b[301u"}, {"kbs", "\x7f"}, {"kf1", "\x1b[302u"}};
+  KeyDecoder decoder;
+  AddDescribedKeys(decoder, [&](const char* name) {
+    const auto it = described.find(name);
+    return it == described.end() ? nullptr : it->second;
+  });
+  std::vector<int> keys;
+  for (char c : std::string("\x1b[300u\x1bO7~\x1b[301u\x1b[302u\x7f"))
+    decoder.Feed(static_cast<unsigned char>(c), keys);
+  EXPECT_EQ(keys, (std::vector<int>{key::kUp, key::kHome, key::kEnd, key::kOther, key::kBackspace}));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <csignal>
 
+#include "core/console.hpp"
+#include "support/test_game.hpp"
+
 namespace bolanova {
 namespace {
 
@@ -113,6 +116,68 @@ TEST(SystemClock, ASignalEndsTheSleepEarly) {
   sigaction(SIGALRM, &old, nullptr);
   EXPECT_LT(slept, 2.0) << "the caller checks the clock again on waking";
   EXPECT_GE(slept, 0.05);
+}
+
+// Holds the game on one of its calls, as the terminal does while its
+// window is too small: for `holdNanos` of real time, which are then no game
+// time.
+class FakeStandstill final : public Standstill {
+ public:
+  void Hold() override {
+    if (++holds != holdOnCall) return;
+    struct timespec pause {
+      static_cast<time_t>(holdNanos / 1'000'000'000), static_cast<long>(holdNanos % 1'000'000'000)
+    };
+    if (sleeps) nanosleep(&pause, nullptr);
+    held += holdNanos;
+  }
+  std::int64_t HeldNanos() const override { return held; }
+  std::int64_t holdNanos = 0;
+  int holdOnCall = 1;
+  bool sleeps = true;
+  std::int64_t held = 0;
+  int holds = 0;
+};
+
+int SecondsOfDay(const TimeOfDay& t) { return (t.hours * 60 + t.minutes) * 60 + t.seconds; }
+
+TEST(SystemClock, TheTimeTheGameStoodStillIsNotGameTime) {
+  SystemClock clock;
+  FakeStandstill still;
+  still.holdNanos = 90'000'000'000;  // a minute and a half
+  still.holdOnCall = 2;              // on waking from the sleep
+  still.sleeps = false;
+  clock.SetStandstill(&still);
+  const TimeOfDay start = clock.Now();
+  clock.SleepUntil({(start.seconds + (start.hundredths + 5) / 100) % 60, (start.hundredths + 5) % 100});
+  EXPECT_EQ(still.holds, 2) << "the sleep did not ask the terminal before and after";
+  const int before = SecondsOfDay(start);
+  const int after = SecondsOfDay(clock.Now());
+  // 90 s behind the wall clock, a moment later (across midnight the day
+  // wraps).
+  const int lag = ((before - after) % 86400 + 86400) % 86400;
+  EXPECT_GE(lag, 89);
+  EXPECT_LE(lag, 90);
+  clock.SetStandstill(nullptr);
+  EXPECT_LE(((SecondsOfDay(clock.Now()) - before) % 86400 + 86400) % 86400, 1) << "the wall clock again";
+}
+
+TEST(SystemClock, AWaitHeldUnderWayGoesOnWithTheTimeItHadLeft) {
+  SystemClock clock;
+  FakeStandstill still;
+  still.holdNanos = 500'000'000;  // the notice is up for half a second, as the wait begins
+  clock.SetStandstill(&still);
+  test::TestGame t;
+  Game game(Services{t.screen, t.presenter, t.keys, clock, t.tone, t.random, t.files});
+  const double start = Seconds(CLOCK_MONOTONIC);
+  WaitHundredths(game, 50);
+  const double elapsed = Seconds(CLOCK_MONOTONIC) - start;
+  EXPECT_EQ(still.held, still.holdNanos);
+  // The held half second and then the half second the wait still had (its
+  // window ends it from 0.36 s to 0.65 s on); had the wait run on behind the
+  // hold, it would have ended with it.
+  EXPECT_GE(elapsed, 0.8);
+  EXPECT_LE(elapsed, 1.5);
 }
 
 TEST(SystemClock, MonotonicHundredthsNeverGoBack) {
