@@ -1,5 +1,11 @@
 #include "web/web_files.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "season/scratch_file.hpp"
 #include "web/page_bridge.hpp"
 
@@ -7,6 +13,7 @@ namespace bolanova {
 
 namespace {
 constexpr int kErrorSize = 256;
+constexpr const char* kProbeName = ".bolanova-probe.tmp";
 }  // namespace
 
 // The browser's memory needs no fsync, and Emscripten's would start a
@@ -53,6 +60,26 @@ std::vector<std::string> WebFileSystem::List(const std::string& directory, const
     bolanova_sync_saves(true, error, kErrorSize);
   }
   return files_.List(directory, pattern);
+}
+
+// The terminal edition's probe, in memory: made, written and removed,
+// with no fsync (which would start a write to IndexedDB of its own).
+DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
+  DirectoryProbe probe;
+  char cwd[256] = {};
+  probe.path = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  const int fd = ::open(kProbeName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    probe.error = std::strerror(errno);
+    return probe;
+  }
+  const char byte = '\n';
+  int failure = ::write(fd, &byte, 1) == 1 ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (::unlink(kProbeName) != 0 && failure == 0) failure = errno;
+  probe.writable = failure == 0;
+  if (failure != 0) probe.error = std::strerror(failure);
+  return probe;
 }
 
 }  // namespace bolanova

@@ -17,6 +17,10 @@ class WebFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  // The saved games' folder is in the page's memory and always takes a
+  // file; a storage that refuses them is told at the save, as a failed
+  // save.
+  DirectoryProbe ProbeCurrentDirectory() override;
 
  private:
   // The scratch file goes to memory, everything else where it is asked.
