@@ -39,7 +39,7 @@ constexpr std::string_view kCode = "pt";
 constexpr std::string_view kManager = "Fuzz";
 // Keys the club screen ignores, typed before the club's own key.
 constexpr std::array<int, 4> kIgnoredClubKeys = {'F', '0', key::kEnter, key::kEscape};
-constexpr std::string_view kClubKeys = "123456789ABCDEabcde";
+constexpr std::string_view kClubKeysBothCases = "123456789ABCDEabcde";
 // What a first typed code is made of: codes that name no data set, codes
 // whose first three characters are the data set's (in small letters or
 // capitals), and a path separator.
@@ -151,7 +151,8 @@ void CheckClubScreen(const std::vector<Screen>& shots, const GameState& s) {
   FUZZ_CHECK(shot != shots.end());
   for (int k = 1; k <= kLeagueClubs; ++k) {
     const std::string_view name = s.teams[k].name.view();
-    FUZZ_CHECK(shot->At(1, k + 2).ch == static_cast<unsigned char>(kClubKeys[static_cast<std::size_t>(k - 1)]));
+    FUZZ_CHECK(shot->At(1, k + 2).ch ==
+               static_cast<unsigned char>(kClubKeysBothCases[static_cast<std::size_t>(k - 1)]));
     if (name.find('\r') == std::string_view::npos)
       FUZZ_CHECK(shot->TextAt(2, k + 2, 79) == (" - " + std::string(name)).append(79 - 3 - name.size(), ' '));
   }
@@ -217,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzInput in(data, size);
   const std::uint8_t flags = in.Byte();
   const std::uint8_t month = static_cast<std::uint8_t>(1 + in.Byte() % 12);
-  const char clubKey = kClubKeys[in.Byte() % kClubKeys.size()];
+  const char clubKey = kClubKeysBothCases[in.Byte() % kClubKeysBothCases.size()];
   const std::uint8_t codeByte = in.Byte();
   const auto [teamBytes, nameBytes] = SplitAt(in.Rest(), kSeparator);
 
@@ -261,17 +262,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char& c : typedSet)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   const bool firstAccepted = typedSet == kCode;
-  f.keys.Type(firstCode);
-  if (!firstAccepted) f.keys.Type(kCode);
+  f.keys.Bytes(firstCode).Enter();
+  if (!firstAccepted) f.keys.Bytes(kCode).Enter();
   // A data set that cannot serve is refused: the keys end there.
   if (serves) {
-    f.keys.Add({clubChoice ? '2' : '1'});
-    f.keys.Type(kManager);
+    f.keys.Keys({clubChoice ? '2' : '1'});
+    f.keys.Bytes(kManager).Enter();
     if (clubChoice) {
-      for (int k : kIgnoredClubKeys) f.keys.Add({k});
-      f.keys.Add({static_cast<unsigned char>(clubKey)});
+      for (int k : kIgnoredClubKeys) f.keys.Keys({k});
+      f.keys.Keys({static_cast<unsigned char>(clubKey)});
     }
-    f.keys.Add({key::kEnter});
+    f.keys.Keys({key::kEnter});
   }
 
   // The data set first ("pt" comes before "x1"), then the others, which

@@ -144,7 +144,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   s.matchday = kMatchdays + 1;
   const std::string path(kScratchFileName);
   if (replaced) f.files.replaceReads[path] = std::string(in.Rest());
-  f.keys.Add({'n', key::kEnter});
+  f.keys.Keys({'n', key::kEnter});
   const GameState entry = s;
 
   std::optional<std::string> failure;

@@ -25,19 +25,6 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std
   return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
-int ScriptKeyboard::ReadKey() {
-  if (keys_.empty()) throw KeysExhausted{};
-  const int k = keys_.front();
-  keys_.pop_front();
-  return k;
-}
-
-void ScriptKeyboard::Type(std::string_view cp850) {
-  for (char c : cp850) keys_.push_back(static_cast<unsigned char>(c));
-  keys_.push_back(key::kEnter);
-}
-
-
 int RecordingRandom::Draw(int n) {
   const int v = inner_.Draw(n);
   draws.emplace_back(n, v);

@@ -48,20 +48,10 @@ std::uint64_t SeedOf(std::string_view bytes);
 // whole text comes first and the second part is empty.
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::string_view separator);
 
-// Thrown when the game asks for a key the script does not hold: a screen
-// that keeps asking where it should have gone on.
-struct KeysExhausted {};
-
-class ScriptKeyboard final : public Keyboard {
- public:
-  int ReadKey() override;
-  void Add(std::initializer_list<int> keys) { keys_.insert(keys_.end(), keys); }
-  void Type(std::string_view cp850);  // the bytes, one key each, then Enter
-  std::size_t Remaining() const { return keys_.size(); }
-
- private:
-  std::deque<int> keys_;
-};
+// The tests' own scripted keys: a screen that asks for a key the script
+// does not hold throws KeysExhausted.
+using KeysExhausted = test::ScriptExhausted;
+using ScriptKeyboard = test::ScriptedKeyboard;
 
 // Every reading moves the time on by one hundredth.
 using StepClock = test::FakeClock;
@@ -91,12 +81,8 @@ class RecordingTone final : public Tone {
   std::vector<ToneEvent> events;
 };
 
-// Keeps every screen the game presented.
-class SnapshotPresenter final : public Presenter {
- public:
-  void Present(const Screen& screen) override { shots.push_back(screen); }
-  std::vector<Screen> shots;
-};
+// Keeps every screen the game presented (the tests' own recorder).
+using SnapshotPresenter = test::RecordingPresenter;
 
 // An in-memory tree of files; "./x" and "x" are one file. Reads of a path in
 // `failReads` fail with that error; a path in `replaceReads` reads back those
@@ -108,7 +94,7 @@ struct FuzzGame {
   explicit FuzzGame(Settings settings = {})
       : game(Services{screen, presenter, keys, clock, tone, random, files}, std::move(settings)) {}
   Screen screen;
-  SnapshotPresenter presenter;
+  SnapshotPresenter presenter{&clock};
   ScriptKeyboard keys;
   StepClock clock;
   RecordingTone tone;

@@ -7,9 +7,10 @@
 
 namespace bolanova {
 
-void SetNormalColour(Game& game) { game.screen.SetColour(kNormalColour); }
-void SetHighlightColour(Game& game) { game.screen.SetColour(kHighlightColour); }
-void SetForeground(Game& game, int colour) { game.screen.SetColour(static_cast<std::uint8_t>(colour & 0x0F)); }
+void SetNormalColour(Game& game) { SetForeground(game, kNormalColour); }
+void SetHighlightColour(Game& game) { SetForeground(game, kHighlightColour); }
+void SetForeground(Game& game, Colour colour) { game.screen.SetColour(static_cast<std::uint8_t>(colour)); }
+void SetForeground(Game& game, int colour) { SetForeground(game, ColourOf(colour)); }
 
 void WaitForEnter(Game& game) {
   for (;;) {
@@ -155,15 +156,21 @@ std::string ReadLine(Game& game, std::size_t maxLength) {
   return editor.Text();
 }
 
-char ReadMenuKey(Game& game, std::string_view accepted) {
+void WritePrompt(Game& game, std::string_view cp850) { WriteAt(game, 1, kPromptRow, cp850); }
+
+char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options) {
   for (;;) {
+    if (!options.prompt.empty()) WriteAt(game, options.promptColumn, options.promptRow, options.prompt);
     int k = ReadKey(game);
+    if (options.foldCase) k = key::Capital(k);
     if (k > 0 && k < 256 && accepted.find(static_cast<char>(k)) != std::string_view::npos) {
-      game.state.menuKey = static_cast<char>(k);
-      return game.state.menuKey;
+      if (options.keepInMenuKey) game.state.menuKey = static_cast<char>(k);
+      return static_cast<char>(k);
     }
   }
 }
+
+char ReadMenuKey(Game& game, std::string_view accepted) { return ReadChoice(game, accepted, {.keepInMenuKey = true}); }
 
 bool AskYesNo(Game& game) {
   char k = ReadMenuKey(game, "sSnN");

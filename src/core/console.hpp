@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours.hpp"
 #include "core/game.hpp"
 
 namespace bolanova {
 
-inline constexpr std::uint8_t kNormalColour = 15;
-inline constexpr std::uint8_t kHighlightColour = 14;
-
 void SetNormalColour(Game& game);
 void SetHighlightColour(Game& game);
+void SetForeground(Game& game, Colour colour);
+// The colour by its palette number; only the low four bits count.
 void SetForeground(Game& game, int colour);
 void WaitForEnter(Game& game);
 void WaitSeconds(Game& game, int n);
@@ -38,6 +38,24 @@ int ReadKey(Game& game);
 // Presents the screen and reads a line with echo and editing at the cursor,
 // up to maxLength characters; returns it without the Enter.
 std::string ReadLine(Game& game, std::size_t maxLength);
+// The row of a screen's question, at column 1.
+inline constexpr int kPromptRow = 24;
+void WritePrompt(Game& game, std::string_view cp850);
+
+// How a screen reads the one key it waits for.
+struct ChoiceOptions {
+  // Written at (promptColumn, promptRow) before every read; "" for none.
+  std::string_view prompt = {};
+  int promptColumn = 1;
+  int promptRow = kPromptRow;
+  // Small letters count as their capitals, and come back as capitals.
+  bool foldCase = false;
+  // The key taken is kept in menuKey.
+  bool keepInMenuKey = false;
+};
+// Reads keys until one of `accepted` comes, ignoring every other key
+// (special keys among them); returns it.
+char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options = {});
 // Reads keys until one of `accepted` comes; stores and returns it.
 char ReadMenuKey(Game& game, std::string_view accepted);
 // The answer of a "(s/n) : " question: reads keys until "s", "S", "n" or "N"

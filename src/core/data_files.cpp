@@ -25,7 +25,7 @@ bool ReadNameFile(Game& game, NameLists& names, std::string& error) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
   if (path.empty()) {
-    error = DiskName(name) + ": No such file or directory";
+    error = DiskName(name) + ": " + NotFoundError();
     return false;
   }
   TextLines file = ReadTextLines(game.files, path);

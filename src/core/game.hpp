@@ -2,12 +2,14 @@
 // The one game: its state and the platform services it runs on. Screens are
 // free functions taking the Game first.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_state.hpp"
+#include "core/team.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/keyboard.hpp"
@@ -49,24 +51,36 @@ struct Services {
 
 struct Game;
 
-// The screens of the other subsystems, bound to their keys by the program.
-// A null entry does nothing.
+// What one key of the main menu runs.
+struct MenuBinding {
+  char key = 0;
+  void (*run)(Game&) = nullptr;
+};
+inline constexpr std::size_t kMenuBindings = 16;
+
+// The screens of the other subsystems, bound by each subsystem when the
+// program is built. A null entry, or a menu key nothing is bound to, does
+// nothing.
 struct Actions {
-  void (*showSquad)(Game&, int team) = nullptr;
+  // The screens the game's core calls itself: the tactics forced before a
+  // first round, the round, the season end, and save and load (the quit
+  // screen and the start).
   void (*chooseTactics)(Game&) = nullptr;
-  void (*chooseClubSquad)(Game&) = nullptr;
-  void (*showLeagueTable)(Game&) = nullptr;
-  void (*showStatistics)(Game&) = nullptr;
-  void (*playRound)(Game&, int play) = nullptr;
+  void (*playRound)(Game&, bool play) = nullptr;
   void (*endSeason)(Game&) = nullptr;
-  void (*showHistory)(Game&) = nullptr;
-  void (*nationalSelectionsMenu)(Game&) = nullptr;
-  void (*scoutPlayer)(Game&) = nullptr;
   // false when the save failed (the player was told why).
   bool (*saveGame)(Game&) = nullptr;
   void (*loadGame)(Game&) = nullptr;
-  void (*enterCheatCode)(Game&) = nullptr;
+  // What the keys of the main menu's items run (the items themselves, their
+  // lines and when they show, are the menu's own).
+  std::array<MenuBinding, kMenuBindings> menu{};
 };
+
+// Binds a main menu key (the first of its item's keys) to a screen; a key
+// bound again runs the newer screen.
+void BindMenuItem(Actions& actions, char key, void (*run)(Game&));
+// What the key runs; null when nothing is bound to it.
+void (*BoundMenuItem(const Actions& actions, char key))(Game&);
 
 struct Game {
   Game(const Services& s, Settings settingsIn = DefaultSettings(), Actions actionsIn = {})

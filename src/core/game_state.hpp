@@ -20,6 +20,12 @@ inline constexpr std::size_t kPlayerNameLength = 40;
 inline constexpr std::size_t kLongNameLength = 255;
 inline constexpr std::size_t kDataSetLength = 3;
 
+// scoutState values: the week's scouting has not started, a candidate waits
+// for an answer, a player has been signed.
+inline constexpr std::uint8_t kNoCandidate = 0;
+inline constexpr std::uint8_t kCandidateOnOffer = 1;
+inline constexpr std::uint8_t kPlayerSigned = 2;
+
 enum class SelectionStatus : std::uint8_t { NotSelected = 0, Starter = 1, Substitute = 2 };
 
 struct Player {
@@ -50,7 +56,7 @@ struct GameState {
   OneBased<Team, kStoredClubs> teams;
   Player candidate;
   std::int32_t seasonYear = 0;
-  std::uint8_t scoutState = 0;
+  std::uint8_t scoutState = 0;  // kNoCandidate, kCandidateOnOffer or kPlayerSigned
   // Wider than a byte: a count that wrapped to 0 would point the history
   // window outside its 20 slots.
   std::uint16_t seasonCount = 0;
@@ -71,11 +77,6 @@ struct GameState {
   Text<kDataSetLength> dataSet;
   bool operator==(const GameState&) const = default;
 };
-
-// The position letter of a slot: 1-2 'G', 3-7 'D', 8-12 'M', 13-16 'A'.
-constexpr char PositionOfSlot(int slot) {
-  return slot <= 2 ? 'G' : slot <= 7 ? 'D' : slot <= 12 ? 'M' : 'A';
-}
 
 // 8-bit arithmetic as the rules state it.
 constexpr std::uint8_t WrapAdd(std::uint8_t a, int b) { return static_cast<std::uint8_t>(a + b); }

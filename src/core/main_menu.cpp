@@ -11,12 +11,83 @@
 namespace bolanova {
 
 namespace {
-// Keys the menu accepts; Ctrl+R (18) opens the cheat screen though no item
-// shows it.
-constexpr std::string_view kMenuKeys = "123456789PpAaGgCcSs*\x12";
-
 bool SeasonRunning(const GameState& s) { return s.matchday <= kMatchdays; }
+
+void PlayNextRound(Game& game);
+void PreviewNextRound(Game& game);
+void SeasonKey(Game& game);
+
+// One item of the main menu: its key (and the same letter in the other
+// case), its line, when the line shows (null: always), and what it runs:
+// the menu's own screen, or, when null, the screen a subsystem bound to the
+// key. A key whose line is hidden is still taken, and does what its screen
+// says for that moment.
+struct MenuItem {
+  char key;
+  char alternative;
+  std::string (*line)(const GameState&);
+  bool (*shows)(const GameState&);
+  void (*run)(Game&);
+};
+
+std::string Line(std::string_view cp850) { return std::string(cp850); }
+
+constexpr std::array<MenuItem, 15> kMenu = {{
+    {'1', 0, [](const GameState&) { return Line("1 - Ver plantel"_cp); }, nullptr, nullptr},
+    {'2', 0, [](const GameState&) { return Line("2 - Tácticas"_cp); }, nullptr, nullptr},
+    {'3', 0, [](const GameState&) { return Line("3 - Ver outras equipas"_cp); }, nullptr, nullptr},
+    {'4', 0, [](const GameState&) { return Line("4 - Classificação"_cp); }, nullptr, nullptr},
+    {'5', 0, [](const GameState&) { return Line("5 - Estatísticas"_cp); }, nullptr, nullptr},
+    {'6', 0,
+     [](const GameState& s) {
+       return SeasonRunning(s) ? "6 - " + std::to_string(s.matchday) + std::string("ª Jornada"_cp)
+                               : Line("6 - Fim do Campeonato"_cp);
+     },
+     nullptr, SeasonKey},
+    {'7', 0, [](const GameState&) { return Line("7 - Histórico"_cp); }, nullptr, nullptr},
+    {'8', 0, [](const GameState&) { return Line("8 - Selecção Nacional"_cp); }, nullptr, nullptr},
+    {'9', 0, [](const GameState&) { return Line("9 - Captações"_cp); }, nullptr, nullptr},
+    {'P', 'p', [](const GameState&) { return Line("P - Ver Próxima Jornada"_cp); }, SeasonRunning, PreviewNextRound},
+    {'A', 'a', [](const GameState&) { return Line("A - Acerca do jogo"_cp); }, nullptr, ShowAbout},
+    {'G', 'g', [](const GameState&) { return Line("G - Gravar jogo"_cp); }, nullptr, nullptr},
+    {'C', 'c', [](const GameState&) { return Line("C - Carregar jogo"_cp); }, nullptr, nullptr},
+    {'S', 's',
+     [](const GameState& s) { return Line(s.soundOn == 1 ? "S - Desligar Som"_cp.view() : "S - Ligar Som"_cp.view()); },
+     nullptr, ToggleSound},
+    {'*', 0, [](const GameState&) { return Line("* - Sair"_cp); }, nullptr, [](Game& game) { QuitGame(game, false); }},
+}};
+// Ctrl+R opens the cheat screen, though no line shows it.
+constexpr char kHiddenKey = key::kCtrlR;
+
+// Every key of the items and the hidden one: the keys the menu takes.
+constexpr auto kMenuKeyList = [] {
+  std::array<char, 2 * kMenu.size() + 1> keys{};
+  std::size_t n = 0;
+  for (const MenuItem& item : kMenu) {
+    keys[n++] = item.key;
+    if (item.alternative != 0) keys[n++] = item.alternative;
+  }
+  keys[n] = kHiddenKey;
+  return keys;
+}();
+// Unused places hold 0, which no key is.
+constexpr std::string_view kMenuKeys(kMenuKeyList.data(), kMenuKeyList.size());
 }  // namespace
+
+void BindMenuItem(Actions& actions, char key, void (*run)(Game&)) {
+  for (MenuBinding& b : actions.menu) {
+    if (b.key == key || b.key == 0) {
+      b = {key, run};
+      return;
+    }
+  }
+}
+
+void (*BoundMenuItem(const Actions& actions, char key))(Game&) {
+  for (const MenuBinding& b : actions.menu)
+    if (b.key == key) return b.run;
+  return nullptr;
+}
 
 void ShowMainMenu(Game& game) {
   GameState& s = game.state;
@@ -29,32 +100,12 @@ void ShowMainMenu(Game& game) {
   if (s.userTeam >= 1 && s.userTeam <= kStoredClubs) heading += s.teams[s.userTeam].name.str();
   WriteLine(game, heading);
   WriteLine(game);
-  WriteLine(game, "1 - Ver plantel"_cp);
-  WriteLine(game, "2 - Tácticas"_cp);
-  WriteLine(game, "3 - Ver outras equipas"_cp);
-  WriteLine(game, "4 - Classificação"_cp);
-  WriteLine(game, "5 - Estatísticas"_cp);
-  if (SeasonRunning(s))
-    WriteLine(game, "6 - " + std::to_string(s.matchday) + std::string("ª Jornada"_cp));
-  else
-    WriteLine(game, "6 - Fim do Campeonato"_cp);
-  WriteLine(game, "7 - Histórico"_cp);
-  WriteLine(game, "8 - Selecção Nacional"_cp);
-  WriteLine(game, "9 - Captações"_cp);
-  if (SeasonRunning(s)) WriteLine(game, "P - Ver Próxima Jornada"_cp);
-  WriteLine(game, "A - Acerca do jogo"_cp);
-  WriteLine(game, "G - Gravar jogo"_cp);
-  WriteLine(game, "C - Carregar jogo"_cp);
-  WriteLine(game, s.soundOn == 1 ? "S - Desligar Som"_cp.view() : "S - Ligar Som"_cp.view());
-  WriteLine(game, "* - Sair"_cp);
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha: "_cp);
-    int k = ReadKey(game);
-    if (k > 0 && k < 256 && kMenuKeys.find(static_cast<char>(k)) != std::string_view::npos) {
-      s.menuKey = static_cast<char>(k);
-      return;
-    }
-  }
+  for (const MenuItem& item : kMenu)
+    if (item.shows == nullptr || item.shows(s)) WriteLine(game, item.line(s));
+  ChoiceOptions choice;
+  choice.prompt = "Escolha: "_cp;
+  choice.keepInMenuKey = true;
+  ReadChoice(game, kMenuKeys, choice);
 }
 
 namespace {
@@ -71,45 +122,30 @@ void PlayNextRound(Game& game) {
     WaitForEnter(game);
     Run(game.actions.chooseTactics, game);
   }
-  Run(game.actions.playRound, game, 1);
+  Run(game.actions.playRound, game, true);
+}
+
+// "6": the next round while the season runs, then the season's end.
+void SeasonKey(Game& game) {
+  if (SeasonRunning(game.state))
+    PlayNextRound(game);
+  else
+    Run(game.actions.endSeason, game);
+}
+
+void PreviewNextRound(Game& game) {
+  if (SeasonRunning(game.state)) Run(game.actions.playRound, game, false);
 }
 }  // namespace
 
 void RunMenuAction(Game& game) {
-  GameState& s = game.state;
-  switch (s.menuKey) {
-    case '1': Run(game.actions.showSquad, game, static_cast<int>(s.userTeam)); break;
-    case '2': Run(game.actions.chooseTactics, game); break;
-    case '3': Run(game.actions.chooseClubSquad, game); break;
-    case '4': Run(game.actions.showLeagueTable, game); break;
-    case '5': Run(game.actions.showStatistics, game); break;
-    case '6':
-      if (SeasonRunning(s))
-        PlayNextRound(game);
-      else
-        Run(game.actions.endSeason, game);
-      break;
-    case '7': Run(game.actions.showHistory, game); break;
-    case '8': Run(game.actions.nationalSelectionsMenu, game); break;
-    case '9': Run(game.actions.scoutPlayer, game); break;
-    case 'P':
-    case 'p':
-      if (SeasonRunning(s)) Run(game.actions.playRound, game, 0);
-      break;
-    case 'A':
-    case 'a': ShowAbout(game); break;
-    case 'G':
-    case 'g':
-      if (game.actions.saveGame != nullptr) game.actions.saveGame(game);
-      break;
-    case 'C':
-    case 'c': Run(game.actions.loadGame, game); break;
-    case 'S':
-    case 's': ToggleSound(game); break;
-    case '*': QuitGame(game, false); break;
-    case key::kCtrlR: Run(game.actions.enterCheatCode, game); break;
-    default: break;
+  const char k = game.state.menuKey;
+  for (const MenuItem& item : kMenu) {
+    if (k != item.key && (item.alternative == 0 || k != item.alternative)) continue;
+    Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
+    return;
   }
+  if (k == kHiddenKey) Run(BoundMenuItem(game.actions, kHiddenKey), game);
 }
 
 void MainLoop(Game& game) {

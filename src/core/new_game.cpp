@@ -15,8 +15,8 @@ constexpr int kFirstCareerClub = 11;
 constexpr int kCareerClubs = 4;
 constexpr int kCodeColumn = 28;
 
-constexpr int kReasonColour = 4;
-constexpr int kNoticeColour = 14;
+constexpr Colour kReasonColour = Colour::Red;
+constexpr Colour kNoticeColour = Colour::Yellow;
 constexpr int kReasonRow = 2;
 constexpr std::string_view kTeamFilePrefix = "equipas.";
 
@@ -209,13 +209,12 @@ void GenerateSquads(Game& game, const NameLists& names) {
     for (int j = 1; j <= kSquadSize; ++j) {
       Player& p = team.players[j];
       p.name = DrawPlayerName(game, names);
-      p.age = static_cast<std::uint8_t>(13 + game.random.Draw(5));
+      p.age = static_cast<std::uint8_t>(DrawYouthAge(game.random));
       p.position = PositionOfSlot(j);
       p.seasonGoals = 0;
       p.totalGoals = 0;
       p.status = SelectionStatus::NotSelected;
-      const int spread = p.age <= 14 ? 5 : p.age <= 16 ? 15 : 25;
-      p.strength = ClampStrength(StrengthBase(i) + game.random.Draw(spread));
+      p.strength = ClampStrength(StrengthBase(i) + game.random.Draw(YouthAgeSpread(p.age)));
     }
   }
 }
@@ -225,7 +224,7 @@ void NewGame(Game& game) {
   GameState& s = game.state;
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
-  if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": No such file or directory"};
+  if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": " + NotFoundError()};
   TextLines teamFile = ReadDataFile(game, teamPath);
   for (int k = 1; k <= kLeagueClubs; ++k)
     s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);
@@ -243,7 +242,7 @@ void NewGame(Game& game) {
   s.managerPlaces.fill(0);
   s.topScorerGoals = 0;
   s.topScorerName = s.teams[1].players[1].name.view();
-  s.scoutState = 0;
+  s.scoutState = kNoCandidate;
 }
 
 namespace {
@@ -255,16 +254,12 @@ int ChooseClub(Game& game) {
   SetNormalColour(game);
   for (int k = 1; k <= kLeagueClubs; ++k) {
     WriteAt(game, 3, k + 2, "- " + game.state.teams[k].name.str());
-    const char keyChar = k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
-    WriteAt(game, 1, k + 2, std::string(1, keyChar));
+    WriteAt(game, 1, k + 2, std::string(1, ClubKey(k)));
   }
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha : "_cp);
-    int k = ReadKey(game);
-    if (k >= '1' && k <= '9') return k - '0';
-    if (k >= 'A' && k <= 'E') return 10 + (k - 'A');
-    if (k >= 'a' && k <= 'e') return 10 + (k - 'a');
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha : "_cp;
+  choice.foldCase = true;
+  return ClubOfKey(ReadChoice(game, kClubKeyText, choice));
 }
 
 void ShowWelcome(Game& game) {

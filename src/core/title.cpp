@@ -34,12 +34,12 @@ void ShowAbout(Game& game) {
   SetHighlightColour(game);
   WriteLine(game, kProductName);
   WriteLine(game);
-  SetForeground(game, 13);
+  SetForeground(game, Colour::LightMagenta);
   WriteLine(game, kVersion);
   WriteLine(game);
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
   WriteLine(game);
-  SetForeground(game, 12);
+  SetForeground(game, Colour::LightRed);
   WriteLine(game, std::string("Website: "_cp) + game.settings.website);
   WriteLine(game);
   WriteLine(game, std::string("E-Mail: "_cp) + game.settings.email);
@@ -73,7 +73,7 @@ void QuitGame(Game& game, bool savedGameRejected) {
   WriteLine(game);
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
   if (savedGameRejected) {
-    SetForeground(game, 4);
+    SetForeground(game, Colour::Red);
     WriteLine(game);
     WriteLine(game, "Não brinque com os jogos gravados..."_cp);
     SetNormalColour(game);

@@ -6,8 +6,9 @@
 
 namespace bolanova {
 void BindLineup(Actions& actions) {
-  actions.showSquad = ShowSquad;
   actions.chooseTactics = ChooseTactics;
-  actions.chooseClubSquad = ChooseClubSquad;
+  BindMenuItem(actions, '1', [](Game& game) { ShowSquad(game, game.state.userTeam); });
+  BindMenuItem(actions, '2', ChooseTactics);
+  BindMenuItem(actions, '3', ChooseClubSquad);
 }
 }  // namespace bolanova

@@ -30,10 +30,4 @@ int StartersAverage(const Team& team) {
   return sum / kStartersDivisor;
 }
 
-int SquadAverage(const Team& team) {
-  int sum = 0;
-  for (const Player& p : team.players) sum += p.strength;
-  return sum / kSquadSize;
-}
-
 }  // namespace bolanova

@@ -43,7 +43,5 @@ void ApplyFormation(Game& game, int team, int formation);
 
 // The starters' strengths summed and divided by 11 (always 11).
 int StartersAverage(const Team& team);
-// All 16 strengths summed and divided by 16.
-int SquadAverage(const Team& team);
 
 }  // namespace bolanova

@@ -1,8 +1,8 @@
 #include "lineup/squad_screen.hpp"
 
 #include "core/console.hpp"
+#include "core/player_row.hpp"
 #include "lineup/formations.hpp"
-#include "lineup/player_row.hpp"
 #include "platform/cp850.hpp"
 
 namespace bolanova {
@@ -11,14 +11,6 @@ namespace {
 constexpr int kHeadRow = 3;
 constexpr int kFirstPlayerRow = 5;  // slot j sits on row j + 4
 constexpr int kAveragesRow = 22;
-
-struct ColumnHead {
-  int column;
-  std::string_view text;
-};
-constexpr ColumnHead kHeads[] = {
-    {1, "P"}, {4, "Nome"}, {30, "Id"}, {35, "For"}, {40, "Gol"}, {45, "TGl"}, {50, "Tit"},
-};
 }  // namespace
 
 void ShowSquad(Game& game, int team) {
@@ -30,7 +22,7 @@ void ShowSquad(Game& game, int team) {
   SetHighlightColour(game);
   WriteAt(game, 1, 1, club.name);
   SetNormalColour(game);
-  for (const ColumnHead& head : kHeads) WriteAt(game, head.column, kHeadRow, head.text);
+  DrawPlayerHeadings(game, kHeadRow, kSquadRowColumns);
   for (int j = 1; j <= kSquadSize; ++j) DrawPlayerRow(game, club.players[j], kFirstPlayerRow + j - 1);
 
   SetNormalColour(game);

@@ -8,16 +8,22 @@ namespace bolanova {
 
 namespace {
 constexpr int kFirstLineRow = 3;  // formation n sits on row n + 2
-constexpr int kPromptRow = 24;
 
 // The formation (1..10) a key picks, 0 for any other key. A letter key is
 // taken in both cases.
 int FormationOfKey(int key) {
-  if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+  key = key::Capital(key);
   for (int n = 1; n <= kFormations; ++n)
     if (ShapeOf(n).key == key) return n;
   return 0;
 }
+
+// The keys of the ten formations, in menu order.
+constexpr std::array<char, kFormations> kFormationKeys = [] {
+  std::array<char, kFormations> keys{};
+  for (int n = 1; n <= kFormations; ++n) keys[static_cast<std::size_t>(n - 1)] = ShapeOf(n).key;
+  return keys;
+}();
 }  // namespace
 
 void ChooseTactics(Game& game) {
@@ -28,11 +34,11 @@ void ChooseTactics(Game& game) {
   for (int n = 1; n <= kFormations; ++n) WriteAt(game, 1, kFirstLineRow + n - 1, ShapeOf(n).menuLine);
 
   // The key is the menu's own: menuKey keeps the main menu's.
-  int formation = 0;
-  while (formation == 0) {
-    WriteAt(game, 1, kPromptRow, "Escolha : "_cp);
-    formation = FormationOfKey(ReadKey(game));
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha : "_cp;
+  choice.foldCase = true;
+  const int formation =
+      FormationOfKey(ReadChoice(game, std::string_view(kFormationKeys.data(), kFormationKeys.size()), choice));
   ApplyFormation(game, game.state.userTeam, formation);
 }
 

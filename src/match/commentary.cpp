@@ -13,7 +13,7 @@ namespace {
 constexpr int kFirstCommentaryRow = 9;
 constexpr int kClearedFirstRow = 7;
 constexpr int kClearedLastRow = 16;
-constexpr int kAwayColour = 14;
+constexpr Colour kAwayColour = Colour::Yellow;
 // Where the commentary says, once a run, that its file held characters the
 // game cannot show; the row is cleared with the others.
 constexpr int kNoticeRow = kClearedLastRow;
@@ -133,21 +133,21 @@ class Commentator {
 };
 }  // namespace
 
-bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int defendingClub, int homeSide,
+bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide,
                     std::string& error) {
   GameState& state = game.state;
   CommentaryLines lines;
   Commentator commentator(game, shooter, state.teams[static_cast<std::size_t>(shootingClub)],
                           state.teams[static_cast<std::size_t>(defendingClub)]);
   bool lacking = false;
-  if (!ReadCommentary(game, goal == 1, lines, error, &lacking)) return false;
+  if (!ReadCommentary(game, goal, lines, error, &lacking)) return false;
   if (lacking && !game.commentaryLackingTold) {
     game.commentaryLackingTold = true;
     std::string notice = LackingNotice(kCommentaryFileName);
     if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
     WriteAt(game, 1, kNoticeRow, notice);
   }
-  if (homeSide == 0) SetForeground(game, kAwayColour);
+  if (!homeSide) SetForeground(game, kAwayColour);
   for (int l = 1; l <= kCommentaryLines; ++l) {
     WaitHundredths(game, kBeforeLine);
     GotoXY(game, 1, l + kFirstCommentaryRow - 1);
@@ -155,7 +155,7 @@ bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int def
     if (state.soundOn == 1) {
       if (l == 1) PlayTone(game, kFirstLineTone, kShortTone);
       if (l == kCommentaryLines) {
-        if (goal == 1)
+        if (goal)
           PlayTwoTones(game, kGoalToneLow, kGoalToneHigh, kGoalToneLength);
         else
           PlayTone(game, kMissTone, kShortTone);

@@ -9,10 +9,10 @@ namespace bolanova {
 
 // Tells the shot of starting-list number `shooter` of shootingClub on rows
 // 9..13, with its pauses and tones, then clears rows 7..16 and leaves the
-// colour white. homeSide 0 writes in yellow. When the CommentaryFile cannot
+// colour white. The away side (not homeSide) writes in yellow. When the CommentaryFile cannot
 // be read it shows nothing, returns false and puts the reason (code page
 // 850) in error.
-bool ShowCommentary(Game& game, int goal, int shooter, int shootingClub, int defendingClub, int homeSide,
+bool ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide,
                     std::string& error);
 
 }  // namespace bolanova

@@ -51,7 +51,7 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
 bool ReadCommentary(Game& game, bool goal, CommentaryLines& out, std::string& error, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
   if (path.empty()) {
-    error = std::string(kCommentaryFileName) + ": No such file or directory";
+    error = std::string(kCommentaryFileName) + ": " + NotFoundError();
     return false;
   }
   TextLines file = ReadTextLines(game.files, path);

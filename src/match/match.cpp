@@ -80,10 +80,10 @@ void WriteLineAt(Game& game, int column, int row, std::string_view text) {
 
 class Match {
  public:
-  Match(Game& game, int home, int away, int watched)
+  Match(Game& game, int home, int away, bool watched)
       : game_(game),
         state_(game.state),
-        watched_(watched == 1),
+        watched_(watched),
         home_{state_.teams[static_cast<std::size_t>(home)], StartingList(state_.teams[static_cast<std::size_t>(home)]),
               home},
         away_{state_.teams[static_cast<std::size_t>(away)], StartingList(state_.teams[static_cast<std::size_t>(away)]),
@@ -194,12 +194,12 @@ class Match {
     const int goalRange = kGoalBase + y.list[1].strength - shooter.strength;
     const bool goal = game_.random.Draw(goalRange) < kGoalThreshold;
     if (!goal) {
-      if (watched_) Commentary(0, p, x, y, homeSide);
+      if (watched_) Commentary(false, p, x, y, homeSide);
       return;
     }
     std::uint8_t& score = homeSide ? state_.homeScore : state_.awayScore;
     score = WrapAdd(score, 1);
-    if (watched_) Commentary(1, p, x, y, homeSide);
+    if (watched_) Commentary(true, p, x, y, homeSide);
     WriteScorer(shooter, score, homeSide);
     const std::string_view name = x.team.name;
     GotoXY(game_, kDashColumn - (static_cast<int>(name.size()) + 9) / 2, kMessageRow);
@@ -238,9 +238,9 @@ class Match {
     WriteLine(game_, std::string_view(&mark, 1));
   }
 
-  void Commentary(int goal, int shooter, Side& x, Side& y, bool homeSide) {
+  void Commentary(bool goal, int shooter, Side& x, Side& y, bool homeSide) {
     std::string error;
-    if (ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide ? 1 : 0, error)) return;
+    if (ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide, error)) return;
     if (commentaryNoticeShown_) return;
     commentaryNoticeShown_ = true;
     std::string notice = std::string("Sem comentários: "_cp) + error;
@@ -273,6 +273,6 @@ class Match {
 };
 }  // namespace
 
-void PlayMatch(Game& game, int home, int away, int watched) { Match(game, home, away, watched).Play(); }
+void PlayMatch(Game& game, int home, int away, bool watched) { Match(game, home, away, watched).Play(); }
 
 }  // namespace bolanova

@@ -6,8 +6,8 @@
 namespace bolanova {
 
 // Plays teams[home] against teams[away]; leaves the score in homeScore and
-// awayScore and credits the scorers. watched 1 paces the match with waits,
+// awayScore and credits the scorers. A watched match is paced with waits,
 // commentary and tones; either way the final score waits for Enter.
-void PlayMatch(Game& game, int home, int away, int watched);
+void PlayMatch(Game& game, int home, int away, bool watched);
 
 }  // namespace bolanova

@@ -25,7 +25,6 @@ constexpr int kClubNamesRow = 5;
 constexpr int kHomeNameColumn = 5;
 constexpr int kAwayNameColumn = 35;
 constexpr int kOwnMatchRow = 3;
-constexpr int kPromptRow = 24;
 
 Team& TeamAt(Game& game, int index) { return game.state.teams[static_cast<std::size_t>(index)]; }
 
@@ -72,7 +71,7 @@ void CountResult(Team& home, Team& away, int homeScore, int awayScore) {
 }
 }  // namespace
 
-void PlayRound(Game& game, int play) {
+void PlayRound(Game& game, bool play) {
   GameState& s = game.state;
   if (s.matchday < 1 || s.matchday > kMatchdays) return;
   const Round pairings = FixturesOf(s.matchday);
@@ -80,13 +79,13 @@ void PlayRound(Game& game, int play) {
   for (int i = s.userTeam + 1; i <= kStoredClubs; ++i)
     ApplyFormation(game, i, game.random.Draw(kFormationsAfterUser) + 1);
   ShowRound(game, pairings, play);
-  if (play == 1) {
+  if (play) {
     TrainingInjuries(game);
-    s.scoutState = 0;
+    s.scoutState = kNoCandidate;
   }
 }
 
-void ShowRound(Game& game, const Round& pairings, int play) {
+void ShowRound(Game& game, const Round& pairings, bool play) {
   GameState& s = game.state;
   ClearScreen(game);
   SetHighlightColour(game);
@@ -113,7 +112,7 @@ void ShowRound(Game& game, const Round& pairings, int play) {
   }
   SetNormalColour(game);
   WaitForEnter(game);
-  if (play == 0) return;
+  if (!play) return;
 
   std::array<Pairing, kPairings> scores{};
   for (int i = 0; i < kPairings; ++i) {
@@ -166,8 +165,8 @@ void PlayFixture(Game& game, int home, int away) {
     Write(game, ")");
     SetNormalColour(game);
   }
-  WriteAt(game, 1, kPromptRow, "Quer ver este jogo (s/n) : ");
-  const int watched = AskToWatch(game) ? 1 : 0;
+  WritePrompt(game, "Quer ver este jogo (s/n) : ");
+  const bool watched = AskToWatch(game);
 
   PlayMatch(game, home, away, watched);
 

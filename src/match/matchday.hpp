@@ -8,14 +8,14 @@
 
 namespace bolanova {
 
-// play 1 plays the round of matchday, then the training injuries follow;
-// play 0 only shows its fixtures. Either way every other club gets a fresh
+// With play, plays the round of matchday, then the training injuries
+// follow; without, only shows its fixtures. Either way every other club gets a fresh
 // line-up first. Does nothing outside matchdays 1..26.
-void PlayRound(Game& game, int play);
+void PlayRound(Game& game, bool play);
 
-// Shows the fixtures; with play 1 plays them, shows the results and moves
+// Shows the fixtures; with play, plays them, shows the results and moves
 // matchday on.
-void ShowRound(Game& game, const Round& pairings, int play);
+void ShowRound(Game& game, const Round& pairings, bool play);
 
 // The line-up screen and watch question, the match, then the tallies and
 // the strength shift.

@@ -8,7 +8,6 @@ namespace {
 constexpr int kInjuryChance = 300;
 constexpr int kInjuryDraw = 50;
 constexpr int kMaxLoss = 10;
-constexpr int kUserClubColour = 4;
 constexpr int kBeforeMessage = 20;
 constexpr int kAfterMessage = 80;
 }  // namespace
@@ -22,7 +21,7 @@ void TrainingInjuries(Game& game) {
       if (game.random.Draw(kInjuryChance) != kInjuryDraw) continue;
       WaitHundredths(game, kBeforeMessage);
       if (i == s.userTeam)
-        SetForeground(game, kUserClubColour);
+        SetForeground(game, kUserClubHurtColour);
       else
         SetNormalColour(game);
       Write(game, "O jogador ");

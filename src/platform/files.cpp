@@ -13,6 +13,9 @@
 
 namespace bolanova {
 
+std::string SystemError(int errorNumber) { return std::strerror(errorNumber); }
+std::string NotFoundError() { return SystemError(ENOENT); }
+
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory == ".") return name;
   if (directory.back() == '/') return directory + name;
@@ -91,7 +94,7 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
   ReadResult result;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   std::string contents;
@@ -100,7 +103,7 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.error = std::strerror(errno);
+      result.error = SystemError(errno);
       ::close(fd);
       return result;
     }
@@ -231,14 +234,14 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   // A step that fails leaves the old file whole and no temporary behind.
   const auto fail = [&](int error) {
     calls_.Unlink(temp.c_str());
     calls_.Close(fd);
-    result.error = std::strerror(error);
+    result.error = SystemError(error);
     return result;
   };
   if (calls_.Lock(fd, true) != 0) return fail(errno);
@@ -247,7 +250,7 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   if (calls_.Rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
   // The lock is let go only once the temporary name is gone.
   if (calls_.Close(fd) != 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   // The new name is on disk only once its directory is: until then a power
@@ -255,11 +258,11 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   // sync a directory (EINVAL) has nothing more to give.
   const int dirfd = calls_.OpenDirectory(DirectoryOf(path).c_str());
   if (dirfd < 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   if (calls_.Sync(dirfd) != 0 && errno != EINVAL) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     calls_.Close(dirfd);
     return result;
   }
@@ -271,7 +274,7 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
 WriteResult PosixFileSystem::Remove(const std::string& path) {
   WriteResult result;
   if (::unlink(path.c_str()) != 0) {
-    result.error = std::strerror(errno);
+    result.error = SystemError(errno);
     return result;
   }
   result.ok = true;

@@ -47,6 +47,12 @@ class FileSystem {
   virtual DirectoryProbe ProbeCurrentDirectory() = 0;
 };
 
+// The system's own words for an error number ("No such file or directory"
+// for ENOENT), as every failed file operation reports it.
+std::string SystemError(int errorNumber);
+// What a file that is in none of the directories searched reports.
+std::string NotFoundError();
+
 // Joins a directory and a file name ("" or "." means the current directory).
 std::string JoinPath(const std::string& directory, const std::string& name);
 

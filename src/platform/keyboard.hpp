@@ -18,13 +18,20 @@ inline constexpr int kDown = 260;
 inline constexpr int kHome = 261;
 inline constexpr int kEnd = 262;
 inline constexpr int kOther = 300;  // any other special key
+
+// A small letter a..z as its capital; every other key as it is.
+constexpr int Capital(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 }  // namespace key
 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // Blocks until a key is pressed. Throws Interrupted when the program is
-  // asked to end (a signal) while it waits.
+  // One of the two calls in which the game blocks (Clock::SleepUntil is the
+  // other): waits until a key is pressed and returns it. A backend blocks
+  // the thread (the terminal) or yields to its event loop and comes back
+  // with the key (the browser); it never polls. It may do work of its own
+  // meanwhile (a window too small, a redraw). Throws Interrupted when the
+  // program is asked to end (a signal) while it waits.
   virtual int ReadKey() = 0;
 };
 

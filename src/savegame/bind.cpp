@@ -7,5 +7,7 @@ namespace bolanova {
 void BindSavegame(Actions& actions) {
   actions.saveGame = SaveGame;
   actions.loadGame = LoadGame;
+  BindMenuItem(actions, 'G', [](Game& game) { SaveGame(game); });
+  BindMenuItem(actions, 'C', LoadGame);
 }
 }  // namespace bolanova

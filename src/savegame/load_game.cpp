@@ -11,8 +11,7 @@
 namespace bolanova {
 
 namespace {
-constexpr int kErrorColour = 12;
-constexpr int kNoticeColour = 14;
+constexpr Colour kNoticeColour = Colour::Yellow;
 
 std::vector<std::string> SaveDirectories(const Game& game) {
   std::vector<std::string> dirs{"."};

@@ -8,10 +8,10 @@
 namespace bolanova {
 
 namespace {
-constexpr int kPromptRow = 18;
+constexpr int kNamePromptRow = 18;
 // The rows above the prompt hold one column of names; further names go to
 // the next column, 15 to the right (the second one at column 16).
-constexpr int kNamesPerColumn = kPromptRow - 1;
+constexpr int kNamesPerColumn = kNamePromptRow - 1;
 constexpr int kColumnStep = 15;
 constexpr int kColumns = 5;
 // A name longer than its column is cut on screen so that it never runs into
@@ -46,7 +46,7 @@ bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view q
 std::string AskSavedGameName(Game& game, std::string_view prompt) {
   ClearScreen(game);
   ListSavedGames(game);
-  WriteAt(game, 1, kPromptRow, prompt);
+  WriteAt(game, 1, kNamePromptRow, prompt);
   return ReadLine(game, kNameInputLength);
 }
 

@@ -10,7 +10,6 @@ namespace bolanova {
 
 namespace {
 constexpr std::size_t kSaveNameLength = 8;
-constexpr int kErrorColour = 12;
 }  // namespace
 
 bool IsSaveName(std::string_view name) {

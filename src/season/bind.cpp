@@ -10,9 +10,9 @@ namespace bolanova {
 void BindSeason(Actions& actions) {
   // The main menu's table only shows; the order it yields is for the season
   // end.
-  actions.showLeagueTable = [](Game& game) { ShowLeagueTable(game); };
-  actions.showStatistics = ShowStatistics;
-  actions.showHistory = ShowHistory;
+  BindMenuItem(actions, '4', [](Game& game) { ShowLeagueTable(game); });
+  BindMenuItem(actions, '5', ShowStatistics);
+  BindMenuItem(actions, '7', ShowHistory);
   actions.endSeason = EndSeason;
 }
 

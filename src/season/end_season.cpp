@@ -7,6 +7,7 @@
 
 #include "core/console.hpp"
 #include "core/data_files.hpp"
+#include "core/replacement.hpp"
 #include "platform/cp850.hpp"
 #include "season/close_season_table.hpp"
 #include "season/league_table.hpp"
@@ -15,21 +16,10 @@ namespace bolanova {
 
 namespace {
 
-constexpr int kNewcomerMinAge = 13;
-constexpr int kNewcomerAges = 5;  // 13..17
 constexpr int kStrengthFloor = 35;
 constexpr int kSquadAverageShare = 10;  // the squad's draw is random(average div 10)
 
-// The newcomer's own draw by age 13..17, as at a new game.
-constexpr std::array<int, kNewcomerAges> kAgeDraw = {5, 5, 15, 15, 25};
-
 constexpr int kErrorRow = 3;
-
-int SquadAverage(const Team& club) {
-  int sum = 0;
-  for (const Player& p : club.players) sum += p.strength;
-  return sum / kSquadSize;
-}
 
 void ShowSeasonOpening(Game& game) {
   const long long year = game.state.seasonYear;
@@ -63,19 +53,17 @@ void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& n
   WriteLine(game, "Promoções para os séniores"_cp);
   SetNormalColour(game);
   WriteLine(game);
-  WriteLine(game, "Novo jogador no " + club.name.str() + ": " + player.name.str() + std::string(" passa a sénior,"_cp));
-  WriteLine(game, "ele marcou " + std::to_string(player.seasonGoals) + std::string(" golos esta época, "_cp) +
-                      std::to_string(player.totalGoals) + " golos no total");
+  WriteLeaver(game, club, player, " passa a sénior,"_cp);
 
   player.name = DrawPlayerName(game, names);
-  player.age = static_cast<std::uint8_t>(kNewcomerMinAge + game.random.Draw(kNewcomerAges));
+  player.age = static_cast<std::uint8_t>(DrawYouthAge(game.random));
   const int squadDraw = game.random.Draw(squadAverage / kSquadAverageShare);
-  const int ageDraw = game.random.Draw(kAgeDraw[static_cast<std::size_t>(player.age - kNewcomerMinAge)]);
+  const int ageDraw = game.random.Draw(YouthAgeSpread(player.age));
   player.strength = ClampStrength(StrengthBase(p) + squadDraw + ageDraw);
   player.seasonGoals = 0;
   player.totalGoals = 0;
 
-  WriteLine(game, "Entra para seu lugar " + player.name.str() + " de " + std::to_string(player.age) + " anos");
+  WriteNewcomer(game, player);
   if (p == game.state.userTeam)
     WaitForEnter(game);
   else
@@ -129,7 +117,7 @@ void EndSeason(Game& game) {
   ClearScreen(game);
   if (s.seasonYear < std::numeric_limits<std::int32_t>::max()) ++s.seasonYear;
   s.seasonCount = NextSeasonCount(s.seasonCount);
-  s.scoutState = 0;
+  s.scoutState = kNoCandidate;
 }
 
 }  // namespace bolanova

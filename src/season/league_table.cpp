@@ -24,10 +24,6 @@ constexpr int kLossesColumn = 35;
 constexpr int kGoalsForColumn = 40;
 constexpr int kGoalsAgainstColumn = 45;
 
-constexpr int kGreen = 2;
-constexpr int kCyan = 3;
-constexpr int kRed = 4;
-
 struct Heading {
   int column;
   std::string_view text;
@@ -43,10 +39,10 @@ constexpr std::array<Heading, 8> kHeadings = {{{kPlaceColumn, "L"},
 
 // Row colour by place 1..14 (index 0 unused): the champion green, the next
 // two cyan, the last two red, the rest white.
-constexpr std::array<std::uint8_t, kLeagueClubs + 1> kPlaceColours = {
-    kNormalColour, kGreen,        kCyan,         kCyan,         kNormalColour,
+constexpr std::array<Colour, kLeagueClubs + 1> kPlaceColours = {
+    kNormalColour, Colour::Green, Colour::Cyan,  Colour::Cyan,  kNormalColour,
     kNormalColour, kNormalColour, kNormalColour, kNormalColour, kNormalColour,
-    kNormalColour, kNormalColour, kNormalColour, kRed,          kRed};
+    kNormalColour, kNormalColour, kNormalColour, Colour::Red,   Colour::Red};
 
 constexpr auto kPlaceMark = "º"_cp;
 constexpr auto kSeasonWord = " - Época "_cp;

@@ -6,8 +6,8 @@
 
 namespace bolanova {
 void BindSquad(Actions& actions) {
-  actions.scoutPlayer = ScoutPlayer;
-  actions.nationalSelectionsMenu = NationalSelectionsMenu;
-  actions.enterCheatCode = EnterCheatCode;
+  BindMenuItem(actions, '8', NationalSelectionsMenu);
+  BindMenuItem(actions, '9', ScoutPlayer);
+  BindMenuItem(actions, key::kCtrlR, EnterCheatCode);
 }
 }  // namespace bolanova

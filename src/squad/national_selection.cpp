@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "core/console.hpp"
-#include "core/player_colours.hpp"
+#include "core/player_row.hpp"
 #include "platform/cp850.hpp"
-#include "squad/cells.hpp"
 
 namespace bolanova {
 
@@ -24,29 +23,23 @@ constexpr std::array<AgeBand, 3> kBands = {{
     {'3', "3 - Sub-14", 12, 14},
 }};
 
-struct SlotRange {
-  int first;
-  int last;
-};
-// Goalkeepers, defenders, midfielders, forwards: entry e is filled only from
-// slot e's group.
-constexpr std::array<SlotRange, 4> kGroups = {{{1, 2}, {3, 7}, {8, 12}, {13, 16}}};
-
+constexpr std::string_view kBandKeys = "123";  // the keys of kBands
 constexpr int kFirstBandRow = 3;
 constexpr int kHeadRow = 3;
 constexpr int kFirstEntryRow = 5;
 constexpr int kAverageRow = 22;
-constexpr int kPositionColumn = 1;
-constexpr int kNameColumn = 4;
-constexpr int kClubColumn = 30;
-constexpr int kAgeColumn = 50;
-constexpr int kStrengthColumn = 55;
-constexpr int kSeasonGoalsColumn = 60;
-constexpr int kTotalGoalsColumn = 65;
 // A name is cut one cell before the club, as on the squad screen.
-constexpr std::size_t kNameWidth = kClubColumn - kNameColumn - 1;
-constexpr int kUserClubColour = 14;   // yellow
-constexpr int kOtherClubColour = 11;  // light cyan
+constexpr PlayerRowColumns kEntryColumns{.position = 1,
+                                         .name = 4,
+                                         .nameWidth = 30 - 4 - 1,
+                                         .age = 50,
+                                         .strength = 55,
+                                         .seasonGoals = 60,
+                                         .totalGoals = 65,
+                                         .club = 30};
+// An entry no contender filled shows only its group's letter.
+constexpr PlayerRowColumns kEmptyEntryColumns{.position = kEntryColumns.position};
+constexpr Colour kOtherClubColour = Colour::LightCyan;
 
 bool NameTaken(const Selection& side, std::string_view name) {
   for (const SelectionEntry& e : side)
@@ -56,25 +49,30 @@ bool NameTaken(const Selection& side, std::string_view name) {
 
 void ShowEntry(Game& game, const SelectionEntry& e, int entry, std::string_view userClub) {
   const int row = kFirstEntryRow + entry - 1;
-  // An entry no contender filled holds no player: only its group's letter.
-  const bool empty = e.strength == 0;
-  const char position = empty ? PositionOfSlot(entry) : e.position;
-  WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&position, 1));
-  if (empty) return;
-  WriteCell(game, kNameColumn, row, kNameColour, e.name.view().substr(0, kNameWidth));
-  WriteCell(game, kClubColumn, row, e.clubName.view() == userClub ? kUserClubColour : kOtherClubColour,
-            e.clubName.view());
-  WriteCell(game, kAgeColumn, row, AgeColour(e.age), e.age);
-  WriteCell(game, kStrengthColumn, row, StrengthColour(e.strength), e.strength);
-  WriteCell(game, kSeasonGoalsColumn, row, kSeasonGoalsColour, e.seasonGoals);
-  WriteCell(game, kTotalGoalsColumn, row, kTotalGoalsColour, e.totalGoals);
+  Player p;
+  if (e.strength == 0) {
+    p.position = PositionOfSlot(entry);
+    DrawPlayerRow(game, p, row, kEmptyEntryColumns);
+    return;
+  }
+  p.name = e.name;
+  p.strength = e.strength;
+  p.position = e.position;
+  p.age = e.age;
+  p.seasonGoals = e.seasonGoals;
+  p.totalGoals = e.totalGoals;
+  PlayerRowMarks marks;
+  marks.club = e.clubName.view();
+  marks.clubColour = e.clubName.view() == userClub ? kUserClubInListColour : kOtherClubColour;
+  DrawPlayerRow(game, p, row, kEntryColumns, marks);
 }
 
 }  // namespace
 
 Selection BuildSelection(const GameState& state, int lower, int upper) {
   Selection side{};
-  for (const SlotRange& group : kGroups) {
+  // Entry e is filled only from slot e's group.
+  for (const PositionGroup& group : kGroupSlots) {
     for (int e = group.first; e <= group.last; ++e) {
       SelectionEntry& entry = side[static_cast<std::size_t>(e)];
       for (int c = 1; c <= kLeagueClubs; ++c) {
@@ -106,17 +104,12 @@ void NationalSelectionsMenu(Game& game) {
   SetNormalColour(game);
   for (std::size_t b = 0; b < kBands.size(); ++b)
     WriteAt(game, 1, kFirstBandRow + static_cast<int>(b), kBands[b].menuLine);
-  for (;;) {
-    WriteAt(game, 1, 24, "Escolha: ");
-    const int k = ReadKey(game);
-    for (const AgeBand& band : kBands) {
-      if (k == band.key) {
-        game.state.menuKey = band.key;
-        ShowNationalSelection(game, band.lower, band.upper);
-        return;
-      }
-    }
-  }
+  ChoiceOptions choice;
+  choice.prompt = "Escolha: ";
+  choice.keepInMenuKey = true;
+  const char k = ReadChoice(game, kBandKeys, choice);
+  for (const AgeBand& band : kBands)
+    if (k == band.key) ShowNationalSelection(game, band.lower, band.upper);
 }
 
 void ShowNationalSelection(Game& game, int lower, int upper) {
@@ -132,13 +125,7 @@ void ShowNationalSelection(Game& game, int lower, int upper) {
   Write(game, "Selecção Nacional de Sub-"_cp);
   Write(game, upper);
   SetNormalColour(game);
-  WriteAt(game, kPositionColumn, kHeadRow, "P");
-  WriteAt(game, kNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kClubColumn, kHeadRow, "Equipa");
-  WriteAt(game, kAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kStrengthColumn, kHeadRow, "For");
-  WriteAt(game, kSeasonGoalsColumn, kHeadRow, "Gol");
-  WriteAt(game, kTotalGoalsColumn, kHeadRow, "TGl");
+  DrawPlayerHeadings(game, kHeadRow, kEntryColumns);
   const std::string_view userClub = s.teams[s.userTeam].name.view();
   for (int e = 1; e <= kSquadSize; ++e) ShowEntry(game, side[static_cast<std::size_t>(e)], e, userClub);
   SetNormalColour(game);

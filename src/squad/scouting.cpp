@@ -5,9 +5,9 @@
 
 #include "core/console.hpp"
 #include "core/data_files.hpp"
-#include "core/player_colours.hpp"
+#include "core/player_row.hpp"
+#include "core/replacement.hpp"
 #include "platform/cp850.hpp"
-#include "squad/cells.hpp"
 
 namespace bolanova {
 
@@ -16,17 +16,6 @@ namespace {
 // Each place in last season's table costs a candidate 3 points.
 constexpr int kStrengthBase = 75;
 constexpr int kStrengthPerPlace = 3;
-constexpr int kFirstAge = 13;
-constexpr int kAges = 5;
-// The spread of the age draw, for ages 13..17: older boys vary more.
-constexpr std::array<int, kAges> kAgeSpread = {5, 5, 15, 15, 25};
-
-struct PositionGroup {
-  char position;
-  int firstSlot;
-  int lastSlot;
-};
-constexpr std::array<PositionGroup, 4> kGroups = {{{'G', 1, 2}, {'D', 3, 7}, {'M', 8, 12}, {'A', 13, 16}}};
 
 // The key that names each slot 1..16 at the swap prompt.
 constexpr std::string_view kSlotKeys = "123456789ABCDEFG";
@@ -35,43 +24,27 @@ constexpr std::string_view kSlotKeys = "123456789ABCDEFG";
 constexpr int kHeadRow = 3;
 constexpr int kCandidateRow = 5;
 constexpr int kOfferPromptRow = 10;
-constexpr int kOfferPositionColumn = 1;
-constexpr int kOfferNameColumn = 4;
-constexpr int kOfferAgeColumn = 30;
-constexpr int kOfferStrengthColumn = 35;
 // A name is cut one cell before the next column, as on the squad screen, so
 // a long one never runs under the numbers.
-constexpr std::size_t kOfferNameWidth = kOfferAgeColumn - kOfferNameColumn - 1;
+constexpr PlayerRowColumns kOfferColumns{.position = 1, .name = 4, .nameWidth = 30 - 4 - 1, .age = 30, .strength = 35};
 
 // The swap screen.
 constexpr int kFirstSlotRow = 5;
-constexpr int kKeyColumn = 1;
-constexpr int kDashColumn = 3;
-constexpr int kPositionColumn = 5;
-constexpr int kNameColumn = 8;
-constexpr int kAgeColumn = 35;
-constexpr int kStrengthColumn = 40;
-constexpr int kSeasonGoalsColumn = 45;
-constexpr int kTotalGoalsColumn = 50;
-constexpr int kMarkColumn = 55;
-constexpr std::size_t kNameWidth = kAgeColumn - kNameColumn - 1;
-constexpr int kOutsideGroupColour = 4;  // red
+constexpr PlayerRowColumns kSwapColumns{.position = 5,
+                                        .name = 8,
+                                        .nameWidth = 35 - 8 - 1,
+                                        .age = 35,
+                                        .strength = 40,
+                                        .seasonGoals = 45,
+                                        .totalGoals = 50,
+                                        .status = 55,
+                                        .key = 1,
+                                        .dash = 3};
+constexpr Colour kOutsideGroupColour = Colour::Red;
 // The prompt follows the list after two line breaks; the last row ends one
 // row lower when it carries a line-up mark.
 constexpr int kSwapPromptRow = 23;
 constexpr int kSwapPromptRowUnmarked = 22;
-
-const PositionGroup* GroupOf(char position) {
-  for (const PositionGroup& g : kGroups)
-    if (g.position == position) return &g;
-  return nullptr;
-}
-
-int SquadAverageOf(const Team& team) {
-  int sum = 0;
-  for (const Player& p : team.players) sum += p.strength;
-  return sum / kSquadSize;
-}
 
 void WriteTitle(Game& game) {
   SetHighlightColour(game);
@@ -98,52 +71,27 @@ bool ShowOffer(Game& game) {
   const Player& c = game.state.candidate;
   ClearScreen(game);
   WriteTitle(game);
-  WriteAt(game, kOfferPositionColumn, kHeadRow, "P");
-  WriteAt(game, kOfferNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kOfferAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kOfferStrengthColumn, kHeadRow, "For");
-  WriteCell(game, kOfferPositionColumn, kCandidateRow, kPositionColour, std::string_view(&c.position, 1));
-  WriteCell(game, kOfferNameColumn, kCandidateRow, kNameColour, c.name.view().substr(0, kOfferNameWidth));
-  WriteCell(game, kOfferAgeColumn, kCandidateRow, AgeColour(c.age), c.age);
-  WriteCell(game, kOfferStrengthColumn, kCandidateRow, StrengthColour(c.strength), c.strength);
-  SetNormalColour(game);
-  for (;;) {
-    WriteAt(game, 1, kOfferPromptRow, "Quer contratar este jogador (s/n) : "_cp);
-    const int k = ReadKey(game);
-    if (k == 's' || k == 'S') return true;
-    if (k == 'n' || k == 'N') return false;
-  }
+  DrawPlayerHeadings(game, kHeadRow, kOfferColumns);
+  DrawPlayerRow(game, c, kCandidateRow, kOfferColumns);
+  ChoiceOptions choice;
+  choice.prompt = "Quer contratar este jogador (s/n) : "_cp;
+  choice.promptRow = kOfferPromptRow;
+  const char k = ReadChoice(game, "sSnN", choice);
+  return k == 's' || k == 'S';
 }
 
 void DrawSwapList(Game& game, const Team& team, const PositionGroup* group) {
   ClearScreen(game);
   SetNormalColour(game);
   WriteAt(game, 1, 1, team.name.view());
-  WriteAt(game, kKeyColumn, kHeadRow, "Nº"_cp);
-  WriteAt(game, kPositionColumn, kHeadRow, "P");
-  WriteAt(game, kNameColumn, kHeadRow, "Nome");
-  WriteAt(game, kAgeColumn, kHeadRow, "Id");
-  WriteAt(game, kStrengthColumn, kHeadRow, "For");
-  WriteAt(game, kSeasonGoalsColumn, kHeadRow, "Gol");
-  WriteAt(game, kTotalGoalsColumn, kHeadRow, "TGl");
-  WriteAt(game, kMarkColumn, kHeadRow, "Tit");
-  for (int j = 1; j <= kSquadSize; ++j)
-    WriteAt(game, kKeyColumn, kFirstSlotRow + j - 1, kSlotKeys.substr(static_cast<std::size_t>(j - 1), 1));
+  DrawPlayerHeadings(game, kHeadRow, kSwapColumns);
   for (int j = 1; j <= kSquadSize; ++j) {
-    const Player& p = team.players[j];
-    const int row = kFirstSlotRow + j - 1;
-    const bool inGroup = group != nullptr && group->firstSlot <= j && j <= group->lastSlot;
-    WriteCell(game, kDashColumn, row, inGroup ? kHighlightColour : kOutsideGroupColour, "-");
-    WriteCell(game, kPositionColumn, row, kPositionColour, std::string_view(&p.position, 1));
-    WriteCell(game, kNameColumn, row, kNameColour, p.name.view().substr(0, kNameWidth));
-    WriteCell(game, kAgeColumn, row, AgeColour(p.age), p.age);
-    WriteCell(game, kStrengthColumn, row, StrengthColour(p.strength), p.strength);
-    WriteCell(game, kSeasonGoalsColumn, row, kSeasonGoalsColour, p.seasonGoals);
-    WriteCell(game, kTotalGoalsColumn, row, kTotalGoalsColour, p.totalGoals);
-    if (p.status == SelectionStatus::Starter) WriteCell(game, kMarkColumn, row, kStarterColour, "Titular");
-    if (p.status == SelectionStatus::Substitute) WriteCell(game, kMarkColumn, row, kSubstituteColour, "Suplente");
+    const bool inGroup = group != nullptr && group->Holds(j);
+    PlayerRowMarks marks;
+    marks.key = kSlotKeys[static_cast<std::size_t>(j - 1)];
+    marks.dashColour = inGroup ? kHighlightColour : kOutsideGroupColour;
+    DrawPlayerRow(game, team.players[j], kFirstSlotRow + j - 1, kSwapColumns, marks);
   }
-  SetNormalColour(game);
 }
 
 void SwapCandidate(Game& game) {
@@ -159,16 +107,7 @@ void SwapCandidate(Game& game) {
   Player& place = team.players[static_cast<std::size_t>(slot)];
   ClearScreen(game);
   SetNormalColour(game);
-  Write(game, "Novo jogador no "_cp);
-  Write(game, team.name.view());
-  Write(game, ": ");
-  Write(game, place.name.view());
-  WriteLine(game, " foi dispensado,"_cp);
-  Write(game, "ele marcou "_cp);
-  Write(game, place.seasonGoals);
-  Write(game, " golos esta época, "_cp);
-  Write(game, place.totalGoals);
-  WriteLine(game, " golos no total"_cp);
+  WriteLeaver(game, team, place, " foi dispensado,"_cp);
   // The newcomer keeps the slot's position and line-up mark: he plays in
   // the released player's place at once. His goals leave with him.
   place.name = s.candidate.name;
@@ -176,11 +115,7 @@ void SwapCandidate(Game& game) {
   place.age = s.candidate.age;
   place.seasonGoals = s.candidate.seasonGoals;
   place.totalGoals = s.candidate.totalGoals;
-  Write(game, "Entra para seu lugar "_cp);
-  Write(game, place.name.view());
-  Write(game, " de ");
-  Write(game, place.age);
-  WriteLine(game, " anos");
+  WriteNewcomer(game, place);
   s.scoutState = kPlayerSigned;
   WaitForEnter(game);
 }
@@ -190,12 +125,12 @@ void SwapCandidate(Game& game) {
 int SwapKeySlot(char position, int key) {
   if (key == '0') return 0;
   if (key <= 0 || key >= 128) return -1;
-  const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+  const char upper = static_cast<char>(key::Capital(key));
   const std::size_t at = kSlotKeys.find(upper);
   const PositionGroup* group = GroupOf(position);
   if (at == std::string_view::npos || group == nullptr) return -1;
   const int slot = static_cast<int>(at) + 1;
-  return group->firstSlot <= slot && slot <= group->lastSlot ? slot : -1;
+  return group->Holds(slot) ? slot : -1;
 }
 
 bool DrawCandidate(Game& game, std::string& error) {
@@ -204,15 +139,15 @@ bool DrawCandidate(Game& game, std::string& error) {
   GameState& s = game.state;
   Player& c = s.candidate;
   c.name = DrawPlayerName(game, names);
-  c.age = static_cast<std::uint8_t>(kFirstAge + game.random.Draw(kAges));
+  c.age = static_cast<std::uint8_t>(DrawYouthAge(game.random));
   c.position = PositionOfSlot(1 + game.random.Draw(kSquadSize));
   c.seasonGoals = 0;
   c.totalGoals = 0;
   c.status = SelectionStatus::NotSelected;
   // The squad-average draw comes before the age draw.
   const int base = kStrengthBase - kStrengthPerPlace * s.userTeam;
-  const int fromSquad = game.random.Draw(SquadAverageOf(s.teams[s.userTeam]) / 10);
-  const int fromAge = game.random.Draw(kAgeSpread[static_cast<std::size_t>(c.age - kFirstAge)]);
+  const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / 10);
+  const int fromAge = game.random.Draw(YouthAgeSpread(c.age));
   c.strength = ClampStrength(base + fromSquad + fromAge);
   return true;
 }

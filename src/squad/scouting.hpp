@@ -8,11 +8,6 @@
 
 namespace bolanova {
 
-// scoutState values.
-inline constexpr std::uint8_t kNoCandidate = 0;
-inline constexpr std::uint8_t kCandidateOnOffer = 1;
-inline constexpr std::uint8_t kPlayerSigned = 2;
-
 // Main menu key "9".
 void ScoutPlayer(Game& game);
 

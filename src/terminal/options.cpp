@@ -58,6 +58,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
   o.keys = Get(environment, "BOLANOVA_KEYS");
+  o.keyWaitLog = Get(environment, "BOLANOVA_KEY_WAIT_LOG");
   o.record = Get(environment, "BOLANOVA_RECORD");
   return o;
 }

@@ -18,6 +18,7 @@ struct Options {
   std::string toneWav;                // BOLANOVA_TONE_WAV, "" for none
   std::string dataDir;                // BOLANOVA_DATADIR, "" for none
   std::string keys;                   // BOLANOVA_KEYS, a key script, "" for none
+  std::string keyWaitLog;             // BOLANOVA_KEY_WAIT_LOG, a line per wait for a key, "" for none
   std::string record;                 // BOLANOVA_RECORD, "" for none
 
   // The first argument the game does not know, if there is one.

@@ -21,7 +21,7 @@ void RecordTactics(Game& g) {
 void RecordClubs(Game&) { g_ran += "clubs;"; }
 void RecordTable(Game&) { g_ran += "table;"; }
 void RecordStats(Game&) { g_ran += "stats;"; }
-void RecordRound(Game&, int play) { g_ran += "round" + std::to_string(play) + ";"; }
+void RecordRound(Game&, bool play) { g_ran += "round" + std::to_string(play ? 1 : 0) + ";"; }
 void RecordEnd(Game&) { g_ran += "end;"; }
 void RecordHistory(Game&) { g_ran += "history;"; }
 void RecordSelections(Game&) { g_ran += "selections;"; }
@@ -41,19 +41,22 @@ void RecordCheat(Game&) { g_ran += "cheat;"; }
 
 Actions Recording() {
   Actions a;
-  a.showSquad = RecordSquad;
   a.chooseTactics = RecordTactics;
-  a.chooseClubSquad = RecordClubs;
-  a.showLeagueTable = RecordTable;
-  a.showStatistics = RecordStats;
   a.playRound = RecordRound;
   a.endSeason = RecordEnd;
-  a.showHistory = RecordHistory;
-  a.nationalSelectionsMenu = RecordSelections;
-  a.scoutPlayer = RecordScout;
   a.saveGame = RecordSave;
   a.loadGame = RecordLoad;
-  a.enterCheatCode = RecordCheat;
+  BindMenuItem(a, '1', [](Game& g) { RecordSquad(g, g.state.userTeam); });
+  BindMenuItem(a, '2', RecordTactics);
+  BindMenuItem(a, '3', RecordClubs);
+  BindMenuItem(a, '4', RecordTable);
+  BindMenuItem(a, '5', RecordStats);
+  BindMenuItem(a, '7', RecordHistory);
+  BindMenuItem(a, '8', RecordSelections);
+  BindMenuItem(a, '9', RecordScout);
+  BindMenuItem(a, 'G', [](Game& g) { RecordSave(g); });
+  BindMenuItem(a, 'C', RecordLoad);
+  BindMenuItem(a, key::kCtrlR, RecordCheat);
   return a;
 }
 

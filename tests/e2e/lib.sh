@@ -5,9 +5,19 @@
 #   start_game [ARG...]      starts the game (env: GAME_ENV array of VAR=value)
 #   send_keys KEY...         tmux key names: Enter, Escape, C-r, a, ...
 #   type_text TEXT           the characters of TEXT, literally
-#   wait_for TEXT [SECONDS]  polls the screen until TEXT is on it
-#   wait_for_row N TEXT [SECONDS]  polls until row N holds TEXT
-#   wait_for_row_is N TEXT [SECONDS]  polls until row N is exactly TEXT
+#   press KEY...             sends the keys one by one, each once the game
+#                            waits for it, and returns when the game has dealt
+#                            with the last and waits again: after it the
+#                            screen is what those keys made (or left) of it
+#   settle [SECONDS]         waits until the game has read every key sent and
+#                            waits for the next (or has ended)
+#   forget_unread_keys       the keys sent that the game has not read were
+#                            dropped (typed behind the small-window notice):
+#                            settle no longer waits for them
+#   wait_for TEXT [SECONDS]  waits until the game has read every key sent,
+#                            then polls the screen until TEXT is on it
+#   wait_for_row N TEXT [SECONDS]  the same, until row N holds TEXT
+#   wait_for_row_is N TEXT [SECONDS]  the same, until row N is exactly TEXT
 #   screen_row N             row N (1-based) as text, trailing blanks removed
 #   screen_text              the whole screen as text
 #   screen_colours           the whole screen with colour escapes (-e)
@@ -18,7 +28,18 @@
 #                            "exit status N" and whether the terminal modes
 #                            (stty) came back as they were; game_child_pid
 #                            gives the game's process id there
-#   fail MESSAGE             reports, shows the screen, exits 1
+#   play_installed_game DATADIR CODE  an installed game, from the empty
+#                            directory, on its own data, to the menu and out
+#   fail MESSAGE             reports, shows the screen, ends the test with
+#                            status 1 (also from inside a $(...))
+#
+# The game appends a line to $E2E_WAITS each time it starts to wait for a
+# key ("N wait"), when the key has come ("N key CODE") and when it ends
+# ("end"); settle and press
+# use it instead of sleeping. A key the game never reads (C-c, or one sent
+# while the window is too small) is given up on after E2E_SETTLE_QUIET
+# seconds without a line. A game started without BOLANOVA_KEY_WAIT_LOG (a
+# test's own e2e_command) leaves no log, and they wait for nothing.
 
 set -euo pipefail
 
@@ -30,6 +51,16 @@ command -v tmux >/dev/null || { echo "e2e: tmux is not installed" >&2; exit 1; }
 E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-e2e.XXXXXX")"
+# Outside the game's directory, so that no listing of it shows the log.
+E2E_HOOK_DIR="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-e2e-hook.XXXXXX")"
+E2E_WAITS="$E2E_HOOK_DIR/key-waits"
+# Keys sent to the game since the log began, as the game counts them.
+E2E_SENT=0
+E2E_SENT_UNKNOWN=
+E2E_SETTLE_QUIET="${E2E_SETTLE_QUIET:-1}"
+# The test's own shell: fail ends it from inside a $(...) too.
+E2E_PID=$$
+trap 'exit 1' USR1
 E2E_PANE="game:0.0"
 # The terminal type inside tmux; tmux-256color has 16 colours and more.
 E2E_TERM="${E2E_TERM:-tmux-256color}"
@@ -44,7 +75,7 @@ cd "$E2E_DIR"
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
   cd /
-  rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR" "$E2E_HOOK_DIR"
 }
 trap e2e_cleanup EXIT
 
@@ -61,7 +92,8 @@ e2e_before() { (($(e2e_now_ms) < $1)); }
 
 # The game's command line: exec, so the pane's exit status is the game's.
 e2e_command() {
-  local env=(LANG=C.UTF-8 LC_ALL=C.UTF-8 BOLANOVA_NO_WAIT=1 BOLANOVA_SEED=1 "${GAME_ENV[@]}")
+  local env=(LANG=C.UTF-8 LC_ALL=C.UTF-8 BOLANOVA_NO_WAIT=1 BOLANOVA_SEED=1
+    BOLANOVA_KEY_WAIT_LOG="$E2E_WAITS" "${GAME_ENV[@]}")
   printf 'exec env'
   printf ' %q' "${env[@]}" "$BOLANOVA_BIN" "$@"
 }
@@ -79,7 +111,14 @@ e2e_server() {
     set-option -g status off
 }
 
+# Keys sent to an earlier game that it never read do not count for this one.
+e2e_new_game_keys() {
+  E2E_SENT="$(e2e_keys_read)"
+  E2E_SENT_UNKNOWN=
+}
+
 start_game() {
+  e2e_new_game_keys
   e2e_server
   tm new-session -d -s game -x "$E2E_COLUMNS" -y "$E2E_ROWS" -c "$E2E_DIR" "$(e2e_command "$@")"
 }
@@ -91,6 +130,7 @@ start_game_in_shell() {
   script='before=$(stty -g); "$@"; status=$?; after=$(stty -g)
 if [ "$before" = "$after" ]; then echo "terminal modes restored"; else echo "terminal modes changed"; fi
 echo "exit status $status"; exec sleep 600'
+  e2e_new_game_keys
   e2e_server
   tm new-session -d -s game -x "$E2E_COLUMNS" -y "$E2E_ROWS" -c "$E2E_DIR" \
     "$(printf 'exec bash -c %q bash' "$script") $(e2e_command "$@" | sed 's/^exec //')"
@@ -114,8 +154,87 @@ terminal_flags() { tm display-message -p -t "$E2E_PANE" '#{alternate_on} #{curso
 # Resizes the game's window, as a player dragging its corner.
 resize_window() { tm resize-window -t game -x "$1" -y "$2"; }
 
-send_keys() { tm send-keys -t "$E2E_PANE" "$@"; }
-type_text() { tm send-keys -t "$E2E_PANE" -l "$1"; }
+# How many keys the game gets from one argument of send_keys: one for a
+# tmux key name, one per character for anything else.
+e2e_key_count() {
+  case "$1" in
+    Enter | Escape | BSpace | Tab | Space | Up | Down | Left | Right | Home | End | DC | IC | PPage | NPage | \
+      PageUp | PageDown | F[0-9] | F1[0-2] | [CMS]-?*) echo 1 ;;
+    *) echo "${#1}" ;;
+  esac
+}
+
+send_keys() {
+  local key n
+  # Raw bytes (-H): how many keys they make is the terminal decoder's
+  # business; settle waits for the log to go quiet instead of counting.
+  if [[ "${1:-}" == -H ]]; then
+    E2E_SENT_UNKNOWN=1
+    tm send-keys -t "$E2E_PANE" "$@"
+    return
+  fi
+  for key in "$@"; do
+    n="$(e2e_key_count "$key")"
+    E2E_SENT=$((E2E_SENT + n))
+  done
+  tm send-keys -t "$E2E_PANE" "$@"
+}
+type_text() {
+  E2E_SENT=$((E2E_SENT + ${#1}))
+  tm send-keys -t "$E2E_PANE" -l -- "$1"
+}
+
+# The keys the game has read, and whether it is waiting for the next now.
+e2e_keys_read() {
+  if [[ -f "$E2E_WAITS" ]]; then grep -c ' key ' "$E2E_WAITS" || true; else echo 0; fi
+}
+e2e_waiting() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == *" wait" ]]; }
+e2e_ended() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == end ]]; }
+e2e_pane_dead() { [[ "$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}' 2>/dev/null || echo 1)" == 1 ]]; }
+
+# Waits until the game has read every key sent, and, with "idle", until it
+# waits for the next key, or has ended. Keys it never reads are given up on
+# once the log has been quiet for E2E_SETTLE_QUIET seconds (with "idle",
+# while the game waits for a key).
+e2e_settle() {
+  local idle="$1" timeout="$2" deadline quiet_since size last_size=-1 read
+  deadline="$(e2e_deadline "$timeout")"
+  quiet_since="$(e2e_now_ms)"
+  for (( ; ; )); do
+    # No log: a game started without the hook (or not yet started) has
+    # nothing to wait for.
+    [[ -f "$E2E_WAITS" ]] || return 0
+    e2e_ended && return 0
+    read="$(e2e_keys_read)"
+    if [[ -z "$E2E_SENT_UNKNOWN" ]] && ((read >= E2E_SENT)) && { [[ -z "$idle" ]] || e2e_waiting; }; then return 0; fi
+    e2e_pane_dead && return 0
+    size="$(wc -c <"$E2E_WAITS" 2>/dev/null || echo 0)"
+    if ((size != last_size)); then
+      last_size="$size"
+      quiet_since="$(e2e_now_ms)"
+    elif { [[ -z "$idle" ]] || e2e_waiting; } && (($(e2e_now_ms) - quiet_since >= E2E_SETTLE_QUIET * 1000)); then
+      [[ -n "$E2E_SENT_UNKNOWN" ]] || echo "e2e: $((E2E_SENT - read)) of the keys sent never reached the game" >&2
+      E2E_SENT="$read"
+      E2E_SENT_UNKNOWN=
+      return 0
+    fi
+    e2e_before "$deadline" || fail "the game did not come to wait for a key within ${timeout}s ($read of $E2E_SENT keys read)"
+    sleep 0.02
+  done
+}
+
+settle() { e2e_settle idle "${1:-$E2E_TIMEOUT}"; }
+
+forget_unread_keys() { e2e_new_game_keys; }
+
+press() {
+  local key
+  for key in "$@"; do
+    settle
+    send_keys "$key"
+  done
+  settle
+}
 
 screen_text() { tm capture-pane -p -t "$E2E_PANE"; }
 screen_colours() { tm capture-pane -p -e -t "$E2E_PANE"; }
@@ -164,12 +283,14 @@ fail() {
   echo "---- screen ----" >&2
   screen_text >&2 || true
   echo "----------------" >&2
+  ((BASH_SUBSHELL == 0)) || kill -s USR1 "$E2E_PID"
   exit 1
 }
 
 wait_for() {
-  local text="$1" timeout="${2:-$E2E_TIMEOUT}"
-  local deadline="$(e2e_deadline "$timeout")"
+  local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
+  deadline="$(e2e_deadline "$timeout")"
+  e2e_settle "" "$timeout"
   until screen_text 2>/dev/null | grep -qF -- "$text"; do
     e2e_before "$deadline" || fail "\"$text\" did not appear within ${timeout}s"
     sleep 0.05
@@ -177,8 +298,9 @@ wait_for() {
 }
 
 wait_for_row() {
-  local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}"
-  local deadline="$(e2e_deadline "$timeout")"
+  local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
+  deadline="$(e2e_deadline "$timeout")"
+  e2e_settle "" "$timeout"
   until [[ "$(screen_row "$row" 2>/dev/null)" == *"$text"* ]]; do
     e2e_before "$deadline" || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
     sleep 0.05
@@ -186,8 +308,9 @@ wait_for_row() {
 }
 
 wait_for_row_is() {
-  local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}"
-  local deadline="$(e2e_deadline "$timeout")"
+  local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
+  deadline="$(e2e_deadline "$timeout")"
+  e2e_settle "" "$timeout"
   until [[ "$(screen_row "$row" 2>/dev/null)" == "$text" ]]; do
     e2e_before "$deadline" || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
     sleep 0.05
@@ -256,6 +379,45 @@ new_game() {
   wait_for "MENU PRINCIPAL"
 }
 
+# An installed game ($BOLANOVA_BIN) started from the test's empty directory:
+# it settles on DATADIR, lists every bundled nationality, plays CODE in
+# career mode to the main menu, quits without saving with status 0 and
+# leaves no file behind.
+play_installed_game() {
+  local datadir="$1" code="$2" found f listing status
+  found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
+  [[ "$found" == "$datadir" ]] || fail "the installed game uses \"$found\", not $datadir"
+  # The game's directory is empty: every data set comes from the installation.
+  [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
+  start_game
+  wait_for "Bolanova"
+  send_keys Enter
+  wait_for "Quer carregar um jogo gravado"
+  send_keys n
+  wait_for "Nacionalidade das equipas"
+  wait_for "Disponíveis:"
+  for f in "${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}"/data/equipas.*; do
+    listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"
+    screen_text | grep -qxF -- "$listing" || fail "the list does not show \"$listing\""
+  done
+  type_text "$code"
+  send_keys Enter
+  wait_for "Modos de jogo"
+  send_keys 1
+  wait_for "Escreva o seu nome"
+  type_text "Ana"
+  send_keys Enter
+  wait_for "Boa sorte!"
+  send_keys Enter
+  wait_for "MENU PRINCIPAL"
+  send_keys '*'
+  wait_for "Quer gravar o jogo"
+  send_keys n
+  status="$(wait_exit)"
+  [[ "$status" == 0 ]] || fail "exit status $status"
+  [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
+}
+
 # Line N of a file of the bundled data set, as UTF-8 without its CR.
 data_line() {
   local file="$1" n="$2"
@@ -264,9 +426,9 @@ data_line() {
 
 # The column (from 1) where a row's text starts, and the text itself.
 row_start() {
-  local row
+  local row trimmed
   row="$(screen_row "$1")"
-  local trimmed="${row#"${row%%[! ]*}"}"
+  trimmed="${row#"${row%%[! ]*}"}"
   echo $((${#row} - ${#trimmed} + 1))
 }
 row_trimmed() {

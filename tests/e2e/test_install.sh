@@ -34,36 +34,5 @@ man -M "$prefix/share/man" 6 bolanova 2>/dev/null | grep -q "BOLANOVA_TONE_WAV" 
 # The data directory the installed program settles on: its own, beside its
 # bin/, even when the prefix compiled into it holds an installation too.
 BOLANOVA_BIN="$prefix/bin/bolanova"
-found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
-[[ "$found" == "$prefix/share/bolanova" ]] || fail "the installed game uses \"$found\", not its own share/bolanova"
-
-# The game's directory is empty: every data set comes from the installation.
-[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
-start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-wait_for "Disponíveis:"
-for f in "$source_dir"/data/equipas.*; do
-  listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"
-  screen_text | grep -qxF -- "$listing" || fail "the list does not show \"$listing\""
-done
-type_text "pt"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 1
-wait_for "Escreva o seu nome"
-type_text "Ana"
-send_keys Enter
-wait_for "Boa sorte!"
-send_keys Enter
-wait_for "MENU PRINCIPAL"
-send_keys '*'
-wait_for "Quer gravar o jogo"
-send_keys n
-status="$(wait_exit)"
-[[ "$status" == 0 ]] || fail "exit status $status"
-[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
+play_installed_game "$prefix/share/bolanova" pt
 echo "PASS"

@@ -24,8 +24,7 @@ wait_for "MENU PRINCIPAL"
 send_keys 2
 wait_for "Tácticas de jogo"
 assert_row 12 "A - 5-5-0"
-send_keys B
-sleep 0.2
+press B
 assert_row 1 "Tácticas de jogo"
 send_keys a
 wait_for "MENU PRINCIPAL"
@@ -50,8 +49,7 @@ wait_for "Plantéis"
 assert_row 5 "3 - $club"
 other="$(screen_row 14)"
 other="${other#C - }"
-send_keys f
-sleep 0.2
+press f
 assert_row 1 "Plantéis"
 send_keys c
 wait_for "ENTER -> continuar"

@@ -39,6 +39,7 @@ wait_for "pequena demais"
 # changes its screen at least every 3.4 seconds of its time).
 send_keys Enter Enter s
 sleep 4
+forget_unread_keys
 screen_text | grep -q "pequena demais" || fail "the notice went away"
 resize_window 80 25
 wait_for_row 1 " min."
@@ -52,7 +53,7 @@ until [[ "$(minute)" =~ ^[0-9]+$ ]] && (($(minute) > after)); do
   sleep 0.05
 done
 wait_for "Fim do Jogo" 150
-sleep 0.5
+settle
 assert_row 24 "ENTER -> continuar"
 screen_text | grep -q "Fim do Jogo" || fail "the final score did not wait for Enter"
 send_keys Enter

@@ -41,8 +41,7 @@ for i in 0 1 2 3 4 5 6; do
   # An unwatched match has no commentary at all, so no notice either.
   screen_text | grep -q "Sem comentários" && fail "commentary notice in an unwatched match"
   # A key other than Enter leaves the final screen where it is.
-  send_keys x
-  sleep 0.1
+  press x
   assert_row 13 "                                  Fim do Jogo"
   send_keys Enter
 done

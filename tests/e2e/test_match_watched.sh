@@ -31,8 +31,7 @@ assert_row 3 ""
 [[ "$(screen_row 5)" == "    $first_home"* ]] || fail "home club not at (5,5)"
 [[ "$(screen_row 8)" == "1 - (G) "* ]] || fail "line-up row 8"
 [[ "$(screen_row 18)" == "11 - (A) "* || "$(screen_row 18)" == "11 - (M) "* ]] || fail "line-up row 18"
-send_keys S N
-sleep 0.3
+press S N
 assert_row 24 "Quer ver este jogo (s/n) :"
 send_keys s
 wait_for "Fim do Jogo"

@@ -51,8 +51,7 @@ send_keys s
 for name in "sub/x" "../fora" ".." "."; do
   wait_for_row 18 "Nome do jogo a gravar:"
   type_text "$name"
-  send_keys Enter
-  sleep 0.2
+  press Enter
   wait_for_row 18 "Nome do jogo a gravar:"
   [[ "$(screen_row 20)" != *"Jogo gravado"* ]] || fail "saved under \"$name\""
 done

@@ -70,8 +70,7 @@ send_keys s
 wait_for_row 18 "Nome do jogo gravado:"
 assert_row 1 "campeona.sav"
 type_text "nada"
-send_keys Enter
-sleep 0.2
+press Enter
 wait_for_row 18 "Nome do jogo gravado:"
 type_text "campeona"
 send_keys Enter

@@ -95,7 +95,8 @@ end_season() {
   assert_row 10 "6 - Fim do Campeonato"
   send_keys 6
   wait_for_row 1 "Fim da época "
-  local year="$(screen_row 1)"
+  local year
+  year="$(screen_row 1)"
   year="${year#Fim da época }"
   year="${year%%/*}"
   send_keys Enter
@@ -103,7 +104,8 @@ end_season() {
   final=()
   local p
   for ((p = 1; p <= 14; p++)); do
-    local row="$(screen_row $((p + 5)))"
+    local row
+    row="$(screen_row $((p + 5)))"
     [[ "$row" == "${p}º "* ]] || fail "place $p: \"$row\""
     final[p]="$(name15 "${row:4}")"
   done
@@ -118,7 +120,8 @@ end_season() {
   wait_for_row 1 "Fim de época - Promoções e Despromoções"
   expected_club="$coached"
   if [[ "$(screen_row 6)" == "Aceita (s/n) :" ]]; then
-    local offer="$(screen_row 3)"
+    local offer
+    offer="$(screen_row 3)"
     offer="${offer#a direcção do }"
     offer="${offer% ofereceu-lhe um contrato}"
     if ((offers_accepted == 0)); then
@@ -133,7 +136,8 @@ end_season() {
     # A long club name wraps the first line onto row 3.
     local r other=""
     for r in 3 4; do
-      local line="$(screen_row "$r")"
+      local line
+      line="$(screen_row "$r")"
       if [[ "$line" == "O "*" decidiu contratá-lo para a próxima época." ]]; then
         other="${line#O }"
         other="${other% decidiu contratá-lo para a próxima época.}"
@@ -154,7 +158,8 @@ end_season() {
   until screen_text | grep -qF "MENU PRINCIPAL"; do
     if [[ "$(screen_row 1)" == "Promoções para os séniores" && "$(screen_row 24)" == "ENTER -> continuar" ]]; then
       [[ "$(screen_row 3)" == "Novo jogador no $expected_club: "* ]] || fail "a promotion of another club waits"
-      local before="$(screen_text)"
+      local before
+      before="$(screen_text)"
       send_keys Enter
       wait_change "$before"
       deadline=$((SECONDS + E2E_TIMEOUT))
@@ -175,7 +180,8 @@ end_season() {
   wait_for_row 1 "Histórico das classificações nas últimas 20 épocas"
   local i k
   for ((i = 1; i <= 14; i++)); do
-    local row="$(screen_row $((i + 4)))"
+    local row
+    row="$(screen_row $((i + 4)))"
     [[ "$(name15 "$row")" == "${final[i]}" ]] || fail "history row $i is \"$row\", the table had ${final[i]}"
     for ((k = 1; k <= 20; k++)); do
       local col=$((3 * k + 15)) cell
@@ -193,13 +199,15 @@ end_season() {
   for ((k = 1; k <= season; k++)); do
     local col=$((3 * k + 15)) places=""
     for ((i = 1; i <= 14; i++)); do
-      local row="$(screen_row $((i + 4)))"
+      local row
+      row="$(screen_row $((i + 4)))"
       places+="${row:$((col - 1)):2} "
     done
     places="$(tr -s ' ' '\n' <<<"$places" | sed '/^$/d' | sort -n | tr '\n' ' ')"
     [[ "$places" == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " ]] || fail "slot $k holds $places"
   done
-  local colour="$(colour_at $((3 * season + 15)) $((own_place + 4)))"
+  local colour
+  colour="$(colour_at $((3 * season + 15)) $((own_place + 4)))"
   [[ "$colour" == 93 || "$colour" == 33 ]] || fail "the user's place $own_place is shown in colour $colour, not yellow"
   colour="$(colour_at $((3 * season + 15)) $((own_place == 1 ? 6 : 5)))"
   [[ "$colour" == 97 || "$colour" == 37 ]] || fail "another club's place is shown in colour $colour, not white"
@@ -210,7 +218,8 @@ end_season() {
   send_keys 4
   wait_for_row 1 "Classificação Geral - Início de Campeonato - Época $((year + 1))/$((year + 2))"
   for ((p = 1; p <= 14; p++)); do
-    local row="$(screen_row $((p + 5)))"
+    local row
+    row="$(screen_row $((p + 5)))"
     [[ "$(name15 "${row:4}")" == "${final[p]}" ]] || fail "new table place $p is \"$row\""
   done
   send_keys Enter

@@ -43,7 +43,6 @@ done
 wait_for "6 - Fim do Campeonato"
 screen_text | grep -q "P - Ver Próxima Jornada" && fail "the next round is still offered"
 # "P" now does nothing: the menu stays.
-send_keys P
-sleep 0.3
+press P
 assert_row 1 "MENU PRINCIPAL"
 wait_for "6 - Fim do Campeonato"

@@ -84,8 +84,7 @@ other_row=$((other_key + 4))
 [[ "$(screen_colours | sed -n "${slot_row}p")" == "$key "$'\e[93m-'* ]] || fail "group dash not yellow"
 [[ "$(screen_colours | sed -n "${other_row}p")" == "$other_key "$'\e[31m-'* ]] || fail "other dash not red"
 # A key of another group is ignored.
-send_keys "$other_key"
-sleep 0.2
+press "$other_key"
 wait_for "Jogador a trocar (0 - Nenhum) :"
 send_keys "$(tr 'A-G' 'a-g' <<<"$key")"
 wait_for "Entra para seu lugar"
@@ -111,8 +110,7 @@ for visit in 1 2; do
   wait_for "Já não pode captar mais jogadores esta semana"
   assert_row 1 "Captações"
   assert_row 3 "Já não pode captar mais jogadores esta semana"
-  send_keys s
-  sleep 0.1
+  press s
   send_keys Enter
   wait_for "MENU PRINCIPAL"
   # A look at the next matchday plays nothing and leaves the week closed.

@@ -20,8 +20,7 @@ check_side() {
   assert_row 5 "3 - Sub-14"
   assert_row 24 "Escolha:"
   # Keys other than 1..3 leave the menu standing.
-  send_keys 4 Escape
-  sleep 0.2
+  press 4 Escape
   assert_row 1 "Selecções Nacionais"
   send_keys "$key"
   wait_for "ENTER -> continuar"

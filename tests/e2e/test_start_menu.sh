@@ -22,8 +22,7 @@ assert_row 24 "Escolha:"
 [[ "$(cell_style 5 1)" == "97 40 0" ]] || fail "the menu items are not white"
 
 # Keys the menu does not take change nothing.
-send_keys x Z 0 Escape F5 Down Enter
-sleep 0.3
+press x Z 0 Escape F5 Down Enter
 assert_row 1 "MENU PRINCIPAL"
 assert_row 18 "S - Ligar Som"
 
@@ -50,8 +49,7 @@ assert_row 24 "ENTER -> continuar"
 [[ "$(cell_style 9 1)" == "91 40 0" ]] || fail "the website is \"$(cell_style 9 1)\", not light red"
 [[ "$(cell_style 11 1)" == "91 40 0" ]] || fail "the e-mail is not light red"
 [[ "$(cell_style 24 1)" == "97 40 0" ]] || fail "the prompt is not white"
-send_keys a
-sleep 0.2
+press a
 assert_row 1 "Acerca do jogo:"
 send_keys Enter
 wait_for "MENU PRINCIPAL"

@@ -48,7 +48,7 @@ assert_row 10 "6 - 1ª Jornada"
 [[ "$(tm display-message -p -t "$E2E_PANE" '#{cursor_flag}')" == 0 ]] || fail "the cursor shows on the menu"
 
 tm kill-server
-sleep 0.1
+while tm has-session 2>/dev/null; do sleep 0.05; done
 
 # Club choice: 'A' is the tenth club, '3' the third.
 for pick in "A:9" "3:2" "e:13"; do

@@ -13,8 +13,7 @@ send_keys '*'
 wait_for "Quer gravar o jogo (s/n) :"
 assert_row 1 "Gravar o jogo"
 assert_row 3 "Quer gravar o jogo (s/n) :"
-send_keys x 1 Enter Escape
-sleep 0.2
+press x 1 Enter Escape
 assert_row 3 "Quer gravar o jogo (s/n) :"
 send_keys n
 wait_for "Obrigado por jogar Bolanova v1.1"

@@ -15,9 +15,12 @@ wait_for "A janela é pequena demais para o Bolanova."
 wait_for "tem 60 x 20."
 wait_for "Aumente a janela para continuar."
 screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a small window"
-# Unseen, these keys must not run anything.
+# Unseen, these keys must not run anything. The terminal drops them without
+# the game seeing them, so no line of the key-wait log tells when: a moment
+# is given for them to arrive before the window grows.
 send_keys A
 sleep 0.3
+forget_unread_keys
 
 resize_window 70 30
 wait_for "tem 70 x 30."
@@ -57,6 +60,7 @@ start_game
 wait_for "tem 50 x 15."
 send_keys Enter
 sleep 0.3
+forget_unread_keys
 resize_window 80 25
 wait_for "Bolanova"
 assert_row 10 "$(printf '%35s' '')Bolanova"

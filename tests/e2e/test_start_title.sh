@@ -25,8 +25,7 @@ done
 [[ "$(cell_style 1 1)" == "97 40 0" ]] || fail "the empty screen is \"$(cell_style 1 1)\", not black"
 
 # Other keys, special keys included, leave the title up.
-send_keys x Escape Up F1 Space
-sleep 0.3
+press x Escape Up F1 Space
 assert_row 10 "$(printf '%35s' '')Bolanova"
 assert_row 24 "ENTER -> continuar"
 

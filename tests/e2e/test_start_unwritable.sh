@@ -35,8 +35,7 @@ expect_warning() {
   assert_row 10 "Pode jogar na mesma, mas para gravar o jogo ou terminar a época saia e"
   assert_row 11 "volte a começar o Bolanova num directório onde possa escrever."
   assert_row 24 "ENTER -> continuar"
-  send_keys n
-  sleep 0.2
+  press n
   assert_row 1 "Atenção"
   send_keys Enter
   wait_for "Quer carregar um jogo gravado (s/n) :"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lineup/player_row.hpp"
+#include "core/player_row.hpp"
 #include "support/test_game.hpp"
 
 namespace bolanova {
@@ -173,7 +173,7 @@ TEST(DrawPlayerRowTest, OtherScreensChooseTheirColumnsAndLeaveOutTheRest) {
   p.totalGoals = 21;
   p.status = SelectionStatus::Starter;
   // Status and goals left out, the name uncut.
-  const PlayerRowColumns columns{5, 8, 0, 35, 40, 0, 0, 0};
+  const PlayerRowColumns columns{.position = 5, .name = 8, .age = 35, .strength = 40};
   t.game.screen.SetColour(3);
   DrawPlayerRow(t.game, p, 7, columns);
   EXPECT_EQ(t.Row(7), "    M  Carlos Mendes" + std::string(14, ' ') + "16   83");

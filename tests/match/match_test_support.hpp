@@ -1,7 +1,7 @@
 #pragma once
-// A TestGame whose presenter keeps a copy of the screen every time the game
-// presents it, so a test can see what stood on the screen during a wait or
-// at a key read, and not only at the end.
+// A TestGame on a league of filled squads; its presenter keeps a copy of the
+// screen every time the game presents it, so a test can see what stood on
+// the screen during a wait or at a key read, and not only at the end.
 
 #include <string>
 #include <vector>
@@ -11,29 +11,8 @@
 
 namespace bolanova::test {
 
-class SnapshotPresenter final : public Presenter {
- public:
-  void Present(const Screen& screen) override { shots.push_back(screen); }
-  // The last snapshot whose row holds the UTF-8 text; nullptr when none.
-  const Screen* LastWith(int row, const std::string& utf8) const {
-    for (auto it = shots.rbegin(); it != shots.rend(); ++it)
-      if (Cp850ToUtf8(it->RowText(row)).find(utf8) != std::string::npos) return &*it;
-    return nullptr;
-  }
-  // The first snapshot whose row holds the UTF-8 text; nullptr when none.
-  const Screen* FirstWith(int row, const std::string& utf8) const {
-    for (const Screen& shot : shots)
-      if (Cp850ToUtf8(shot.RowText(row)).find(utf8) != std::string::npos) return &shot;
-    return nullptr;
-  }
-  std::vector<Screen> shots;
-};
-
 struct SnapshotGame {
-  SnapshotGame()
-      : game(Services{t.screen, snaps, t.keys, t.clock, t.tone, t.random, t.files}, t.game.settings, t.game.actions) {
-    FillLeague(game.state);
-  }
+  SnapshotGame() { FillLeague(game.state); }
   std::string Row(int row) const { return t.Row(row); }
   std::string TextAt(int column, int row, int length) const { return t.TextAt(column, row, length); }
   int ColourAt(int column, int row) const { return t.ColourAt(column, row); }
@@ -47,8 +26,8 @@ struct SnapshotGame {
   }
 
   TestGame t;
-  SnapshotPresenter snaps;
-  Game game;
+  RecordingPresenter& snaps = t.presenter;
+  Game& game = t.game;
 };
 
 // A row built from texts at their columns, blanks between.
@@ -65,7 +44,6 @@ inline std::string Placed(std::initializer_list<std::pair<int, std::string>> ite
   return out;
 }
 
-inline std::string RowOf(const Screen& screen, int row) { return Cp850ToUtf8(screen.RowText(row)); }
 inline std::string TextOf(const Screen& screen, int column, int row, int length) {
   return Cp850ToUtf8(screen.TextAt(column, row, length));
 }

@@ -79,33 +79,25 @@ TEST(TrainingInjuries, MessagesStandOneBelowTheOtherRedForTheUsersClub) {
   EXPECT_EQ(g.t.screen.Colour(), 15);
 }
 
-// Keeps the fake clock's time and row 1 at every present, that is at the
-// start of every wait.
-class TimedPresenter final : public Presenter {
- public:
-  explicit TimedPresenter(const FakeClock& clock) : clock_(clock) {}
-  void Present(const Screen& screen) override { shots.push_back({clock_.now, RowOf(screen, 1)}); }
-  using Shot = std::pair<std::int64_t, std::string>;
-  std::vector<Shot> shots;
-
- private:
-  const FakeClock& clock_;
-};
-
 // A fifth of a second before the message, four fifths after it: with the
 // clock at 0, the first wait reads 1 and stops 5 early at 16, the second
 // starts at 17 and stops at 92.
 TEST(TrainingInjuries, MessageFollowsATwentiethWaitAndStaysForEighty) {
   TestGame t;
-  TimedPresenter timed(t.clock);
-  Game game(Services{t.screen, timed, t.keys, t.clock, t.tone, t.random, t.files}, t.game.settings, t.game.actions);
+  Game& game = t.game;
   FillLeague(game.state);
   ScriptInjuries(t.random, {{{3, 5}, 2}});
   TrainingInjuries(game);
   const std::string message = "O jogador Jogador 3-5 (Clube 3) lesionou-se durante o treino.";
-  ASSERT_EQ(timed.shots.size(), 2u);
-  EXPECT_EQ(timed.shots[0], TimedPresenter::Shot(0, ""));
-  EXPECT_EQ(timed.shots[1], TimedPresenter::Shot(16, message));
+  // The fake clock's time and row 1 at every present, that is at the start
+  // of every wait.
+  using Shot = std::pair<std::int64_t, std::string>;
+  std::vector<Shot> shots;
+  for (std::size_t i = 0; i < t.presenter.shots.size(); ++i)
+    shots.push_back({t.presenter.times[i], RowOf(t.presenter.shots[i], 1)});
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0], Shot(0, ""));
+  EXPECT_EQ(shots[1], Shot(16, message));
   EXPECT_EQ(t.clock.now, 92);
   EXPECT_EQ(t.Row(1), message);
   EXPECT_EQ(game.state.teams[3].players[5].strength, 58);

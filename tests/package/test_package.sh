@@ -82,34 +82,5 @@ python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).get
 # The unpacked program, from an empty directory: its data are those beside
 # it, whatever prefix this build was configured for.
 BOLANOVA_BIN="$usr/games/bolanova"
-found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
-[[ "$found" == "$usr/share/games/bolanova" ]] || fail "the unpacked game uses \"$found\""
-[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
-start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-wait_for "Disponíveis:"
-for f in "$source_dir"/data/equipas.*; do
-  listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"
-  screen_text | grep -qxF -- "$listing" || fail "the list does not show \"$listing\""
-done
-type_text "br"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 1
-wait_for "Escreva o seu nome"
-type_text "Ana"
-send_keys Enter
-wait_for "Boa sorte!"
-send_keys Enter
-wait_for "MENU PRINCIPAL"
-send_keys '*'
-wait_for "Quer gravar o jogo"
-send_keys n
-status="$(wait_exit)"
-[[ "$status" == 0 ]] || fail "exit status $status"
-[[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
+play_installed_game "$usr/share/games/bolanova" br
 echo "PASS"

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
+#include "support/temp_dir.hpp"
 
 namespace bolanova {
 namespace {
@@ -73,33 +74,7 @@ class FaultyCalls final : public WriteCalls {
   int count_ = 0;
 };
 
-class AtomicWrite : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-write-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  Lines Entries() const {
-    Lines out;
-    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  std::string dir_;
-};
+class AtomicWrite : public test::TempDirTest {};
 
 struct Fault {
   const char* name;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fakes.hpp"
+#include "support/temp_dir.hpp"
 
 namespace bolanova {
 namespace {
@@ -114,35 +115,9 @@ TEST(FindFile, ANameWithAPathIsNeverFound) {
 }
 
 // A fresh directory under the system's temporary directory, removed again.
-class PosixFiles : public ::testing::Test {
+class PosixFiles : public test::TempDirTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // Every entry of the directory, hidden ones too.
-  Lines Entries() const {
-    Lines out;
-    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
   PosixFileSystem files_;
-  std::string dir_;
 };
 
 TEST_F(PosixFiles, WriteLinesEndsEveryLineWithCrLf) {

@@ -8,28 +8,19 @@
 
 #include "platform/tone.hpp"
 #include "support/fakes.hpp"
+#include "support/temp_dir.hpp"
 
 namespace bolanova {
 namespace {
 
-class ToneLogFile : public ::testing::Test {
+class ToneLogFile : public test::TempDirTest {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bolanova-tone-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ + "/tones.log";
+    TempDirTest::SetUp();
+    path_ = Path("tones.log");
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string Contents() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Contents() const { return Bytes("tones.log"); }
 
-  std::string dir_;
   std::string path_;
   test::FakeClock clock_;
   test::RecordedTone inner_{clock_};

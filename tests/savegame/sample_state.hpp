@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.hpp"
+#include "core/team.hpp"
 
 namespace bolanova::test {
 

@@ -14,24 +14,10 @@ namespace {
 
 using test::TestGame;
 
-// Keeps every distinct screen the game showed, in order.
-class RecordingPresenter final : public Presenter {
- public:
-  void Present(const Screen& screen) override {
-    if (shown.empty() || !(shown.back() == screen)) shown.push_back(screen);
-  }
-  std::vector<std::string> FirstRows() const {
-    std::vector<std::string> rows;
-    for (const Screen& s : shown) rows.push_back(Cp850ToUtf8(s.RowText(1)));
-    return rows;
-  }
-  std::vector<Screen> shown;
-};
-
-std::string RowOf(const Screen& s, int row) { return Cp850ToUtf8(s.RowText(row)); }
+using test::RowOf;
 
 struct SeasonEnd : ::testing::Test {
-  SeasonEnd() : game(Services{t.screen, recorder, t.keys, t.clock, t.tone, t.random, t.files}) {
+  SeasonEnd() {
     GameState& s = game.state;
     test::FillLeague(s);
     s.matchday = 27;
@@ -55,9 +41,16 @@ struct SeasonEnd : ::testing::Test {
   }
   Player& At(int club, int slot) { return game.state.teams[club].players[slot]; }
 
+  // Every distinct screen the game showed, in order, and their first rows.
+  std::vector<Screen> Shown() const { return t.presenter.Distinct(); }
+  std::vector<std::string> FirstRows() const {
+    std::vector<std::string> rows;
+    for (const Screen& s : Shown()) rows.push_back(RowOf(s, 1));
+    return rows;
+  }
+
   TestGame t;
-  RecordingPresenter recorder;
-  Game game;
+  Game& game = t.game;
 };
 
 TEST_F(SeasonEnd, StepsInOrderAndTheNewSeason) {
@@ -72,13 +65,13 @@ TEST_F(SeasonEnd, StepsInOrderAndTheNewSeason) {
   At(1, 4).age = 17;  // club 1 finishes 3rd
   Run();
   EXPECT_EQ(t.keys.Remaining(), 0u);
-  const std::vector<std::string> firsts = recorder.FirstRows();
+  const std::vector<std::string> firsts = FirstRows();
   ASSERT_GE(firsts.size(), 4u);
   EXPECT_EQ(firsts[0], "Fim da época 2026/2027");
   EXPECT_EQ(firsts[1], "Classificação Geral - 26ª Jornada - Época 2026/2027");
   EXPECT_EQ(firsts[2], "Fim de época - Promoções e Despromoções");
   EXPECT_EQ(firsts[3], "Promoções para os séniores");
-  EXPECT_EQ(RowOf(recorder.shown[3], 3).rfind("Novo jogador no Clube 1: Jogador 1-4 passa a sénior,", 0), 0u);
+  EXPECT_EQ(RowOf(Shown()[3], 3).rfind("Novo jogador no Clube 1: Jogador 1-4 passa a sénior,", 0), 0u);
 
   EXPECT_EQ(s.matchday, 1);
   EXPECT_EQ(s.seasonYear, 2027);
@@ -123,7 +116,7 @@ TEST_F(SeasonEnd, AgeingSixteenStaysSeventeenLeaves) {
 
 TEST_F(SeasonEnd, NoSeventeenYearOldNoPromotionScreenNoDraw) {
   Run();
-  for (const std::string& first : recorder.FirstRows()) EXPECT_NE(first, "Promoções para os séniores");
+  for (const std::string& first : FirstRows()) EXPECT_NE(first, "Promoções para os séniores");
   EXPECT_TRUE(t.random.draws.empty());
 }
 
@@ -149,7 +142,8 @@ TEST_F(SeasonEnd, NewcomerDrawsInOrderAndTheScreen) {
   EXPECT_EQ(p.status, SelectionStatus::Starter);
 
   const Screen* promotion = nullptr;
-  for (const Screen& s : recorder.shown)
+  const std::vector<Screen> screens = Shown();
+  for (const Screen& s : screens)
     if (RowOf(s, 1) == "Promoções para os séniores") promotion = &s;
   ASSERT_NE(promotion, nullptr);
   EXPECT_EQ(promotion->At(1, 1).colour, 14);
@@ -169,7 +163,8 @@ TEST_F(SeasonEnd, LongPromotionLineWrapsAndMovesTheRestDown) {
   t.random.Expect(80, 0).Expect(80, 0).Expect(5, 0).Expect(6, 0).Expect(5, 0);
   Run();
   const Screen* promotion = nullptr;
-  for (const Screen& s : recorder.shown)
+  const std::vector<Screen> screens = Shown();
+  for (const Screen& s : screens)
     if (RowOf(s, 1) == "Promoções para os séniores") promotion = &s;
   ASSERT_NE(promotion, nullptr);
   EXPECT_EQ(RowOf(*promotion, 3), "Novo jogador no Desportivo Norte: " + std::string(40, 'x') + " passa");
@@ -269,7 +264,7 @@ TEST_F(SeasonEnd, NewcomerStrengthBaseIsTheFinalPlace) {
   EXPECT_EQ(At(14, 5).name, "Nome2 Apelido2");
   EXPECT_EQ(At(14, 5).strength, 38);
   std::vector<std::string> clubs;
-  for (const Screen& shown : recorder.shown)
+  for (const Screen& shown : Shown())
     if (RowOf(shown, 1) == "Promoções para os séniores") clubs.push_back(RowOf(shown, 3).substr(0, 24));
   ASSERT_FALSE(clubs.empty());
   EXPECT_EQ(clubs.front(), "Novo jogador no Clube 14");
@@ -298,13 +293,13 @@ TEST_F(SeasonEnd, ShortNameFileGivesEmptyNamesForTheMissingLines) {
   At(3, 4).age = 17;
   t.random.Expect(80, 60).Expect(80, 0).Expect(5, 2).Expect(6, 0).Expect(15, 0);
   t.keys.Enter().Enter().Enter();
-  recorder.shown.clear();
+  t.presenter.Clear();
   t.Run([this](Game&) { EndSeason(game); });
   EXPECT_EQ(t.keys.Remaining(), 0u);
   EXPECT_EQ(t.random.Remaining(), 0u);
   EXPECT_EQ(At(3, 4).name, "");
   bool shown = false;
-  for (const Screen& screen : recorder.shown)
+  for (const Screen& screen : Shown())
     if (RowOf(screen, 3) == "Novo jogador no Clube 3: Jogador 3-4 passa a sénior,") {
       EXPECT_EQ(RowOf(screen, 5), "Entra para seu lugar  de 15 anos");
       shown = true;
@@ -341,7 +336,8 @@ TEST_F(SeasonEnd, UsersPromotionsWaitForEnterOthersASecondEach) {
   EXPECT_LT(t.clock.now - start, 3 * 100 + 3 * 100);
 
   std::vector<std::string> promoted;
-  for (const Screen& s : recorder.shown)
+  const std::vector<Screen> screens = Shown();
+  for (const Screen& s : screens)
     if (RowOf(s, 1) == "Promoções para os séniores" && RowOf(s, 24) == "ENTER -> continuar")
       promoted.push_back(RowOf(s, 3).substr(0, 28));
   EXPECT_EQ(promoted, (std::vector<std::string>{"Novo jogador no Clube 4: Jog", "Novo jogador no Clube 4: Jog"}));
@@ -355,7 +351,8 @@ TEST_F(SeasonEnd, PromotionScreensComeClubByClubSlotBySlot) {
   t.keys.Enter();
   Run();
   std::vector<std::string> order;
-  for (const Screen& s : recorder.shown)
+  const std::vector<Screen> screens = Shown();
+  for (const Screen& s : screens)
     if (RowOf(s, 1) == "Promoções para os séniores" && !RowOf(s, 5).empty()) order.push_back(RowOf(s, 3));
   // Each screen once (the user's one is shown again with the prompt).
   std::vector<std::string> distinct;
@@ -453,7 +450,7 @@ TEST_F(SeasonEnd, CountAndYearAtTheTopOfTheirRanges) {
   EXPECT_NE(game.state.seasonCount, 0);
   EXPECT_EQ(HistorySlot(game.state.seasonCount), 16);
   EXPECT_EQ(game.state.seasonYear, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(Cp850ToUtf8(recorder.shown[0].RowText(1)), "Fim da época 2147483647/2147483648");
+  EXPECT_EQ(Cp850ToUtf8(Shown()[0].RowText(1)), "Fim da época 2147483647/2147483648");
 }
 
 TEST_F(SeasonEnd, SeasonsPast255KeepTheRing) {

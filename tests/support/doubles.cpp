@@ -107,4 +107,61 @@ void MemoryFileSystem::AddLines(const std::string& path, const std::vector<std::
   files[Normal(path)] = data;
 }
 
+int ScriptedKeyboard::ReadKey() {
+  ++reads;
+  if (keys_.empty()) {
+    if (exhaustionFails && onExhausted != nullptr) onExhausted();
+    throw ScriptExhausted{};
+  }
+  int k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Keys(std::initializer_list<int> keys) {
+  for (int k : keys) keys_.push_back(k);
+  return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Type(std::string_view utf8) { return Bytes(Utf8ToCp850(utf8)); }
+
+ScriptedKeyboard& ScriptedKeyboard::Line(std::string_view utf8) { return Type(utf8).Enter(); }
+
+ScriptedKeyboard& ScriptedKeyboard::Bytes(std::string_view cp850) {
+  for (char c : cp850) keys_.push_back(static_cast<unsigned char>(c));
+  return *this;
+}
+
+void RecordingPresenter::Present(const Screen& screen) {
+  ++count;
+  shots.push_back(screen);
+  times.push_back(clock_ != nullptr ? clock_->MonotonicHundredths() : 0);
+}
+
+const Screen* RecordingPresenter::FirstWith(int row, std::string_view utf8) const {
+  for (const Screen& shot : shots)
+    if (RowOf(shot, row).find(utf8) != std::string::npos) return &shot;
+  return nullptr;
+}
+
+const Screen* RecordingPresenter::LastWith(int row, std::string_view utf8) const {
+  for (auto it = shots.rbegin(); it != shots.rend(); ++it)
+    if (RowOf(*it, row).find(utf8) != std::string::npos) return &*it;
+  return nullptr;
+}
+
+std::vector<Screen> RecordingPresenter::Distinct() const {
+  std::vector<Screen> distinct;
+  for (const Screen& shot : shots)
+    if (distinct.empty() || !(distinct.back() == shot)) distinct.push_back(shot);
+  return distinct;
+}
+
+void RecordingPresenter::Clear() {
+  shots.clear();
+  times.clear();
+}
+
+std::string RowOf(const Screen& screen, int row) { return Cp850ToUtf8(screen.RowText(row)); }
+
 }  // namespace bolanova::test

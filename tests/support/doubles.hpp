@@ -1,10 +1,12 @@
 #pragma once
 // Platform doubles that need no test framework, shared by the unit tests
-// and the fuzz targets: a clock that advances on every reading and an
-// in-memory file system.
+// and the fuzz targets: a clock that advances on every reading, an
+// in-memory file system and a presenter that keeps every screen shown.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/presenter.hpp"
+#include "platform/screen.hpp"
 
 namespace bolanova::test {
 
@@ -66,5 +71,62 @@ class MemoryFileSystem final : public FileSystem {
   std::string currentDirectory = "/home/jogador";
   std::string probeError;
 };
+
+// Thrown when the game asks for a key the script does not hold: the test
+// fails instead of hanging, and a fuzz target sees a screen that kept asking
+// where it should have gone on.
+struct ScriptExhausted {};
+
+class ScriptedKeyboard final : public Keyboard {
+ public:
+  int ReadKey() override;
+  // Queues single keys.
+  ScriptedKeyboard& Keys(std::initializer_list<int> keys);
+  // Queues the characters of a UTF-8 text (converted to code page 850), one
+  // key each, without Enter.
+  ScriptedKeyboard& Type(std::string_view utf8);
+  // Queues a typed line: its characters, then Enter.
+  ScriptedKeyboard& Line(std::string_view utf8);
+  // Queues code page 850 bytes as they are, one key each, without Enter.
+  ScriptedKeyboard& Bytes(std::string_view cp850);
+  ScriptedKeyboard& Enter() { return Keys({key::kEnter}); }
+  std::size_t Remaining() const { return keys_.size(); }
+  int reads = 0;
+  // When false, running out of keys only ends the screen (ScriptExhausted)
+  // without failing the test: for looking at a screen that waits.
+  bool exhaustionFails = true;
+  // Called when the keys run out while exhaustionFails holds (the unit
+  // tests' support makes it a test failure); null does nothing more.
+  static inline void (*onExhausted)() = nullptr;
+
+ private:
+  std::deque<int> keys_;
+};
+
+// Keeps a copy of the screen each time the game presents it (when it starts
+// to wait or to read a key), with the clock's time then: shots[i] was shown
+// at times[i] (0 without a clock).
+class RecordingPresenter final : public Presenter {
+ public:
+  explicit RecordingPresenter(Clock* clock = nullptr) : clock_(clock) {}
+  void Present(const Screen& screen) override;
+  // The first and the last screen shown whose row holds the UTF-8 text;
+  // nullptr when none did.
+  const Screen* FirstWith(int row, std::string_view utf8) const;
+  const Screen* LastWith(int row, std::string_view utf8) const;
+  // The screens shown, in order, a screen shown again unchanged only once.
+  std::vector<Screen> Distinct() const;
+  void Clear();
+
+  std::vector<Screen> shots;
+  std::vector<std::int64_t> times;
+  int count = 0;  // how many times the game presented
+
+ private:
+  Clock* clock_;
+};
+
+// A row of a screen as UTF-8, trailing blanks removed.
+std::string RowOf(const Screen& screen, int row);
 
 }  // namespace bolanova::test

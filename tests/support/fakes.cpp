@@ -6,33 +6,13 @@
 
 namespace bolanova::test {
 
-int ScriptedKeyboard::ReadKey() {
-  ++reads;
-  if (keys_.empty()) {
-    if (exhaustionFails) ADD_FAILURE() << "the game waits for a key the script does not hold";
-    throw ScriptExhausted{};
-  }
-  int k = keys_.front();
-  keys_.pop_front();
-  return k;
-}
-
-ScriptedKeyboard& ScriptedKeyboard::Keys(std::initializer_list<int> keys) {
-  for (int k : keys) keys_.push_back(k);
-  return *this;
-}
-
-ScriptedKeyboard& ScriptedKeyboard::Type(std::string_view utf8) {
-  for (char c : Utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
-  return *this;
-}
-
-ScriptedKeyboard& ScriptedKeyboard::Line(std::string_view utf8) {
-  Type(utf8);
-  keys_.push_back(13);
-  return *this;
-}
-
+namespace {
+// Running out of keys fails the test that expected more.
+const bool kExhaustionFailsTests = [] {
+  ScriptedKeyboard::onExhausted = [] { ADD_FAILURE() << "the game waits for a key the script does not hold"; };
+  return true;
+}();
+}  // namespace
 
 int ScriptedRandom::Draw(int n) {
   int v;

@@ -1,7 +1,8 @@
 #pragma once
-// Test doubles for the platform services: scripted keys, a clock that
-// advances on every reading, a recorded tone, a scripted random source and an
-// in-memory file system.
+// Test doubles for the platform services that need the test framework's
+// ways: scripted keys, a recorded tone and a scripted random source. The
+// clock and the in-memory file system, shared with the fuzz targets, are in
+// doubles.hpp.
 
 #include <cstdint>
 #include <deque>
@@ -20,31 +21,6 @@
 #include "support/doubles.hpp"
 
 namespace bolanova::test {
-
-// Thrown when the game asks for a key the script does not hold: the test
-// fails instead of hanging.
-struct ScriptExhausted {};
-
-class ScriptedKeyboard final : public Keyboard {
- public:
-  int ReadKey() override;
-  // Queues single keys.
-  ScriptedKeyboard& Keys(std::initializer_list<int> keys);
-  // Queues the characters of a UTF-8 text (converted to code page 850), one
-  // key each.
-  ScriptedKeyboard& Type(std::string_view utf8);
-  // Queues a typed line: its characters, then Enter.
-  ScriptedKeyboard& Line(std::string_view utf8);
-  ScriptedKeyboard& Enter() { return Keys({13}); }
-  std::size_t Remaining() const { return keys_.size(); }
-  int reads = 0;
-  // When false, running out of keys only ends the screen (ScriptExhausted)
-  // without failing the test: for looking at a screen that waits.
-  bool exhaustionFails = true;
-
- private:
-  std::deque<int> keys_;
-};
 
 struct ToneEvent {
   enum Kind { Start, Switch, Stop } kind;
@@ -70,7 +46,10 @@ class RecordedTone final : public Tone {
 class ScriptedRandom final : public Random {
  public:
   int Draw(int n) override;
-  void Seed(std::uint64_t seed) override { fallback_.Seed(seed); seeded = seed; }
+  void Seed(std::uint64_t seed) override {
+    fallback_.Seed(seed);
+    seeded = seed;
+  }
   // Expect a draw random(n) and answer it with value.
   ScriptedRandom& Expect(int n, int value) {
     script_.push_back({n, value});
@@ -90,6 +69,5 @@ class ScriptedRandom final : public Random {
   std::deque<std::pair<int, int>> script_;
   SeededRandom fallback_{12345};
 };
-
 
 }  // namespace bolanova::test

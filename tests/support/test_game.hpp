@@ -29,9 +29,7 @@ struct TestGame {
   // The text of a row as UTF-8, trailing blanks removed.
   std::string Row(int row) const { return Cp850ToUtf8(screen.RowText(row)); }
   // The UTF-8 text of `length` cells from (column, row).
-  std::string TextAt(int column, int row, int length) const {
-    return Cp850ToUtf8(screen.TextAt(column, row, length));
-  }
+  std::string TextAt(int column, int row, int length) const { return Cp850ToUtf8(screen.TextAt(column, row, length)); }
   int ColourAt(int column, int row) const { return screen.At(column, row).colour; }
   // Runs a screen function until it returns or throws GameExit; a script
   // that runs out fails the test.
@@ -58,7 +56,8 @@ struct TestGame {
   }
 
   Screen screen;
-  NullPresenter presenter;
+  // Keeps every screen the game presents, with the fake clock's time.
+  RecordingPresenter presenter{&clock};
   ScriptedKeyboard keys;
   FakeClock clock;
   RecordedTone tone;

@@ -131,6 +131,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.toneLog, "");
   EXPECT_EQ(o.toneWav, "");
   EXPECT_EQ(o.dataDir, "");
+  EXPECT_EQ(o.keyWaitLog, "");
   EXPECT_EQ(o.record, "");
 
   o = ReadOptions({},
@@ -138,6 +139,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
                          {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
                          {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
                          {"BOLANOVA_DATADIR", "/opt/dados"},
+                         {"BOLANOVA_KEY_WAIT_LOG", "/tmp/esperas.log"},
                          {"BOLANOVA_RECORD", "/tmp/jogo.keys"}}),
                   error);
   EXPECT_EQ(o.record, "/tmp/jogo.keys");
@@ -145,6 +147,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
   EXPECT_EQ(o.toneWav, "/tmp/tons.wav");
   EXPECT_EQ(o.dataDir, "/opt/dados");
+  EXPECT_EQ(o.keyWaitLog, "/tmp/esperas.log");
 
   EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "0"}}), error).noWait);
   EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", ""}}), error).noWait);

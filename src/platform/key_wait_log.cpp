@@ -1,0 +1,35 @@
+#include "platform/key_wait_log.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+namespace bolanova {
+
+KeyWaitLog::~KeyWaitLog() {
+  if (file_ == nullptr) return;
+  std::fputs("end\n", file_);
+  std::fclose(file_);
+}
+
+std::unique_ptr<KeyWaitLog> KeyWaitLog::Open(const std::string& path, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "a");
+  if (f == nullptr) {
+    error = path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::make_unique<KeyWaitLog>(f);
+}
+
+int KeyWaitLog::ReadKey() {
+  std::fprintf(file_, "%lld wait\n", ++waits_);
+  std::fflush(file_);
+  // Without a keyboard there is no key to wait for: the game ends as when a
+  // key script runs out.
+  if (inner_ == nullptr) throw Interrupted{};
+  const int k = inner_->ReadKey();
+  std::fprintf(file_, "%lld key %d\n", waits_, k);
+  std::fflush(file_);
+  return k;
+}
+
+}  // namespace bolanova

@@ -1,0 +1,40 @@
+#pragma once
+// A test hook: a line in a file each time the game starts to wait for a key
+// on the real keyboard, and one when the key has come, so that an
+// end-to-end test can send a key and wait until the game has dealt with it
+// and waits again, instead of sleeping. Keys of a key script are not waits
+// and write nothing.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/keyboard.hpp"
+
+namespace bolanova {
+
+class KeyWaitLog final : public Keyboard {
+ public:
+  explicit KeyWaitLog(std::FILE* file) : file_(file) {}
+  // Writes "end": the game waits for no more keys.
+  ~KeyWaitLog() override;
+  KeyWaitLog(const KeyWaitLog&) = delete;
+  KeyWaitLog& operator=(const KeyWaitLog&) = delete;
+  // Opens the file for appending; null, with the file and the system's
+  // reason in `error`, when it cannot be opened.
+  static std::unique_ptr<KeyWaitLog> Open(const std::string& path, std::string& error);
+
+  // The keyboard whose reads are logged; set before the first read.
+  void Around(Keyboard& inner) { inner_ = &inner; }
+
+  // Writes "<n> wait" (n counting from 1), waits for the inner keyboard's
+  // key, then writes "<n> key <code>"; each line is flushed at once.
+  int ReadKey() override;
+
+ private:
+  std::FILE* file_;
+  Keyboard* inner_ = nullptr;
+  long long waits_ = 0;
+};
+
+}  // namespace bolanova

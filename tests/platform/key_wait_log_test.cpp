@@ -1,0 +1,81 @@
+#include "platform/key_wait_log.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/key_script.hpp"
+#include "support/fakes.hpp"
+#include "support/temp_dir.hpp"
+
+namespace bolanova {
+namespace {
+
+class KeyWaitLogFile : public test::TempDirTest {
+ public:
+  std::string Contents() const { return Bytes("waits.log"); }
+
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    path_ = Path("waits.log");
+  }
+
+  std::string path_;
+};
+
+// The inner keyboard sees what the log holds when each read starts.
+class PeekingKeyboard final : public Keyboard {
+ public:
+  explicit PeekingKeyboard(const KeyWaitLogFile& file) : file_(file) {}
+  int ReadKey() override {
+    seen.push_back(file_.Contents().size());
+    return 'a' + static_cast<int>(seen.size()) - 1;
+  }
+  std::vector<std::size_t> seen;
+
+ private:
+  const KeyWaitLogFile& file_;
+};
+
+TEST_F(KeyWaitLogFile, EachWaitIsOnDiskBeforeTheKeyIsRead) {
+  std::string error;
+  auto log = KeyWaitLog::Open(path_, error);
+  ASSERT_NE(log, nullptr) << error;
+  PeekingKeyboard inner(*this);
+  log->Around(inner);
+  EXPECT_EQ(log->ReadKey(), 'a');
+  EXPECT_EQ(log->ReadKey(), 'b');
+  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n2 wait\n2 key 98\n");
+  log.reset();
+  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n2 wait\n2 key 98\nend\n");
+  // The wait is on disk while the key is awaited, the key only after it.
+  EXPECT_EQ(inner.seen, (std::vector<std::size_t>{7, 23}));
+}
+
+TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
+  std::string error;
+  auto log = KeyWaitLog::Open(path_, error);
+  ASSERT_NE(log, nullptr) << error;
+  PeekingKeyboard inner(*this);
+  log->Around(inner);
+  ScriptedKeys keys({'x', 'y'}, log.get());
+  EXPECT_EQ(keys.ReadKey(), 'x');
+  EXPECT_EQ(keys.ReadKey(), 'y');
+  EXPECT_EQ(Contents(), "");
+  EXPECT_EQ(keys.ReadKey(), 'a');
+  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n");
+}
+
+TEST_F(KeyWaitLogFile, AFileThatCannotBeOpenedIsNamedWithTheReason) {
+  std::string error;
+  EXPECT_EQ(KeyWaitLog::Open(dir_ + "/no/such/dir/waits.log", error), nullptr);
+  EXPECT_EQ(error, dir_ + "/no/such/dir/waits.log: No such file or directory");
+}
+
+}  // namespace
+}  // namespace bolanova
