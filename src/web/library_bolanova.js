@@ -1,0 +1,54 @@
+// The game's side of the page: the calls of page_bridge.hpp, each handed to
+// the page's script (page/bolanova-page.js, Module.page). The key read and
+// the flush of the saved games yield to the browser through Asyncify.
+mergeInto(LibraryManager.library, {
+  bolanova_page_init: function (upperHalf) {
+    var table = [];
+    for (var i = 0; i < 128; i++) table.push(HEAPU32[(upperHalf >> 2) + i]);
+    Module.page.init(table);
+  },
+
+  bolanova_page_parameter: function (name, out, size) {
+    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    stringToUTF8(value, out, size);
+    return 1;
+  },
+
+  bolanova_present_row: function (row, html) {
+    Module.page.presentRow(row, UTF8ToString(html));
+  },
+
+  bolanova_place_cursor: function (column, row, lineInput) {
+    Module.page.placeCursor(column, row, !!lineInput);
+  },
+
+  bolanova_wait_for_key__deps: ['$Asyncify'],
+  bolanova_wait_for_key: function () {
+    var key = Module.page.takeKey();
+    if (key !== null) return key;
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.awaitKey(wakeUp);
+    });
+  },
+
+  bolanova_tone: function (event, frequency, hundredths) {
+    Module.page.tone(event, frequency, hundredths);
+  },
+
+  bolanova_sync_saves__deps: ['$Asyncify'],
+  bolanova_sync_saves: function (fromStorage, error, size) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.syncSaves(!!fromStorage).then(
+        function () { wakeUp(0); },
+        function (failure) {
+          stringToUTF8(String(failure && failure.message || failure), error, size);
+          wakeUp(1);
+        });
+    });
+  },
+
+  bolanova_game_over: function (failed, message) {
+    Module.page.gameOver(!!failed, UTF8ToString(message));
+  },
+});

@@ -1,0 +1,81 @@
+// The browser edition: the web backends of this folder under the one runner.
+// The page's script (library_bolanova.js, page/) has mounted the saved
+// games' folder and read it back from IndexedDB before main starts.
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "app/run_game.hpp"
+#include "platform/cp850.hpp"
+#include "platform/random.hpp"
+#include "platform/screen.hpp"
+#include "web/page_bridge.hpp"
+#include "web/web_clock.hpp"
+#include "web/web_files.hpp"
+#include "web/web_keyboard.hpp"
+#include "web/web_presenter.hpp"
+#include "web/web_tone.hpp"
+
+namespace bolanova {
+namespace {
+
+constexpr int kParameterSize = 64;
+
+std::string Parameter(const char* name) {
+  char value[kParameterSize] = {};
+  if (!bolanova_page_parameter(name, value, kParameterSize)) return {};
+  return value;
+}
+
+bool Switch(const char* name) {
+  const std::string value = Parameter(name);
+  return !value.empty() && value != "0";
+}
+
+// "?seed=N" as BOLANOVA_SEED; anything but a whole number leaves the seed
+// to the clock, as on a page without it.
+std::optional<std::uint64_t> Seed() {
+  const std::string text = Parameter("seed");
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, status] = std::from_chars(text.data(), end, value);
+  if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+int Play() {
+  std::uint32_t upper[kCp850Upper.size()];
+  for (std::size_t i = 0; i < kCp850Upper.size(); ++i) upper[i] = kCp850Upper[i];
+  bolanova_page_init(upper);
+
+  Settings settings = DefaultSettings();
+  settings.dataDir = kDataDirectory;
+  settings.noWait = Switch("nowait");
+  settings.seed = Seed();
+  if (chdir(kSavesDirectory) != 0) {
+    bolanova_game_over(1, "a pasta dos jogos gravados não está disponível");
+    return 1;
+  }
+
+  Screen screen;
+  WebPresenter presenter;
+  WebKeyboard keyboard;
+  WebClock clock;
+  WebTone tone(clock);
+  SeededRandom random;
+  WebFileSystem files;
+  const GameOutcome outcome = RunGame(Services{screen, presenter, keyboard, clock, tone, random, files},
+                                      std::move(settings), RunOptions{Switch("sound")});
+  // The farewell (or the refused game's warning) stays on the page.
+  presenter.Present(screen);
+  bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.c_str());
+  return outcome.status;
+}
+
+}  // namespace
+}  // namespace bolanova
+
+int main() { return bolanova::Play(); }

@@ -1,0 +1,328 @@
+// The page around the game: the screen, the keys, the sound, the saved
+// games. The game itself (bolanova.js, bolanova.wasm) calls in through
+// Module.page; nothing here talks to any server.
+'use strict';
+
+(function () {
+  var ROWS = 25;
+  var COLUMNS = 80;
+  var SAVES = '/saves';
+  var SCRATCH = '/scratch';
+  var SHORTEST_TONE = 0.03; // seconds: every tone is heard at least this long
+  var VOLUME = 0.08;
+
+  var screenElement = document.getElementById('screen');
+  var cursorElement = document.getElementById('cursor');
+  var keysElement = document.getElementById('keys');
+  var statusElement = document.getElementById('status');
+  var savesElement = document.getElementById('saves');
+  var uploadElement = document.getElementById('upload');
+  var againElement = document.getElementById('again');
+
+  // The 25 rows, joined by line ends, so that the screen's text reads as
+  // the game's.
+  var rows = [];
+  for (var r = 0; r < ROWS; r++) {
+    var row = document.createElement('span');
+    row.className = 'row';
+    row.textContent = ' '.repeat(COLUMNS);
+    rows.push(row);
+    screenElement.appendChild(row);
+    if (r + 1 < ROWS) screenElement.appendChild(document.createTextNode('\n'));
+  }
+
+  function setStatus(text) { statusElement.textContent = text; }
+
+  // ---- the screen's size: the whole window, keeping its proportions ----
+  function fit() {
+    var probe = document.createElement('span');
+    probe.textContent = 'M'.repeat(COLUMNS);
+    probe.style.font = 'inherit';
+    probe.style.fontSize = '100px';
+    probe.style.position = 'absolute';
+    probe.style.visibility = 'hidden';
+    screenElement.parentNode.appendChild(probe);
+    var width = probe.getBoundingClientRect().width / 100;
+    probe.remove();
+    var byWidth = window.innerWidth * 0.98 / width;
+    var byHeight = window.innerHeight * 0.98 / (ROWS * 1.2);
+    screenElement.parentNode.style.fontSize = Math.max(4, Math.min(byWidth, byHeight)) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // ---- the cursor: at its cell while the game reads a key or a line ----
+  var cursor = { column: 0, row: 0, lineInput: false };
+  var keyWaiter = null;
+  function showCursor() {
+    var visible = cursor.lineInput || keyWaiter !== null;
+    cursorElement.hidden = !visible;
+    if (visible) {
+      cursorElement.style.left = cursor.column + 'ch';
+      cursorElement.style.top = (cursor.row * 1.2 + 1.0) + 'em';
+    }
+  }
+
+  // ---- keys: the same codes as the terminal edition ----
+  var KEY = { backspace: 8, enter: 13, ctrlR: 18, escape: 27, del: 256, left: 257, right: 258,
+              up: 259, down: 260, home: 261, end: 262, other: 300 };
+  // Tab stays the browser's: it moves to the controls below the screen.
+  var named = { Enter: KEY.enter, Backspace: KEY.backspace, Escape: KEY.escape, Delete: KEY.del,
+                ArrowLeft: KEY.left, ArrowRight: KEY.right, ArrowUp: KEY.up, ArrowDown: KEY.down,
+                Home: KEY.home, End: KEY.end };
+  var cp850 = null; // code point -> byte, for 0x80..0xFF
+  var queue = [];
+
+  function pushKey(code) {
+    queue.push(code);
+    if (keyWaiter !== null) {
+      var wake = keyWaiter;
+      keyWaiter = null;
+      showCursor();
+      wake(queue.shift());
+    }
+  }
+  // Typed text, character by character; what code page 850 lacks is
+  // dropped, as the terminal edition drops it.
+  function pushText(text) {
+    for (var ch of text) {
+      var cp = ch.codePointAt(0);
+      if (cp === 10 || cp === 13) pushKey(KEY.enter);
+      else if (cp >= 0x20 && cp < 0x7F) pushKey(cp);
+      else if (cp850 !== null && cp850.has(cp)) pushKey(cp850.get(cp));
+    }
+  }
+
+  document.addEventListener('keydown', function (event) {
+    unlockAudio();
+    if (event.isComposing || event.keyCode === 229) return; // the composition's result comes at its end
+    if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')) {
+      event.preventDefault(); // Ctrl+R is the game's, not a reload
+      pushKey(KEY.ctrlR);
+      return;
+    }
+    // Ctrl and Alt together are AltGr on some systems, which types
+    // characters; Ctrl or Cmd alone is the browser's own (copy, zoom...).
+    var altGraph = event.altKey || (event.getModifierState && event.getModifierState('AltGraph'));
+    if ((event.ctrlKey && !altGraph) || event.metaKey) return;
+    if (event.target === uploadElement || event.target === againElement) return;
+    if (Object.prototype.hasOwnProperty.call(named, event.key)) {
+      event.preventDefault();
+      pushKey(named[event.key]);
+      return;
+    }
+    if ([...event.key].length === 1) {
+      event.preventDefault();
+      pushText(event.key);
+      return;
+    }
+    if (/^(F\d+|PageUp|PageDown|Insert)$/.test(event.key)) pushKey(KEY.other);
+    // "Dead", "Shift", "Compose"...: the character comes with a later event
+  });
+  // What no single key press gave: an on-screen keyboard, an input method,
+  // a dead key or a compose sequence that ended in a character.
+  keysElement.addEventListener('beforeinput', function (event) {
+    if (event.inputType === 'deleteContentBackward') {
+      event.preventDefault();
+      pushKey(KEY.backspace);
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      event.preventDefault();
+      pushKey(KEY.enter);
+    }
+  });
+  keysElement.addEventListener('input', function (event) {
+    if (event.isComposing) return;
+    if (event.data) pushText(event.data);
+    keysElement.value = '';
+  });
+  keysElement.addEventListener('compositionend', function (event) {
+    if (event.data) pushText(event.data);
+    keysElement.value = '';
+  });
+  // A tap or a click on the screen gives the game the keys (and brings up
+  // a phone's on-screen keyboard).
+  function takeKeys() {
+    unlockAudio();
+    keysElement.focus({ preventScroll: true });
+  }
+  document.getElementById('game').addEventListener('pointerdown', takeKeys);
+  document.getElementById('game').addEventListener('click', takeKeys);
+
+  // ---- sound: a square wave, started by the first key press ----
+  var audio = null;
+  var oscillator = null;
+  var segmentStart = 0;
+  window.bolanovaToneLog = [];
+  function unlockAudio() {
+    if (audio !== null) return;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    if (audio.state === 'suspended') audio.resume();
+  }
+  function tone(event, frequency, hundredths) {
+    var t = Math.floor(hundredths);
+    window.bolanovaToneLog.push(event === 0 ? t + ' start ' + frequency :
+                                event === 1 ? t + ' switch ' + frequency : t + ' stop');
+    if (audio === null) return;
+    var now = audio.currentTime;
+    if (event === 0) {
+      if (oscillator !== null) oscillator.stop(Math.max(now, segmentStart + SHORTEST_TONE));
+      var gain = audio.createGain();
+      gain.gain.value = VOLUME;
+      gain.connect(audio.destination);
+      oscillator = audio.createOscillator();
+      oscillator.type = 'square';
+      segmentStart = Math.max(now, segmentStart + SHORTEST_TONE);
+      oscillator.frequency.setValueAtTime(frequency, segmentStart);
+      oscillator.connect(gain);
+      oscillator.start(segmentStart);
+    } else if (oscillator !== null) {
+      var at = Math.max(now, segmentStart + SHORTEST_TONE);
+      if (event === 1) {
+        oscillator.frequency.setValueAtTime(frequency, at);
+        segmentStart = at;
+      } else {
+        oscillator.stop(at);
+        oscillator = null;
+      }
+    }
+  }
+
+  // ---- the saved games: IndexedDB under /saves, written after each change ----
+  // Emscripten's IDBFS never calls back when IndexedDB aborts its write
+  // (a full disk at commit time, a storage taken away): a write that has
+  // not answered in this time has failed.
+  var STORAGE_PATIENCE = 5000; // ms
+  var syncing = Promise.resolve();
+  function storageError(failure) {
+    var name = failure && (failure.name || (failure.target && failure.target.error && failure.target.error.name));
+    if (name === 'QuotaExceededError') return new Error('No space left on device');
+    return new Error('Input/output error (' + (name || 'IndexedDB') + ')');
+  }
+  // To the storage, or with fromStorage from it.
+  function syncSaves(fromStorage) {
+    var done = syncing.then(function () {
+      return new Promise(function (resolve, reject) {
+        var answered = false;
+        var patience = setTimeout(function () {
+          answered = true;
+          listSaves();
+          reject(new Error('Input/output error (IndexedDB gave no answer)'));
+        }, STORAGE_PATIENCE);
+        FS.syncfs(!!fromStorage, function (failure) {
+          if (answered) return;
+          answered = true;
+          clearTimeout(patience);
+          listSaves();
+          if (failure) reject(storageError(failure)); else resolve();
+        });
+      });
+    });
+    syncing = done.catch(function () {});
+    return done;
+  }
+
+  var links = [];
+  function listSaves() {
+    links.forEach(URL.revokeObjectURL);
+    links = [];
+    savesElement.textContent = '';
+    var names;
+    try { names = FS.readdir(SAVES); } catch (e) { return; }
+    names.filter(function (n) { return /\.sav$/i.test(n); }).sort().forEach(function (name) {
+      var bytes = FS.readFile(SAVES + '/' + name);
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      links.push(url);
+      var item = document.createElement('li');
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      link.textContent = name;
+      item.appendChild(link);
+      savesElement.appendChild(item);
+    });
+  }
+
+  // Saved games and a data set's files go beside the others, where the
+  // game looks for them; nothing else is taken.
+  var UPLOADABLE = /^([^/\\]+\.sav|equipas\.[^/\\]+|nomes\.[^/\\]+)$/i;
+  // A saved game is about 60 KiB and a data set's file a few: anything far
+  // bigger is not one of them, and would only fill the page's memory.
+  var LARGEST_UPLOAD = 1024 * 1024;
+  function uploadable(file) { return UPLOADABLE.test(file.name) && file.size <= LARGEST_UPLOAD; }
+  uploadElement.addEventListener('change', function () {
+    var files = Array.from(uploadElement.files);
+    uploadElement.value = '';
+    var refused = files.filter(function (f) { return !uploadable(f); }).map(function (f) { return f.name; });
+    var taken = files.filter(uploadable);
+    Promise.all(taken.map(function (file) {
+      return file.arrayBuffer().then(function (buffer) {
+        FS.writeFile(SAVES + '/' + file.name, new Uint8Array(buffer));
+        return file.name;
+      });
+    })).then(function (names) {
+      return syncSaves().then(function () { return names; });
+    }).then(function (names) {
+      var text = names.length ? 'Guardados: ' + names.join(', ') + '.' : '';
+      if (refused.length) text += ' Não são ficheiros do jogo: ' + refused.join(', ') + '.';
+      setStatus(text.trim());
+    }, function (failure) {
+      setStatus('Os ficheiros não foram guardados: ' + failure.message);
+    });
+    keysElement.focus({ preventScroll: true });
+  });
+
+  againElement.addEventListener('click', function () { location.reload(); });
+
+  // Opened once, the game opens again without a network (where the browser
+  // allows service workers: over https, or from this machine).
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(function () {});
+
+  window.Module = {
+    page: {
+      init: function (upperHalf) {
+        cp850 = new Map();
+        upperHalf.forEach(function (cp, i) { cp850.set(cp, 0x80 + i); });
+      },
+      presentRow: function (row, html) { rows[row].innerHTML = html; },
+      placeCursor: function (column, row, lineInput) {
+        cursor = { column: column, row: row, lineInput: lineInput };
+        showCursor();
+      },
+      takeKey: function () { return queue.length ? queue.shift() : null; },
+      awaitKey: function (wake) {
+        keyWaiter = wake;
+        showCursor();
+      },
+      tone: tone,
+      syncSaves: syncSaves,
+      gameOver: function (failed, message) {
+        keyWaiter = null;
+        cursor.lineInput = false;
+        showCursor();
+        if (failed && message) setStatus(message);
+        againElement.hidden = false;
+        document.body.dataset.state = 'over';
+      },
+    },
+    preRun: [function () {
+      FS.mkdir(SAVES);
+      FS.mkdir(SCRATCH);
+      FS.mount(IDBFS, {}, SAVES);
+      addRunDependency('saves');
+      FS.syncfs(true, function (failure) {
+        if (failure) setStatus('Os jogos gravados deste navegador não puderam ser lidos: ' + storageError(failure).message);
+        listSaves();
+        removeRunDependency('saves');
+      });
+    }],
+    onRuntimeInitialized: function () {
+      document.body.dataset.state = 'running';
+      keysElement.focus({ preventScroll: true });
+    },
+    onAbort: function (what) { setStatus('O jogo não pôde começar neste navegador: ' + what); },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+  };
+})();

@@ -1,0 +1,85 @@
+#include "web/web_files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "season/scratch_file.hpp"
+#include "web/page_bridge.hpp"
+
+namespace bolanova {
+
+namespace {
+constexpr int kErrorSize = 256;
+constexpr const char* kProbeName = ".bolanova-probe.tmp";
+}  // namespace
+
+// The browser's memory needs no fsync, and Emscripten's would start a
+// write to IndexedDB of its own from code that cannot yield; the saved
+// games reach IndexedDB through Persist. One page is one process: no
+// other writer holds a lock.
+int WebFileSystem::WebWriteCalls::Sync(int) { return 0; }
+int WebFileSystem::WebWriteCalls::Lock(int, bool) { return 0; }
+
+std::string WebFileSystem::Place(const std::string& path) {
+  if (path == kScratchFileName) return JoinPath(kScratchDirectory, path);
+  return path;
+}
+
+WriteResult WebFileSystem::Persist(WriteResult result) {
+  if (!result.ok) return result;
+  char error[kErrorSize] = {};
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, error};
+  return result;
+}
+
+ReadResult WebFileSystem::ReadLines(const std::string& path) { return files_.ReadLines(Place(path)); }
+
+WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string placed = Place(path);
+  WriteResult result = files_.WriteLines(placed, lines);
+  return placed == path ? Persist(std::move(result)) : result;
+}
+
+WriteResult WebFileSystem::Remove(const std::string& path) {
+  const std::string placed = Place(path);
+  WriteResult result = files_.Remove(placed);
+  return placed == path ? Persist(std::move(result)) : result;
+}
+
+bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
+
+std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
+  // The saved games' folder is listed as the storage holds it, with what
+  // another tab of the page saved meanwhile; when the storage cannot be
+  // read, as the page last knew it.
+  if (directory.empty() || directory == ".") {
+    char error[kErrorSize] = {};
+    bolanova_sync_saves(true, error, kErrorSize);
+  }
+  return files_.List(directory, pattern);
+}
+
+// The terminal edition's probe, in memory: made, written and removed,
+// with no fsync (which would start a write to IndexedDB of its own).
+DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
+  DirectoryProbe probe;
+  char cwd[256] = {};
+  probe.path = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  const int fd = ::open(kProbeName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    probe.error = std::strerror(errno);
+    return probe;
+  }
+  const char byte = '\n';
+  int failure = ::write(fd, &byte, 1) == 1 ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (::unlink(kProbeName) != 0 && failure == 0) failure = errno;
+  probe.writable = failure == 0;
+  if (failure != 0) probe.error = std::strerror(failure);
+  return probe;
+}
+
+}  // namespace bolanova

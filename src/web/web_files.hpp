@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "platform/files.hpp"
+
+namespace bolanova {
+
+// Emscripten's file system as the game sees it: the current directory is
+// the saved games' folder in the browser's persistent storage (IndexedDB),
+// written back after every change and read again before it is listed; the
+// bundled data set is read-only in memory, and the scratch file lives in
+// memory only.
+class WebFileSystem final : public FileSystem {
+ public:
+  ReadResult ReadLines(const std::string& path) override;
+  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  WriteResult Remove(const std::string& path) override;
+  bool IsRegularFile(const std::string& path) override;
+  std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  // The saved games' folder is in the page's memory and always takes a
+  // file; a storage that refuses them is told at the save, as a failed
+  // save.
+  DirectoryProbe ProbeCurrentDirectory() override;
+
+ private:
+  // The scratch file goes to memory, everything else where it is asked.
+  static std::string Place(const std::string& path);
+  // A change in the saved games' folder reaches the persistent storage, or
+  // its failure is reported as the change's.
+  static WriteResult Persist(WriteResult result);
+  // The terminal edition's writes (a temporary file renamed over the old
+  // one), less what the browser has no use for.
+  class WebWriteCalls final : public WriteCalls {
+   public:
+    int Sync(int fd) override;
+    int Lock(int fd, bool wait) override;
+  };
+  WebWriteCalls calls_;
+  PosixFileSystem files_{calls_};
+};
+
+inline constexpr const char* kSavesDirectory = "/saves";
+inline constexpr const char* kScratchDirectory = "/scratch";
+inline constexpr const char* kDataDirectory = "/data";
+
+}  // namespace bolanova

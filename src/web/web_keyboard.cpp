@@ -1,0 +1,9 @@
+#include "web/web_keyboard.hpp"
+
+#include "web/page_bridge.hpp"
+
+namespace bolanova {
+
+int WebKeyboard::ReadKey() { return bolanova_wait_for_key(); }
+
+}  // namespace bolanova

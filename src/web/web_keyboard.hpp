@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/keyboard.hpp"
+
+namespace bolanova {
+
+// The keys of the page: its script turns DOM keyboard and input events into
+// the game's key codes (code page 850 characters, Enter, the arrows...) and
+// queues them, so keys typed while the game is busy wait their turn as in a
+// terminal. A read with the queue empty yields to the browser.
+class WebKeyboard final : public Keyboard {
+ public:
+  int ReadKey() override;
+};
+
+}  // namespace bolanova

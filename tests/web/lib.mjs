@@ -1,0 +1,158 @@
+// Helpers for the web edition's tests: the built site served on 127.0.0.1,
+// Debian's Chromium driven headless by playwright-core, and the page's
+// screen read back cell by cell (text and colour) from <pre id="screen">.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { extname, join, normalize, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const ROOT = normalize(join(dirname(fileURLToPath(import.meta.url)), '..', '..'));
+export const SITE = process.env.BOLANOVA_WEB_SITE || join(ROOT, 'build-web', 'site');
+export const ROWS = 25;
+export const COLUMNS = 80;
+export const TIMEOUT = Number(process.env.BOLANOVA_WEB_TIMEOUT || 15000);
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+};
+
+// A static file server for the site, as any static host serves it.
+export async function serveSite(site = SITE) {
+  if (!existsSync(join(site, 'index.html'))) throw new Error(`no web edition at ${site}: run scripts/build-web`);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = normalize(join(site, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export function chromiumPath() {
+  return process.env.BOLANOVA_CHROMIUM || ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
+}
+
+export async function launch() {
+  const executablePath = chromiumPath();
+  if (!executablePath) throw new Error('Chromium is not installed (scripts/install-deps --tests installs it)');
+  return chromium.launch({
+    executablePath,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A page whose console errors and uncaught exceptions are collected: a
+// test ends by checking there were none.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  page.bolanovaErrors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.bolanovaErrors.push(m.text()); });
+  page.on('response', (r) => { if (r.status() >= 400) page.bolanovaErrors.push(`${r.status()} ${r.url()}`); });
+  page.on('pageerror', (e) => page.bolanovaErrors.push(String(e)));
+  await page.goto(url);
+  return page;
+}
+
+// The screen as the page shows it: rows of text, and a colour per cell
+// (the N of the cell's span class cN).
+export async function readScreen(page) {
+  return page.evaluate(() => {
+    const text = [];
+    const colours = [];
+    for (const row of document.querySelectorAll('#screen > .row')) {
+      let line = '';
+      const colour = [];
+      for (const span of row.children) {
+        const n = Number(/^c(\d+)$/.exec(span.className)[1]);
+        for (const ch of span.textContent) {
+          line += ch;
+          colour.push(n);
+        }
+      }
+      text.push(line);
+      colours.push(colour);
+    }
+    return { text, colours, whole: document.getElementById('screen').textContent };
+  });
+}
+
+export const screenText = async (page) => (await readScreen(page)).text.map((r) => r.trimEnd()).join('\n');
+
+export async function waitForText(page, text, timeout = TIMEOUT) {
+  await page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t), text, { timeout })
+    .catch(async () => {
+      throw new Error(`"${text}" did not appear on the page; it shows:\n${await screenText(page)}`);
+    });
+}
+
+// Keys the way a player types them: playwright key names (Enter, Escape,
+// Control+r, ArrowUp...) or literal text.
+export async function press(page, ...keys) {
+  for (const k of keys) await page.keyboard.press(k);
+}
+export async function type(page, text) { await page.keyboard.type(text); }
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until a screen (read by `read`, the page's or the terminal's) holds `text` and has stopped changing.
+export async function settled(read, text) {
+  const deadline = Date.now() + TIMEOUT;
+  let last = null;
+  for (;;) {
+    const now = await read();
+    const joined = now.text.join('\n');
+    if (joined.includes(text) && last !== null && joined === last) return now;
+    last = joined.includes(text) ? joined : null;
+    if (Date.now() > deadline) throw new Error(`"${text}" did not settle; the screen is:\n${joined}`);
+    await sleep(60);
+  }
+}
+
+// The first difference of two screens (text, and the colour of every cell
+// that is not blank) as a message; null when they are equal.
+export function screenDifference(name, terminal, page) {
+  for (let r = 0; r < terminal.text.length; r++) {
+    const t = [...terminal.text[r].trimEnd()];
+    const p = [...page.text[r].trimEnd()];
+    if (t.join('') !== p.join('')) return `${name}: row ${r + 1} differs\n  terminal: "${t.join('')}"\n  page:     "${p.join('')}"`;
+    for (let c = 0; c < t.length; c++) {
+      if (t[c] === ' ') continue;
+      if (terminal.colours[r][c] !== page.colours[r][c])
+        return `${name}: colour of row ${r + 1}, column ${c + 1} ("${t[c]}"): terminal ${terminal.colours[r][c]}, page ${page.colours[r][c]}`;
+    }
+  }
+  return null;
+}
+
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// Runs the test body with a served site and a browser, reporting failure
+// as a non-zero exit.
+export async function run(name, body) {
+  const site = await serveSite();
+  const browser = await launch();
+  try {
+    await body({ browser, url: site.url });
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    console.error(`FAIL - ${name}: ${e.stack || e}`);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
