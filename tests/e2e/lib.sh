@@ -28,6 +28,8 @@
 #                            "exit status N" and whether the terminal modes
 #                            (stty) came back as they were; game_child_pid
 #                            gives the game's process id there
+#   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
+#                            to the manager's name prompt
 #   play_installed_game DATADIR CODE  an installed game, from the empty
 #                            directory, on its own data, to the menu and out
 #   fail MESSAGE             reports, shows the screen, ends the test with
@@ -353,11 +355,10 @@ wait_exit() {
 # The game's process id (for signals).
 game_pid() { tm display-message -p -t "$E2E_PANE" '#{pane_pid}'; }
 
-# Plays through the start: title, no saved game, the nationality, the game
-# mode (1 career, 2 choice of club; for 2 the club key follows), the
-# manager's name and the welcome screen, up to the main menu.
-new_game() {
-  local mode="$1" name="$2" club="${3:-}"
+# Plays through the start up to the manager's name prompt: title, no saved
+# game, the nationality "pt" and the game mode MODE (1 career, 2 choice of
+# club).
+to_name_prompt() {
   wait_for "Bolanova"
   send_keys Enter
   wait_for "Quer carregar um jogo gravado"
@@ -366,8 +367,16 @@ new_game() {
   type_text "pt"
   send_keys Enter
   wait_for "Modos de jogo"
-  send_keys "$mode"
+  send_keys "$1"
   wait_for "Escreva o seu nome"
+}
+
+# Plays through the start: title, no saved game, the nationality, the game
+# mode (1 career, 2 choice of club; for 2 the club key follows), the
+# manager's name and the welcome screen, up to the main menu.
+new_game() {
+  local mode="$1" name="$2" club="${3:-}"
+  to_name_prompt "$mode"
   type_text "$name"
   send_keys Enter
   if [[ "$mode" == 2 ]]; then

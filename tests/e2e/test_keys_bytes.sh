@@ -13,16 +13,7 @@ about_and_back() {
 }
 
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-type_text "pt"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 1
-wait_for "Escreva o seu nome"
+to_name_prompt 1
 # "José" in Latin-1: the é is dropped, Enter still ends the name.
 send_keys -H 4a 6f 73 e9
 send_keys Enter
@@ -56,16 +47,7 @@ localedef -i pt_PT -f ISO-8859-1 locales/pt_PT.ISO-8859-1 2>/dev/null || [[ -d l
   fail "no Latin-1 locale could be made (the locales package is missing)"
 GAME_ENV=("LOCPATH=$E2E_DIR/locales" LANG=pt_PT.ISO-8859-1 LC_ALL=pt_PT.ISO-8859-1)
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-type_text "pt"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 1
-wait_for "Escreva o seu nome"
+to_name_prompt 1
 send_keys -H 4a 6f 73 e9
 send_keys Enter
 wait_for "Boa sorte!"

@@ -7,16 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 E2E_TERM=xterm-256color
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-type_text "pt"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 1
-wait_for "Escreva o seu nome"
+to_name_prompt 1
 # Rui, Home, X, End, z: "XRuiz".
 type_text "Rui"
 send_keys -H 1b 5b 31 7e

@@ -35,16 +35,7 @@ out="$(env -u BOLANOVA_SEED BOLANOVA_RECORD="$E2E_DIR/no/such/dir/game.keys" "$B
 record="$E2E_DIR/game.keys"
 GAME_ENV=(BOLANOVA_RECORD="$record")
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
-type_text "pt"
-send_keys Enter
-wait_for "Modos de jogo"
-send_keys 2
-wait_for "Escreva o seu nome"
+to_name_prompt 2
 # Typed with a slip, mended with Backspace.
 type_text "Zé Mx"
 send_keys BSpace
