@@ -28,6 +28,7 @@
 #                            "exit status N" and whether the terminal modes
 #                            (stty) came back as they were; game_child_pid
 #                            gives the game's process id there
+#   load_at_start NAME       title, "s" to the load offer, NAME and Enter
 #   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
 #                            to the manager's name prompt
 #   play_installed_game DATADIR CODE  an installed game, from the empty
@@ -354,6 +355,17 @@ wait_exit() {
 
 # The game's process id (for signals).
 game_pid() { tm display-message -p -t "$E2E_PANE" '#{pane_pid}'; }
+
+# From the title, answers "s" to the load offer and names saved game NAME.
+load_at_start() {
+  wait_for "Bolanova"
+  send_keys Enter
+  wait_for "Quer carregar um jogo gravado (s/n) :"
+  send_keys s
+  wait_for_row 18 "Nome do jogo gravado:"
+  type_text "$1"
+  send_keys Enter
+}
 
 # Plays through the start up to the manager's name prompt: title, no saved
 # game, the nationality "pt" and the game mode MODE (1 career, 2 choice of

@@ -29,13 +29,7 @@ cp "$fixture" bom.sav
 
 # From the main menu, after a good load.
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
-send_keys s
-wait_for_row 18 "Nome do jogo gravado:"
-type_text "bom"
-send_keys Enter
+load_at_start "bom"
 wait_for "MENU PRINCIPAL"
 send_keys C
 wait_for "Quer carregar um jogo gravado (s/n) :"
@@ -48,13 +42,7 @@ expect_warning
 # At start-up.
 tm kill-session -t game
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
-send_keys s
-wait_for_row 18 "Nome do jogo gravado:"
-type_text "jornada"
-send_keys Enter
+load_at_start "jornada"
 expect_warning
 cmp -s bom.sav "$fixture" || fail "a saved game was changed"
 echo "ok"

@@ -18,13 +18,7 @@ open(sys.argv[2], "wb").write(b"".join(l + b"\r\n" for l in lines))
 PY
 
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
-send_keys s
-wait_for_row 18 "Nome do jogo gravado:"
-type_text "fim"
-send_keys Enter
+load_at_start "fim"
 wait_for "MENU PRINCIPAL"
 assert_row 3 "Zé Gonçalves Araújo - Lusitano FC"
 send_keys 6

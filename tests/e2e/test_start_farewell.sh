@@ -32,13 +32,7 @@ tm kill-server
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 sed '28s/.*/0\r/' "$E2E_ROOT/tests/savegame/fixtures/acentos.sav" >jornada.sav
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
-send_keys s
-wait_for_row 18 "Nome do jogo gravado:"
-type_text "jornada"
-send_keys Enter
+load_at_start "jornada"
 status="$(wait_exit)"
 [[ "$status" == 0 ]] || fail "exit status $status"
 farewell="$(after_game)"
@@ -54,13 +48,7 @@ tm kill-server
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 GAME_ENV=(NO_COLOR=1 LANG=C LC_ALL=C)
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
-send_keys s
-wait_for_row 18 "Nome do jogo gravado:"
-type_text "jornada"
-send_keys Enter
+load_at_start "jornada"
 status="$(wait_exit)"
 farewell="$(after_game)"
 [[ "$(sed -n 7p <<<"$farewell")" == "Nao brinque com os jogos gravados..." ]] || fail "row 7 in ASCII: $(sed -n 7p <<<"$farewell")"

@@ -9,7 +9,7 @@ import { readFileSync, mkdtempSync, rmSync, copyFileSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { run, openPage, check, readScreen, serveSite, ROOT } from './lib.mjs';
-import { Pair, newGame } from './pair.mjs';
+import { Pair, newGame, toNamePrompt } from './pair.mjs';
 import { TerminalGame } from './terminal.mjs';
 
 const toneEvents = (lines) => lines.map((l) => l.replace(/^\d+ /, ''));
@@ -90,25 +90,12 @@ await run('keys and tones in both editions', async ({ browser, url }) => {
   }
 });
 
-async function toNamePrompt(pair) {
-  await pair.expect('Bolanova', 'title');
-  await pair.press('Enter');
-  await pair.expect('Quer carregar um jogo gravado', 'load question');
-  await pair.press('n');
-  await pair.expect('Nacionalidade das equipas', 'nationality');
-  await pair.type('pt');
-  await pair.press('Enter');
-  await pair.expect('Modos de jogo', 'game modes');
-  await pair.press('1');
-  await pair.expect('Escreva o seu nome', 'name');
-}
-
 await run('an accent composed by an input method reaches the game', async ({ browser, url }) => {
   const context = await browser.newContext();
   try {
     const page = await openPage(context, url + '?seed=1&nowait=1');
     const alone = new Pair(null, page);
-    await toNamePrompt(alone);
+    await toNamePrompt(alone, '1');
     await alone.type('Jos');
     // A dead key and then its letter, composed as an input method does.
     const cdp = await context.newCDPSession(page);

@@ -34,7 +34,9 @@ export class Pair {
   }
 }
 
-export async function newGame(pair, mode, name, club) {
+// The start up to the manager's name prompt: title, no saved game, "pt",
+// game mode MODE.
+export async function toNamePrompt(pair, mode) {
   await pair.expect('Bolanova', 'title');
   await pair.press('Enter');
   await pair.expect('Quer carregar um jogo gravado', 'load question');
@@ -45,6 +47,10 @@ export async function newGame(pair, mode, name, club) {
   await pair.expect('Modos de jogo', 'game modes');
   await pair.press(mode);
   await pair.expect('Escreva o seu nome', 'name');
+}
+
+export async function newGame(pair, mode, name, club) {
+  await toNamePrompt(pair, mode);
   await pair.type(name);
   await pair.press('Enter');
   if (mode === '2') {
