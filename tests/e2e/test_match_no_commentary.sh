@@ -41,7 +41,7 @@ E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 GAME_ENV=(BOLANOVA_DATADIR="$E2E_DIR/empty")
 watch_first_match C.UTF-8
 send_keys Enter
-for fixture in 2 3 4 5 6 7; do
+for _ in 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"
