@@ -1,8 +1,9 @@
-# The Debian package (scripts/package: cpack in build/). Its files are the
-# install component "deb", left out of a plain `cmake --install`, laid out
-# for a /usr prefix as a system's games are: /usr/games/bolanova, the data
-# in /usr/share/games/bolanova, which the program finds beside its own
-# directory. The same built program serves both installations.
+# The Debian package (scripts/package: cpack in a build of its own). Its
+# files are the install component "deb", left out of a plain
+# `cmake --install`, laid out for a /usr prefix as a system's games are:
+# /usr/games/bolanova, the data in /usr/share/games/bolanova, which the
+# program finds beside its own directory. The same built program serves
+# both installations.
 
 set(_pkg ${PROJECT_BINARY_DIR}/package)
 set(_src ${PROJECT_SOURCE_DIR}/packaging)
@@ -32,16 +33,17 @@ Copyright: 2026 The Bolanova developers
 License: Expat
 ${_licence}")
 
-# The manual page and the changelog, compressed as Debian wants them: at
-# the highest level and without a time stamp, so the same sources make the
-# same package.
+# The manual pages (English where man looks by default, Portuguese, the
+# game's language, in pt/) and the changelog, compressed as Debian wants
+# them: at the highest level and without a time stamp, so the same sources
+# make the same package.
 find_program(BOLANOVA_GZIP gzip)
 if(NOT BOLANOVA_GZIP)
   message(STATUS "gzip not found: the Debian package cannot be made")
   return()
 endif()
 set(_gzipped)
-foreach(_pair "man/bolanova.6|bolanova.6" "packaging/changelog|changelog")
+foreach(_pair "man/en/bolanova.6|bolanova.6" "man/bolanova.6|pt/bolanova.6" "packaging/changelog|changelog")
   string(REPLACE "|" ";" _pair "${_pair}")
   list(GET _pair 0 _from)
   list(GET _pair 1 _to)
@@ -55,18 +57,31 @@ endforeach()
 add_custom_target(bolanova_package_files ALL DEPENDS ${_gzipped})
 
 install(TARGETS bolanova RUNTIME DESTINATION games COMPONENT deb EXCLUDE_FROM_ALL)
+# Stripped as dh_strip does: the symbols and the compiler's .comment notes
+# go, the build ID stays.
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/bolanova\"
+                              COMMAND_ERROR_IS_FATAL ANY)"
+        COMPONENT deb EXCLUDE_FROM_ALL)
 install(DIRECTORY data/ DESTINATION share/games/bolanova COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES ${_pkg}/bolanova.6.gz DESTINATION share/man/man6 COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES ${_pkg}/pt/bolanova.6.gz DESTINATION share/man/pt/man6 COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES README.md ${_pkg}/copyright ${_pkg}/changelog.gz DESTINATION share/doc/bolanova COMPONENT deb
         EXCLUDE_FROM_ALL)
 install(FILES ${_src}/bolanova.desktop DESTINATION share/applications COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES ${_src}/bolanova.svg DESTINATION share/icons/hicolor/scalable/apps COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES ${_src}/bolanova.lintian-overrides DESTINATION share/lintian/overrides RENAME bolanova COMPONENT deb
+        EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bolanova)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package's Maintainer: whoever makes it (scripts/package works it out
+# from BOLANOVA_MAINTAINER, DEBFULLNAME and DEBEMAIL, or git's user).
+set(BOLANOVA_MAINTAINER "" CACHE STRING "Maintainer field of the Debian package: \"Name <address>\"")
 set(CPACK_PACKAGE_VENDOR "${BOLANOVA_AUTHOR}")
-set(CPACK_PACKAGE_CONTACT "${BOLANOVA_AUTHOR} <${BOLANOVA_EMAIL}>")
+set(CPACK_PACKAGE_CONTACT "${BOLANOVA_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BOLANOVA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football manager of a club's youth side, for the text console")
 set(CPACK_PACKAGE_DESCRIPTION
     "Bolanova is a football (soccer) management game for the text console, all in
@@ -80,11 +95,10 @@ text files in the directory it is started from.")
 # Only the package's own files, at /usr.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};bolanova;deb;/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${BOLANOVA_WEBSITE}")
+# No Homepage field while the project has no page of its own.
 # The dependencies from the shared libraries the program links: the C and
 # C++ runtimes, ncursesw and PortAudio.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix: the program, the data sets, the
-# documents and the manual page land where they belong, and the installed
+# documents and the manual pages land where they belong, and the installed
 # game, started from an empty directory, finds its data beside itself
 # (<prefix>/share/bolanova), lists the bundled nationalities and
 # starts a game with one of them.
@@ -24,15 +24,18 @@ done
 for f in README.md LICENSE; do
   [[ -f "$prefix/share/doc/bolanova/$f" ]] || fail "no share/doc/bolanova/$f"
 done
-page="$prefix/share/man/man6/bolanova.6"
-[[ -f "$page" ]] || fail "no share/man/man6/bolanova.6"
-# The page formats without a warning and man finds it under the prefix.
-warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
-[[ -z "$warnings" ]] || fail "groff warns about the manual page: $warnings"
+# The manual page in English, and in Portuguese for a Portuguese locale.
+cmp -s "$prefix/share/man/man6/bolanova.6" "$source_dir/man/en/bolanova.6" || fail "share/man/man6/bolanova.6 is not the English page"
+cmp -s "$prefix/share/man/pt/man6/bolanova.6" "$source_dir/man/bolanova.6" || fail "share/man/pt/man6/bolanova.6 is not the Portuguese page"
+# The pages format without a warning and man finds them under the prefix.
+for page in "$prefix/share/man/man6/bolanova.6" "$prefix/share/man/pt/man6/bolanova.6"; do
+  warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
+  [[ -z "$warnings" ]] || fail "groff warns about $page: $warnings"
+done
 man -M "$prefix/share/man" 6 bolanova 2>/dev/null | grep -q "BOLANOVA_TONE_WAV" || fail "man -M <prefix>/share/man 6 bolanova does not show the page"
 
 # The data directory the installed program settles on: its own, beside its
 # bin/, even when the prefix compiled into it holds an installation too.
-BOLANOVA_BIN="$prefix/bin/bolanova"
+export BOLANOVA_BIN="$prefix/bin/bolanova"
 play_installed_game "$prefix/share/bolanova" pt
 echo "PASS"
