@@ -364,4 +364,26 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
+
+  // The game (bolanova.js) and its files (bolanova.wasm, bolanova.data),
+  // all three fetched at once, once the title is on the screen: the first
+  // paint neither waits for them nor shares the network with them.
+  function loadGame() {
+    [['bolanova.wasm', 'application/wasm'], ['bolanova.data', '']].forEach(function (file) {
+      var link = document.createElement('link');
+      link.rel = 'preload';
+      link.as = 'fetch';
+      link.crossOrigin = 'anonymous';
+      link.href = file[0];
+      if (file[1]) link.type = file[1];
+      document.head.appendChild(link);
+    });
+    var game = document.createElement('script');
+    game.src = 'bolanova.js';
+    game.async = true;
+    document.body.appendChild(game);
+  }
+  // A page opened behind others draws no frames: it loads at once.
+  if (document.visibilityState === 'hidden') loadGame();
+  else requestAnimationFrame(function () { setTimeout(loadGame, 0); });
 })();
