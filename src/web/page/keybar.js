@@ -34,7 +34,11 @@
     try { localStorage.setItem(STORED, toggle.checked ? 'on' : 'off'); } catch (e) { /* kept for this visit only */ }
     apply(toggle.checked);
   });
-  coarse.addEventListener('change', function () { apply(shown()); });
+  // A screen that gains or loses touch (a tablet's keyboard taken off)
+  // follows, unless the player has chosen.
+  var pointerChanged = function () { apply(shown()); };
+  if (coarse.addEventListener) coarse.addEventListener('change', pointerChanged);
+  else if (coarse.addListener) coarse.addListener(pointerChanged);
 
   function apply(on) {
     root.dataset.keybar = on ? 'on' : 'off';
