@@ -91,64 +91,76 @@ class Thumb {
   }
 }
 
-await run('a phone plays a new game, a matchday, the table and a save by taps alone', async ({ browser, url }) => {
-  const context = await browser.newContext(PHONE);
-  // Every keyboard event the page sees is counted: there must be none.
+const yesNo = ['s', 'n'];
+
+// The main menu: its listed keys and the hidden Ctrl+R; P, A, G, C and S in
+// either case, offered once each, as the menu lists them.
+async function menu(thumb, name) {
+  const m = await thumb.wait(name, 'MENU PRINCIPAL');
+  checkWait(name, m, 'keys', '123456789PpAaGgCcSs*\x12', listedKeys(m.screen));
+  check(listedKeys(m.screen).join('') === '123456789PAGCS*', `${name}: the menu lists ${listedKeys(m.screen)}`);
+  return m;
+}
+
+// A phone's context in which every keyboard event the page sees is
+// counted: there must be none.
+async function phone(browser, device) {
+  const context = await browser.newContext(device);
   await context.addInitScript(() => {
     window.keyEvents = 0;
     for (const type of ['keydown', 'keypress', 'keyup']) document.addEventListener(type, () => { window.keyEvents++; }, true);
   });
+  return context;
+}
+
+// From the title to the main menu of a new career game, by taps.
+async function touchStart(thumb) {
+  let w = await thumb.wait('title', 'Bolanova');
+  checkWait('title', w, 'enter', '', ['Enter']);
+  check(w.inputMode === 'none', `on the title the phone's keyboard would open (inputmode ${w.inputMode})`);
+  await thumb.tap('Enter');
+
+  w = await thumb.wait('load question', 'Quer carregar um jogo gravado');
+  checkWait('load question', w, 'keys', 'sSnN', yesNo);
+  await thumb.tap('n');
+
+  w = await thumb.wait('nationality', 'Nacionalidade das equipas');
+  checkWait('nationality', w, 'line', '', ['Backspace', 'Enter']);
+  await thumb.line('nationality', w, 'ptx');
+  // Backspace from the bar edits the line.
+  w = await thumb.wait('nationality typed');
+  await thumb.tap('Backspace');
+  w = await thumb.wait('nationality edited');
+  checkWait('nationality edited', w, 'line', '', ['Backspace', 'Enter']);
+  check(/Nacionalidade das equipas.*\bpt\s*$/m.test(w.screen), `the nationality reads ${w.screen.split('\n').find((l) => l.includes('Nacionalidade'))}`);
+  await thumb.tap('Enter');
+
+  w = await thumb.wait('game modes', 'Modos de jogo');
+  checkWait('game modes', w, 'keys', '12', ['1', '2']);
+  check(w.inputMode === 'none', "after the line the phone's keyboard stays open");
+  await thumb.tap('1');
+
+  w = await thumb.wait('name', 'Escreva o seu nome');
+  checkWait('name', w, 'line', '', ['Backspace', 'Enter']);
+  await thumb.line('name', w, 'Zé Toque');
+  w = await thumb.wait('name typed', 'Zé Toque');
+  await thumb.tap('Enter');
+
+  w = await thumb.wait('welcome', 'Boa sorte!');
+  checkWait('welcome', w, 'enter', '', ['Enter']);
+  await thumb.tap('Enter');
+  return menu(thumb, 'main menu');
+}
+
+await run('a phone plays a new game, a matchday, the table and a save by taps alone', async ({ browser, url }) => {
+  const context = await phone(browser, PHONE);
   try {
     const page = await openPage(context, url + '?seed=1&nowait=1');
     const thumb = new Thumb(page);
     const started = Date.now();
-    const yesNo = ['s', 'n'];
-
-    let w = await thumb.wait('title', 'Bolanova');
-    checkWait('title', w, 'enter', '', ['Enter']);
-    check(w.inputMode === 'none', `on the title the phone's keyboard would open (inputmode ${w.inputMode})`);
-    await thumb.tap('Enter');
-
-    w = await thumb.wait('load question', 'Quer carregar um jogo gravado');
-    checkWait('load question', w, 'keys', 'sSnN', yesNo);
-    await thumb.tap('n');
-
-    w = await thumb.wait('nationality', 'Nacionalidade das equipas');
-    checkWait('nationality', w, 'line', '', ['Backspace', 'Enter']);
-    await thumb.line('nationality', w, 'ptx');
-    // Backspace from the bar edits the line.
-    w = await thumb.wait('nationality typed');
-    await thumb.tap('Backspace');
-    w = await thumb.wait('nationality edited');
-    checkWait('nationality edited', w, 'line', '', ['Backspace', 'Enter']);
-    check(/Nacionalidade das equipas.*\bpt\s*$/m.test(w.screen), `the nationality reads ${w.screen.split('\n').find((l) => l.includes('Nacionalidade'))}`);
-    await thumb.tap('Enter');
-
-    w = await thumb.wait('game modes', 'Modos de jogo');
-    checkWait('game modes', w, 'keys', '12', ['1', '2']);
-    check(w.inputMode === 'none', "after the line the phone's keyboard stays open");
-    await thumb.tap('1');
-
-    w = await thumb.wait('name', 'Escreva o seu nome');
-    checkWait('name', w, 'line', '', ['Backspace', 'Enter']);
-    await thumb.line('name', w, 'Zé Toque');
-    w = await thumb.wait('name typed', 'Zé Toque');
-    await thumb.tap('Enter');
-
-    w = await thumb.wait('welcome', 'Boa sorte!');
-    checkWait('welcome', w, 'enter', '', ['Enter']);
-    await thumb.tap('Enter');
-
-    // The main menu: its listed keys and the hidden Ctrl+R; P, A, G, C and
-    // S in either case, offered once each, as the menu lists them.
-    const menu = async (name) => {
-      const m = await thumb.wait(name, 'MENU PRINCIPAL');
-      checkWait(name, m, 'keys', '123456789PpAaGgCcSs*\x12', listedKeys(m.screen));
-      check(listedKeys(m.screen).join('') === '123456789PAGCS*', `${name}: the menu lists ${listedKeys(m.screen)}`);
-      return m;
-    };
-    await menu('main menu');
+    await touchStart(thumb);
     await thumb.tap('6');
+    let w;
 
     w = await thumb.wait('tactics first', 'Escolha a táctica da sua equipa!');
     checkWait('tactics first', w, 'enter', '', ['Enter']);
@@ -189,7 +201,7 @@ await run('a phone plays a new game, a matchday, the table and a save by taps al
     check(/\b1\s+\d+\s+\d+/.test(w.screen) || w.screen.includes('Classifica'), `the table:\n${w.screen}`);
     await thumb.tap('Enter');
 
-    await menu('main menu after the table');
+    await menu(thumb, 'main menu after the table');
     await thumb.tap('G');
     w = await thumb.wait('save question', 'Quer gravar o jogo (s/n)');
     checkWait('save question', w, 'keys', 'sSnN', yesNo);
@@ -202,7 +214,7 @@ await run('a phone plays a new game, a matchday, the table and a save by taps al
     w = await thumb.wait('saved', 'Jogo gravado -> toque.sav');
     checkWait('saved', w, 'enter', '', ['Enter']);
     await thumb.tap('Enter');
-    await menu('main menu after the save');
+    await menu(thumb, 'main menu after the save');
     await page.waitForFunction(() => document.getElementById('saves').textContent.includes('toque.sav'));
 
     const keyEvents = await page.evaluate(() => window.keyEvents);
@@ -212,6 +224,28 @@ await run('a phone plays a new game, a matchday, the table and a save by taps al
       `${asked} watch questions, ${Date.now() - started} ms`);
   } finally {
     await context.close();
+  }
+});
+
+await run('on small phones, held either way, the keys are thumb targets below the screen', async ({ browser, url }) => {
+  for (const [width, height] of [[320, 568], [568, 320], [844, 390], [412, 915]]) {
+    const context = await phone(browser, { ...PHONE, viewport: { width, height } });
+    try {
+      const page = await openPage(context, url + '?seed=1&nowait=1');
+      const thumb = new Thumb(page);
+      const where = (e) => { throw new Error(`at ${width} x ${height}: ${e.message}`); };
+      const m = await touchStart(thumb).catch(where);
+      // The screen keeps its size from one wait to the next, though the
+      // table's Enter needs fewer keys than the menu.
+      await thumb.tap('4');
+      const w = await thumb.wait('table', 'ENTER -> continuar').catch(where);
+      checkWait(`table at ${width} x ${height}`, w, 'enter', '', ['Enter']);
+      check(w.screenBox.height === m.screenBox.height,
+        `at ${width} x ${height} the screen is ${m.screenBox.height} px high on the menu, ${w.screenBox.height} px on the table`);
+      check(await page.evaluate(() => window.keyEvents) === 0, `at ${width} x ${height} the page saw keyboard events`);
+    } finally {
+      await context.close();
+    }
   }
 });
 

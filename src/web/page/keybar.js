@@ -50,9 +50,27 @@
   // ---- its height, which the screen's fit leaves free: --keybar-height ----
   // (0px while hidden); a change is followed by a resize event, on which
   // the screen fits itself again.
+  // The bar keeps the tallest height it has had in this window, so that
+  // the screen does not grow and shrink from one wait to the next (a small
+  // phone held sideways needs two rows for the menu, one for Enter).
   var height = -1;
+  var tallest = 0;
+  var tallestIn = '';
   function measure() {
-    var h = root.dataset.keybar === 'on' ? Math.ceil(bar.getBoundingClientRect().height) : 0;
+    var windowSize = window.innerWidth + 'x' + window.innerHeight;
+    if (windowSize !== tallestIn) {
+      tallestIn = windowSize;
+      tallest = 0;
+      bar.style.minHeight = '';
+    }
+    var h = 0;
+    if (root.dataset.keybar === 'on') {
+      h = Math.ceil(bar.getBoundingClientRect().height);
+      if (h > tallest) {
+        tallest = h;
+        bar.style.minHeight = h + 'px';
+      }
+    }
     if (h === height) return;
     height = h;
     root.style.setProperty('--keybar-height', h + 'px');
@@ -110,6 +128,9 @@
       button.tabIndex = -1;
       bar.appendChild(button);
     });
+    // At once, not at the observer's next frame: the screen makes room in
+    // the same task as the keys that need it.
+    measure();
     typing();
   }
   document.addEventListener('bolanova-awaited', draw);
