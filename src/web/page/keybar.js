@@ -78,18 +78,6 @@
   }
   if (window.ResizeObserver) new ResizeObserver(measure).observe(bar);
 
-  // It stays at the bottom of what is visible, above a phone's keyboard.
-  function followViewport() {
-    var view = window.visualViewport;
-    if (!view) return;
-    var below = window.innerHeight - (view.offsetTop + view.height);
-    bar.style.transform = below > 1 ? 'translateY(' + (-below) + 'px)' : '';
-  }
-  if (window.visualViewport) {
-    window.visualViewport.addEventListener('resize', followViewport);
-    window.visualViewport.addEventListener('scroll', followViewport);
-  }
-
   // ---- the keys ----
   // Keys and their labels for what is awaited. A letter that the screen
   // takes in both cases (the "s/n" questions, the menu's "P" and "p") does
@@ -173,5 +161,4 @@
   });
 
   apply(shown());
-  followViewport();
 })();
