@@ -27,8 +27,8 @@ std::string ReadLineOrEmpty(const std::vector<std::string>& lines, std::size_t n
   return s;
 }
 
-TextLines ReadDataFile(Game& game, const std::string& path) {
-  TextLines file = ReadTextLines(game.files, path);
+TextLines ReadDataFile(Game& game, const std::string& path, std::size_t lines) {
+  TextLines file = ReadTextLines(game.files, path, TextFileLimit(lines));
   if (!file.ok) throw FatalError{path + ": " + file.error};
   return file;
 }
@@ -61,7 +61,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = teamName + std::string(" em falta"_cp);
     return check;
   }
-  const TextLines team = ReadTextLines(game.files, teamPath);
+  const TextLines team = ReadTextLines(game.files, teamPath, TextFileLimit(kTeamFileLines));
   if (!team.ok) {
     check.problem = Utf8ToCp850(teamPath + ": " + team.error);
     return check;
@@ -83,7 +83,8 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = nameName + " em falta";
     return check;
   }
-  const TextLines names = ReadTextLines(game.files, namePath);
+  // Only the first names are counted here.
+  const TextLines names = ReadTextLines(game.files, namePath, TextFileLimit(kNamesPerList));
   if (!names.ok) {
     check.problem = Utf8ToCp850(namePath + ": " + names.error);
     return check;
@@ -225,7 +226,7 @@ void NewGame(Game& game) {
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
   if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": " + NotFoundError()};
-  TextLines teamFile = ReadDataFile(game, teamPath);
+  TextLines teamFile = ReadDataFile(game, teamPath, kTeamFileLines);
   for (int k = 1; k <= kLeagueClubs; ++k)
     s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);
 

@@ -1,5 +1,7 @@
 #include "match/commentary_file.hpp"
 
+#include <algorithm>
+
 #include "core/data_files.hpp"
 #include "platform/cp850.hpp"
 #include "platform/text_file.hpp"
@@ -48,23 +50,65 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
   return out;
 }
 
-Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
-  const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) return Result::Failed(std::string(kCommentaryFileName) + ": " + NotFoundError());
-  TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
-  if (lacking != nullptr) *lacking = file.lacking;
-  const std::vector<std::string>& lines = file.lines;
+namespace {
+// The lines before the first block: the comment lines, the title and the
+// count are looked for among the first of them.
+constexpr std::size_t kHeadingLines = 4096;
+// The blocks read of each kind. The draw still takes the whole count; a
+// block past these reads as empty lines, as one past the file's end does.
+constexpr long long kBlocksRead = 10000;
+
+// Where the blocks start (0-based) and the count, in lines that begin with
+// the comment lines; false when the count line holds no number.
+bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n) {
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;  // the title line
+  n = 0;
+  if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) return false;
+  firstBlock = i + 1;
+  return true;
+}
+
+// Reads the file as far as its count uses: its heading first, then the
+// heading and the 2N blocks.
+Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
+  TextLines heading = ReadTextLines(game.files, path, TextFileLimit(kHeadingLines));
+  if (!heading.ok) return Result::Failed(Utf8ToCp850(path + ": " + heading.error));
+  std::size_t firstBlock = 0;
   long long n = 0;
-  if (i < lines.size() && !ParseCommentaryCount(lines[i], n))
+  if (!ParseHeading(heading.lines, firstBlock, n))
     return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
-  ++i;
+  // A count of 0 still tells block 1.
+  const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
+  const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
+  TextLines file = used <= heading.lines.size() ? std::move(heading) : ReadTextLines(game.files, path, TextFileLimit(used));
+  if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+  if (file.lines.size() > used) file.lines.resize(used);
+  cache.lines = std::move(file.lines);
+  cache.lacking = file.lacking;
+  return Result::Done();
+}
+}  // namespace
+
+Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
+  const std::string path = FindDataFile(game, kCommentaryFileName);
+  if (path.empty()) return Result::Failed(std::string(kCommentaryFileName) + ": " + NotFoundError());
+  CommentaryCache& cache = game.commentary;
+  const FileStamp stamp = game.files.Stamp(path);
+  if (!stamp.found || path != cache.path || stamp != cache.stamp) {
+    cache = CommentaryCache{};
+    if (Result read = ReadCommentaryFile(game, path, cache); !read.ok) return read;
+    cache.path = path;
+    cache.stamp = stamp;
+  }
+  if (lacking != nullptr) *lacking = cache.lacking;
+  std::size_t firstBlock = 0;
+  long long n = 0;
+  ParseHeading(cache.lines, firstBlock, n);  // it parsed when the file was read
   const int count = static_cast<int>(n);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
-  out = CommentaryBlock(lines, i, k);
+  out = CommentaryBlock(cache.lines, firstBlock, k);
   return Result::Done();
 }
 

@@ -58,7 +58,9 @@ void LoadGame(Game& game) {
     if (path.empty()) continue;
     // A saved game touched in an editor may come back in UTF-8: it loads
     // the same, and is written in code page 850 again at the next save.
-    const TextLines file = ReadTextLines(game.files, path);
+    // Lines after the layout's last are never read (and never refused: other
+    // writers' files may carry something there).
+    const TextLines file = ReadTextLines(game.files, path, TextFileLimit(kSaveFileLines));
     if (!file.ok) {
       ShowReadError(game, path, file.error);
       continue;

@@ -28,14 +28,18 @@ std::string WebFileSystem::Place(const std::string& path) {
   return path;
 }
 
+// The file is in the page's memory whatever the storage says: a storage
+// that refuses it leaves a save that is there until the page closes.
 WriteResult WebFileSystem::Persist(WriteResult result) {
   if (!result.ok) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, error};
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {true, error, false};
   return result;
 }
 
-ReadResult WebFileSystem::ReadLines(const std::string& path) { return files_.ReadLines(Place(path)); }
+ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  return files_.ReadLines(Place(path), limit);
+}
 
 WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string placed = Place(path);
@@ -50,6 +54,7 @@ WriteResult WebFileSystem::Remove(const std::string& path) {
 }
 
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
+FileStamp WebFileSystem::Stamp(const std::string& path) { return files_.Stamp(Place(path)); }
 
 std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
   // The saved games' folder is listed as the storage holds it, with what

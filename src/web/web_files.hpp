@@ -12,10 +12,11 @@ namespace bolanova {
 // memory only.
 class WebFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path) override;
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
+  FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
   // The saved games' folder is in the page's memory and always takes a
   // file; a storage that refuses them is told at the save, as a failed

@@ -310,8 +310,8 @@ TEST_F(CloseTable, ReadFailureLeavesTheGameAsItWasAndErasesTheFile) {
 // Hands back something other than what was written: one line changed.
 class DamagingFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path) override {
-    ReadResult r = inner.ReadLines(path);
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
+    ReadResult r = inner.ReadLines(path, limit);
     if (r.ok && r.lines.size() > damagedLine) r.lines[damagedLine] = replacement;
     if (r.ok && truncateTo > 0) r.lines.resize(truncateTo);
     return r;
@@ -321,6 +321,7 @@ class DamagingFileSystem final : public FileSystem {
   }
   WriteResult Remove(const std::string& p) override { return inner.Remove(p); }
   bool IsRegularFile(const std::string& p) override { return inner.IsRegularFile(p); }
+  FileStamp Stamp(const std::string& p) override { return inner.Stamp(p); }
   std::vector<std::string> List(const std::string& d, const std::string& p) override { return inner.List(d, p); }
   DirectoryProbe ProbeCurrentDirectory() override { return inner.ProbeCurrentDirectory(); }
   test::MemoryFileSystem inner;

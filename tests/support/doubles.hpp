@@ -49,12 +49,15 @@ class FakeClock final : public Clock {
 // same file).
 class MemoryFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path) override;
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
+  FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
-  DirectoryProbe ProbeCurrentDirectory() override { return {probeError.empty(), currentDirectory, probeError}; }
+  DirectoryProbe ProbeCurrentDirectory() override {
+    return {probeError.empty(), currentDirectory, probeError, listError.empty(), listError};
+  }
 
   // Adds a file from raw bytes (code page 850, any line ends).
   void Add(const std::string& path, std::string_view contents) { files[Normal(path)] = std::string(contents); }
@@ -68,14 +71,23 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> failReads;    // path -> error
   std::map<std::string, std::string> failWrites;   // path -> error
   std::map<std::string, std::string> failRemoves;  // path -> error
+  // A write here puts the new file in place, but its sync fails after the
+  // rename with this error.
+  std::map<std::string, std::string> unsyncedWrites;  // path -> error
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
+  // Every ReadLines, and the bytes of the files it went through (what a
+  // bounded read needed, not what the file holds).
+  int reads = 0;
+  std::size_t bytesRead = 0;
   // The current directory, and the error of a write there ("" when it can be
   // written).
   std::string currentDirectory = "/home/jogador";
   std::string probeError;
+  // The error of listing the current directory ("" when it can be read).
+  std::string listError;
 };
 
 // Thrown when the game asks for a key the script does not hold: the test
