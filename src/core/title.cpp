@@ -9,6 +9,15 @@ namespace {
 constexpr auto kProductName = "Bolanova"_cp;
 constexpr auto kVersion = "Versão 1.1"_cp;
 
+void ShowFarewell(Game& game) {
+  ClearScreen(game);
+  WriteLine(game, "Obrigado por jogar Bolanova v1.1"_cp);
+  WriteLine(game);
+  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
+  WriteLine(game);
+  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+}
+
 void WriteCentred(Game& game, int row, std::string_view text) {
   GotoXY(game, 40 - static_cast<int>(text.size() / 2), row);
   Write(game, text);
@@ -66,18 +75,19 @@ void QuitGame(Game& game, bool savedGameRejected) {
       if (m == 's' || m == 'n' || m == 'S' || m == 'N') break;
     }
   }
-  ClearScreen(game);
-  WriteLine(game, "Obrigado por jogar Bolanova v1.1"_cp);
-  WriteLine(game);
-  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
-  WriteLine(game);
-  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+  ShowFarewell(game);
   if (savedGameRejected) {
     SetForeground(game, Colour::Red);
     WriteLine(game);
     WriteLine(game, "Não brinque com os jogos gravados..."_cp);
     SetNormalColour(game);
   }
+  WaitSeconds(game, 2);
+  throw GameExit{0};
+}
+
+void LeaveGame(Game& game) {
+  ShowFarewell(game);
   WaitSeconds(game, 2);
   throw GameExit{0};
 }

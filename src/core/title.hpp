@@ -11,4 +11,8 @@ void ShowAbout(Game& game);
 // that the game in progress is not lost.
 void QuitGame(Game& game, bool savedGameRejected);
 
+// Ends the program before any game exists (from the nationality prompt):
+// the farewell, its pause and exit status 0, with no save question.
+[[noreturn]] void LeaveGame(Game& game);
+
 }  // namespace bolanova

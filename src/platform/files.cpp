@@ -331,10 +331,14 @@ WriteResult PosixFileSystem::Remove(const std::string& path) {
   return result;
 }
 
+std::string PosixFileSystem::CurrentDirectory() {
+  std::vector<char> cwd(4096);
+  return ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
+}
+
 DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
   DirectoryProbe probe;
-  std::vector<char> cwd(4096);
-  probe.path = ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
+  probe.path = CurrentDirectory();
   // Listed and opened as a save does: the saved games' list reads it, and a
   // save syncs it.
   if (const int dirfd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirfd >= 0) {

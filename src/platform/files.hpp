@@ -90,6 +90,8 @@ class FileSystem {
   // The regular, non-hidden files of a directory whose names match a pattern
   // with '*' and '?' wildcards, in the order the directory yields them.
   virtual std::vector<std::string> List(const std::string& directory, const std::string& pattern) = 0;
+  // The current directory, as the system names it.
+  virtual std::string CurrentDirectory() = 0;
   // Creates, writes and removes a small file in the current directory: the
   // only sure test (permission bits do not stop root, and a full disk lets
   // an empty file be made).
@@ -145,6 +147,7 @@ class PosixFileSystem final : public FileSystem {
   bool IsRegularFile(const std::string& path) override;
   FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  std::string CurrentDirectory() override;
   DirectoryProbe ProbeCurrentDirectory() override;
 
   // A temporary file younger than this is never taken for a stale one: its

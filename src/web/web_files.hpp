@@ -22,6 +22,7 @@ class WebFileSystem final : public FileSystem {
   // file; a storage that refuses them is told at the save, as a failed
   // save.
   DirectoryProbe ProbeCurrentDirectory() override;
+  std::string CurrentDirectory() override { return files_.CurrentDirectory(); }
 
  private:
   // The scratch file goes to memory, everything else where it is asked.

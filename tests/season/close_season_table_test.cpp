@@ -323,6 +323,7 @@ class DamagingFileSystem final : public FileSystem {
   bool IsRegularFile(const std::string& p) override { return inner.IsRegularFile(p); }
   FileStamp Stamp(const std::string& p) override { return inner.Stamp(p); }
   std::vector<std::string> List(const std::string& d, const std::string& p) override { return inner.List(d, p); }
+  std::string CurrentDirectory() override { return inner.CurrentDirectory(); }
   DirectoryProbe ProbeCurrentDirectory() override { return inner.ProbeCurrentDirectory(); }
   test::MemoryFileSystem inner;
   std::size_t damagedLine = 0;

@@ -55,6 +55,7 @@ class MemoryFileSystem final : public FileSystem {
   bool IsRegularFile(const std::string& path) override;
   FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  std::string CurrentDirectory() override { return currentDirectory; }
   DirectoryProbe ProbeCurrentDirectory() override {
     return {probeError.empty(), currentDirectory, probeError, listError.empty(), listError};
   }
