@@ -19,7 +19,9 @@ struct GameOutcome {
   };
   End end = End::Quit;
   int status = 0;       // the exit status the edition returns
-  std::string message;  // for Fatal and Internal: plain words in UTF-8, for standard error
+  // For Fatal and Internal, and for a Quit that refused a saved game: plain
+  // words in UTF-8, for standard error.
+  std::string message;
 };
 
 struct RunOptions {

@@ -122,6 +122,9 @@ struct Game {
 // The program ends normally (the quit screen) with this status.
 struct GameExit {
   int status = 0;
+  // Said on standard error after the farewell ("" for nothing): why a saved
+  // game was refused. Plain words in UTF-8.
+  std::string report;
 };
 
 // A file that cannot be opened, read, written or erased where the game

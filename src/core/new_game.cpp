@@ -84,8 +84,8 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = nameName + " em falta";
     return check;
   }
-  // Only the first names are counted here.
-  const TextLines names = ReadTextLines(game.files, namePath, TextFileLimit(kNamesPerList));
+  // Read as the new game reads it, so that both see the same text.
+  const TextLines names = ReadTextLines(game.files, namePath, TextFileLimit(kNameFileLines));
   if (!names.ok) {
     check.problem = Utf8ToCp850(namePath + ": " + names.error);
     return check;

@@ -1,5 +1,7 @@
 #include "core/title.hpp"
 
+#include <utility>
+
 #include "core/console.hpp"
 #include "platform/cp850.hpp"
 
@@ -56,7 +58,7 @@ void ShowAbout(Game& game) {
   WaitForEnter(game);
 }
 
-void QuitGame(Game& game, bool savedGameRejected) {
+void QuitGame(Game& game, bool savedGameRejected, std::string report) {
   if (!savedGameRejected) {
     ClearScreen(game);
     SetHighlightColour(game);
@@ -83,13 +85,13 @@ void QuitGame(Game& game, bool savedGameRejected) {
     SetNormalColour(game);
   }
   WaitSeconds(game, 2);
-  throw GameExit{0};
+  throw GameExit{0, std::move(report)};
 }
 
 void LeaveGame(Game& game) {
   ShowFarewell(game);
   WaitSeconds(game, 2);
-  throw GameExit{0};
+  throw GameExit{0, {}};
 }
 
 }  // namespace bolanova

@@ -273,6 +273,18 @@ TEST_F(CloseTable, NoScratchFileRemainsAndAnOldOneIsReplaced) {
   EXPECT_EQ(t.files.writes, 1);
 }
 
+// A directory that can be written but not read (mode 0333): the scratch
+// file is written, but its directory cannot be synced. The season end goes
+// on, and nothing is left behind.
+TEST_F(CloseTable, AScratchFileThatCannotBeSyncedStillServes) {
+  t.files.unsyncedWrites["temp.bnv"] = "Permission denied";
+  t.game.state.userTeam = 5;
+  t.keys.Enter();
+  ASSERT_TRUE(Close().ok);
+  EXPECT_FALSE(t.files.Has("temp.bnv"));
+  EXPECT_EQ(t.game.state.teams[1].name, "Clube 3");
+}
+
 TEST_F(CloseTable, OldScratchFileIsOverwrittenBeforeTheErase) {
   t.files.Add("temp.bnv", "lixo de outra vez\r\n12\r\n");
   t.files.failRemoves["temp.bnv"] = "Device or resource busy";
