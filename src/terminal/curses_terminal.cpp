@@ -300,7 +300,7 @@ void CursesTerminal::PlaceCursor() {
   }
 }
 
-int CursesTerminal::ReadKey() {
+int CursesTerminal::ReadKey(const Awaited&) {
   std::vector<unsigned char> bytes;
   std::vector<int> keys;
   for (;;) {

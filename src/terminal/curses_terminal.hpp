@@ -50,7 +50,7 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // Blocks for a key; throws Interrupted when a signal asks the program to
   // end. A resize redraws and reads on; keys typed while the window is too
   // small to see the game are dropped.
-  int ReadKey() override;
+  int ReadKey(const Awaited& awaited) override;
 
   // The clock's waits call this: while the window is too small the game
   // stands still here, and the time it stood still is not game time.
