@@ -51,20 +51,27 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
 }
 
 namespace {
-// The lines before the first block: the comment lines, the title and the
-// count are looked for among the first of them.
+// The comment lines, the title and the count are looked for among the
+// first lines, 64 at first, then more while only comment lines come, up to
+// 4096.
+constexpr std::size_t kFirstHeadingLines = 64;
+constexpr std::size_t kHeadingGrowth = 16;
 constexpr std::size_t kHeadingLines = 4096;
 // The blocks read of each kind. The draw still takes the whole count; a
 // block past these reads as empty lines, as one past the file's end does.
 constexpr long long kBlocksRead = 10000;
 
+ReadLimit LinesOf(std::size_t lines) { return ReadLimit{lines, kTextLineBytes, lines * kTextLineBytes}; }
+
 // Where the blocks start (0-based) and the count, in lines that begin with
-// the comment lines; false when the count line holds no number.
-bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n) {
+// the comment lines; false when the count line holds no number. `found`
+// tells whether the lines reached the count line.
+bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n, bool* found = nullptr) {
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;  // the title line
   n = 0;
+  if (found != nullptr) *found = i < lines.size();
   if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) return false;
   firstBlock = i + 1;
   return true;
@@ -73,17 +80,24 @@ bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock
 // Reads the file as far as its count uses: its heading first, then the
 // heading and the 2N blocks.
 Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
-  TextLines heading = ReadTextLines(game.files, path, TextFileLimit(kHeadingLines));
-  if (!heading.ok) return Result::Failed(Utf8ToCp850(path + ": " + heading.error));
+  TextLines file;
   std::size_t firstBlock = 0;
   long long n = 0;
-  if (!ParseHeading(heading.lines, firstBlock, n))
-    return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
+  for (std::size_t lines = kFirstHeadingLines;; lines *= kHeadingGrowth) {
+    file = ReadTextLines(game.files, path, LinesOf(lines));
+    if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+    bool found = false;
+    if (!ParseHeading(file.lines, firstBlock, n, &found))
+      return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
+    if (found || file.lines.size() < lines || lines >= kHeadingLines) break;
+  }
   // A count of 0 still tells block 1.
   const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
   const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
-  TextLines file = used <= heading.lines.size() ? std::move(heading) : ReadTextLines(game.files, path, TextFileLimit(used));
-  if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+  if (used > file.lines.size()) {
+    file = ReadTextLines(game.files, path, TextFileLimit(used));
+    if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+  }
   if (file.lines.size() > used) file.lines.resize(used);
   cache.lines = std::move(file.lines);
   cache.lacking = file.lacking;
