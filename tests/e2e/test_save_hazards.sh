@@ -76,7 +76,7 @@ wait_for_row 20 "O jogo não foi gravado: velho.sav: "
 send_keys Enter
 wait_for "MENU PRINCIPAL"
 cmp -s velho.sav "$fixture" || fail "the old save was changed"
-ls -A | grep -q '^velho\.sav\.tmp-' && fail "a temporary file was left behind: $(ls -A)"
+compgen -G 'velho.sav.tmp-*' >/dev/null && fail "a temporary file was left behind: $(ls -A)"
 send_keys '*'
 wait_for "Quer gravar o jogo (s/n) :"
 send_keys n

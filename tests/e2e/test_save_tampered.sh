@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 # Real pauses, so that the farewell stays on the screen for its 2 seconds.
+# shellcheck disable=SC2034 # read by lib.sh
 GAME_ENV=(BOLANOVA_NO_WAIT=0)
 
 
