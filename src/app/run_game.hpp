@@ -4,8 +4,6 @@
 // settings, calls RunGame, and then restores its own terminal or page and
 // reports what the outcome says.
 
-#include <string>
-
 #include "core/game.hpp"
 
 namespace bolanova {
@@ -18,10 +16,10 @@ struct GameOutcome {
     Internal,     // a fault of the game itself: `message` says what
   };
   End end = End::Quit;
-  int status = 0;       // the exit status the edition returns
+  int status = 0;  // the exit status the edition returns
   // For Fatal and Internal, and for a Quit that refused a saved game: plain
-  // words in UTF-8, for standard error.
-  std::string message;
+  // words, for standard error or the page.
+  Utf8String message;
 };
 
 struct RunOptions {

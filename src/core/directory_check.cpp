@@ -40,7 +40,7 @@ void CheckCurrentDirectory(Game& game) {
     WriteAt(game, 1, 3, "Os jogos gravados e o fim de cada época precisam de um directório onde o"_cp);
     WriteAt(game, 1, 4, "jogo possa escrever, e no directório actual não é possível escrever:"_cp);
     const int row = WritePath(game, probe.path);
-    WriteAt(game, 1, row + 1, Utf8ToCp850(probe.error));
+    WriteAt(game, 1, row + 1, probe.error.cp850());
     WriteAt(game, 1, row + 3, "Pode jogar na mesma, mas para gravar o jogo ou terminar a época saia e"_cp);
     WriteAt(game, 1, row + 4, "volte a começar o Bolanova num directório onde possa escrever."_cp);
   } else {
@@ -48,7 +48,7 @@ void CheckCurrentDirectory(Game& game) {
     WriteAt(game, 1, 3, "No directório actual é possível escrever, mas não é possível ler a lista"_cp);
     WriteAt(game, 1, 4, "dos ficheiros:"_cp);
     const int row = WritePath(game, probe.path);
-    WriteAt(game, 1, row + 1, Utf8ToCp850(probe.listError));
+    WriteAt(game, 1, row + 1, probe.listError.cp850());
     WriteAt(game, 1, row + 3, "Pode gravar o jogo e terminar a época, mas os jogos gravados não aparecem"_cp);
     WriteAt(game, 1, row + 4, "na lista (escreva o nome para carregar um), e o sistema não pode confirmar"_cp);
     WriteAt(game, 1, row + 5, "que cada jogo gravado já está no disco."_cp);

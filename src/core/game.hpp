@@ -122,15 +122,15 @@ struct Game {
 // The program ends normally (the quit screen) with this status.
 struct GameExit {
   int status = 0;
-  // Said on standard error after the farewell ("" for nothing): why a saved
-  // game was refused. Plain words in UTF-8.
-  std::string report;
+  // Said on standard error after the farewell (empty for nothing): why a
+  // saved game was refused.
+  Utf8String report;
 };
 
 // A file that cannot be opened, read, written or erased where the game
 // cannot go on: main restores the terminal and reports it.
 struct FatalError {
-  std::string message;
+  Cp850String message;
 };
 
 }  // namespace bolanova

@@ -58,7 +58,7 @@ void ShowAbout(Game& game) {
   WaitForEnter(game);
 }
 
-void QuitGame(Game& game, bool savedGameRejected, std::string report) {
+void QuitGame(Game& game, bool savedGameRejected, Utf8String report) {
   if (!savedGameRejected) {
     ClearScreen(game);
     SetHighlightColour(game);

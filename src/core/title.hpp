@@ -10,7 +10,7 @@ void ShowAbout(Game& game);
 // red warning instead. It returns only when the save asked for failed, so
 // that the game in progress is not lost.
 // `report`, when given, goes to standard error after the farewell.
-void QuitGame(Game& game, bool savedGameRejected, std::string report = {});
+void QuitGame(Game& game, bool savedGameRejected, Utf8String report = {});
 
 // Ends the program before any game exists (from the nationality prompt):
 // the farewell, its pause and exit status 0, with no save question.

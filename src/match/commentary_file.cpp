@@ -85,10 +85,10 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
   long long n = 0;
   for (std::size_t lines = kFirstHeadingLines;; lines *= kHeadingGrowth) {
     file = ReadTextLines(game.files, path, LinesOf(lines));
-    if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+    if (!file.ok) return Result::Failed(FileError(path, file.error));
     bool found = false;
     if (!ParseHeading(file.lines, firstBlock, n, &found))
-      return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
+      return Result::Failed(FileError(path, "a contagem não é um número"_cp));
     if (found || file.lines.size() < lines || lines >= kHeadingLines) break;
   }
   // A count of 0 still tells block 1.
@@ -96,7 +96,7 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
   const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
   if (used > file.lines.size()) {
     file = ReadTextLines(game.files, path, TextFileLimit(used));
-    if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+    if (!file.ok) return Result::Failed(FileError(path, file.error));
   }
   if (file.lines.size() > used) file.lines.resize(used);
   cache.lines = std::move(file.lines);
@@ -107,7 +107,7 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
 
 Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) return Result::Failed(std::string(kCommentaryFileName) + ": " + NotFoundError());
+  if (path.empty()) return Result::Failed(FileError(kCommentaryFileName, NotFoundError()));
   CommentaryCache& cache = game.commentary;
   const FileStamp stamp = game.files.Stamp(path);
   if (!stamp.found || path != cache.path || stamp != cache.stamp) {

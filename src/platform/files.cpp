@@ -13,9 +13,12 @@
 
 namespace bolanova {
 
-std::string SystemError(int errorNumber) { return std::strerror(errorNumber); }
-std::string NotFoundError() { return SystemError(ENOENT); }
-std::string NotRegularFileError() { return "não é um ficheiro normal"; }
+Cp850String NotFoundError() { return SystemError(ENOENT); }
+
+Cp850String FileError(std::string_view path, const Cp850String& reason) {
+  return Cp850String::FromUtf8(path) + ": "_cp + reason;
+}
+Cp850String NotRegularFileError() { return "não é um ficheiro normal"_cp; }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory == ".") return name;

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/result.hpp"
+#include "platform/system_error.hpp"
 
 namespace bolanova {
 
 struct ReadResult {
   bool ok = false;
-  std::string error;  // the system's error, when !ok
+  Cp850String error;  // SystemError's words, when !ok
   std::vector<std::string> lines;
 };
 
@@ -38,10 +39,10 @@ constexpr ReadLimit TextFileLimit(std::size_t lines) {
   return ReadLimit{lines, kTextLineBytes, lines * std::size_t{16384}};
 }
 
-// A write or a removal: done, or the system's error.
+// A write or a removal: done, or SystemError's words.
 struct WriteResult {
   bool ok = false;
-  std::string error;  // the system's error: why not, when !ok; why not synced
+  Cp850String error;  // why not, when !ok; why not synced
   // The new file is in place (ok), but the system could not confirm that it
   // is on the disk (the close of the file, or the open or sync of its
   // directory, failed after the rename): a power cut may still lose it.
@@ -52,11 +53,11 @@ struct WriteResult {
 struct DirectoryProbe {
   bool writable = false;
   std::string path;   // the directory, as the system names it
-  std::string error;  // the system's error, when !writable
+  Cp850String error;  // SystemError's words, when !writable
   // The directory can be written but not listed or opened (a mode such as
   // 0333): saved games cannot be listed there, and a save cannot be synced.
   bool listable = true;
-  std::string listError;  // the system's error, when !listable
+  Cp850String listError;  // SystemError's words, when !listable
 };
 
 // Which file a name stands for, and which version of it: two stamps differ
@@ -98,13 +99,13 @@ class FileSystem {
   virtual DirectoryProbe ProbeCurrentDirectory() = 0;
 };
 
-// The system's own words for an error number ("No such file or directory"
-// for ENOENT), as every failed file operation reports it.
-std::string SystemError(int errorNumber);
 // What a file that is in none of the directories searched reports.
-std::string NotFoundError();
+Cp850String NotFoundError();
 // What a name that is not a regular file (a FIFO, a device) reports.
-std::string NotRegularFileError();
+Cp850String NotRegularFileError();
+
+// "name: reason", the name as it is on disk (UTF-8) shown in code page 850.
+Cp850String FileError(std::string_view path, const Cp850String& reason);
 
 // Joins a directory and a file name ("" or "." means the current directory).
 std::string JoinPath(const std::string& directory, const std::string& name);

@@ -21,10 +21,10 @@ std::vector<std::string> SaveDirectories(const Game& game) {
 
 // A file that is there but cannot be read: say why and ask again, the game
 // in memory untouched.
-void ShowReadError(Game& game, const std::string& path, const std::string& error) {
+void ShowReadError(Game& game, const std::string& path, const Cp850String& error) {
   WriteLine(game);
   SetForeground(game, kErrorColour);
-  WriteLine(game, Utf8ToCp850(path + ": " + error));
+  WriteLine(game, FileError(path, error).cp850());
   SetNormalColour(game);
   WaitForEnter(game);
 }
@@ -67,7 +67,7 @@ void LoadGame(Game& game) {
       else if (name.find('/') != std::string::npos)
         reason = fileName + std::string(": o nome não pode ter /"_cp);
       else
-        reason = fileName + ": " + Utf8ToCp850(NotFoundError());
+        reason = fileName + ": " + NotFoundError().cp850();
       continue;
     }
     // A saved game touched in an editor may come back in UTF-8: it loads
@@ -82,7 +82,7 @@ void LoadGame(Game& game) {
     // Refused as the game always refused it; which line, and why, follows
     // the farewell on standard error.
     if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault))
-      QuitGame(game, true, path + ": linha " + std::to_string(fault.line) + ": " + fault.reason);
+      QuitGame(game, true, Utf8String(path + ": linha " + std::to_string(fault.line) + ": " + fault.reason));
     if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
     return;
   }

@@ -43,7 +43,7 @@ bool SaveGame(Game& game) {
   WriteLine(game);
   if (!written.ok) {
     SetForeground(game, kErrorColour);
-    WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + Utf8ToCp850(written.error));
+    WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + written.error.cp850());
     SetNormalColour(game);
     WaitForEnter(game);
     return false;
@@ -52,7 +52,7 @@ bool SaveGame(Game& game) {
   // The file is in place; only the system could not confirm it on the disk.
   if (!written.synced) {
     SetForeground(game, kNoticeColour);
-    WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + Utf8ToCp850(written.error)));
+    WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + written.error.cp850()));
     SetNormalColour(game);
   }
   WaitForEnter(game);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
+#include "support/encoded_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace bolanova {
@@ -90,9 +91,10 @@ struct Fault {
   const char* step;
   int nth;
   int error;
-  bool ok;          // the write is reported done
-  bool newInPlace;  // jogo.sav holds the new lines (else the old ones)
-  bool synced;      // and known to be on the disk
+  bool ok;             // the write is reported done
+  bool newInPlace;     // jogo.sav holds the new lines (else the old ones)
+  bool synced;         // and known to be on the disk
+  const char* reason;  // as the player reads it (UTF-8): why not done, or why not synced
 };
 
 class AtomicWriteFaults : public AtomicWrite, public ::testing::WithParamInterface<Fault> {};
@@ -108,30 +110,32 @@ TEST_P(AtomicWriteFaults, EachStepThatFailsIsReportedAndLosesNothing) {
   // Done means the new file is in place: never a failure about a file
   // that is there, never done while the old file is.
   EXPECT_EQ(w.ok, f.newInPlace);
-  EXPECT_EQ(w.error, f.ok && f.synced ? std::string() : std::string(std::strerror(f.error)));
+  EXPECT_EQ(w.error, Cp850String::FromUtf8(f.reason));
   EXPECT_EQ(Bytes("jogo.sav"), f.newInPlace ? "novo\r\njogo\r\n" : "velho\r\n");
   EXPECT_EQ(Entries(), Lines{"jogo.sav"}) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AtomicWriteFaults,
-                         ::testing::Values(
-                             // Before the rename: the old file stays.
-                             Fault{"createRefused", "create", 1, EACCES, false, false, true},
-                             Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, true},
-                             Fault{"lockInterrupted", "lock", 1, EINTR, false, false, true},
-                             Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, true},
-                             Fault{"writeHalfWay", "write", 7, EIO, false, false, true},
-                             Fault{"writeOverTheSizeLimit", "write", 3, EFBIG, false, false, true},
-                             Fault{"syncOfTheFile", "sync", 1, EIO, false, false, true},
-                             Fault{"renameRefused", "rename", 1, EXDEV, false, false, true},
-                             // After it: the new file is in place, done, but not known to be on disk.
-                             Fault{"closeAfterTheRename", "close", 1, EIO, true, true, false},
-                             Fault{"openingTheDirectory", "openDirectory", 1, EACCES, true, true, false},
-                             Fault{"syncOfTheDirectory", "sync", 2, EIO, true, true, false},
-                             // A file system that cannot sync a directory has done all it can.
-                             Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true, true},
-                             Fault{"nothingFails", "", 1, 0, true, true, true}),
-                         [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AtomicWriteFaults,
+    ::testing::Values(
+        // Before the rename: the old file stays.
+        Fault{"createRefused", "create", 1, EACCES, false, false, true, "permissão negada"},
+        Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
+        // Errors the game has no words of its own for: the system's.
+        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, true, "Interrupted system call"},
+        Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
+        Fault{"writeHalfWay", "write", 7, EIO, false, false, true, "erro de entrada/saída"},
+        Fault{"writeOverTheSizeLimit", "write", 3, EFBIG, false, false, true, "File too large"},
+        Fault{"syncOfTheFile", "sync", 1, EDQUOT, false, false, true, "quota do disco esgotada"},
+        Fault{"renameRefused", "rename", 1, EXDEV, false, false, true, "Invalid cross-device link"},
+        // After it: the new file is in place, done, but not known to be on disk.
+        Fault{"closeAfterTheRename", "close", 1, EIO, true, true, false, "erro de entrada/saída"},
+        Fault{"openingTheDirectory", "openDirectory", 1, EACCES, true, true, false, "permissão negada"},
+        Fault{"syncOfTheDirectory", "sync", 2, EIO, true, true, false, "erro de entrada/saída"},
+        // A file system that cannot sync a directory has done all it can.
+        Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true, true, ""},
+        Fault{"nothingFails", "", 1, 0, true, true, true, ""}),
+    [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
 TEST_F(AtomicWrite, TheDirectoryIsSyncedAfterTheRenameAndTheLockHeldUntilThen) {
   FaultyCalls calls;

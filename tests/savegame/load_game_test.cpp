@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/main_menu.hpp"
 #include "platform/cp850.hpp"
 #include "savegame/bind.hpp"
@@ -31,7 +33,7 @@ struct LoadGameTest : ::testing::Test {
       t.Run([](Game& g) { LoadGame(g); });
     } catch (const GameExit& e) {
       EXPECT_EQ(e.status, 0);
-      report = e.report;
+      report = e.report.utf8();
       return true;
     }
     return false;
@@ -124,7 +126,7 @@ TEST_F(LoadGameTest, ANameThatCannotBeLoadedSaysWhy) {
     const char* typed;
     std::string reason;
   };
-  for (const Case& c : {Case{"nada", "nada.sav: " + NotFoundError()}, Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
+  for (const Case& c : {Case{"nada", "nada.sav: ficheiro ou directório inexistente"}, Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
     TestGame g;
     g.files = t.files;
     g.keys.Keys({'s'}).Line(c.typed);
@@ -214,11 +216,11 @@ TEST_F(LoadGameTest, UnreadableFileShowsWhyAndAsksAgain) {
   GameState other = saved;
   other.managerName = "Outro";
   AddSave("taca.sav", other);
-  t.files.failReads["liga.sav"] = "Permission denied";
+  t.files.failReads["liga.sav"] = EACCES;
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Line("liga");
   t.RunUntilWaiting([](Game& g) { LoadGame(g); });
-  EXPECT_EQ(t.Row(20), "liga.sav: Permission denied");
+  EXPECT_EQ(t.Row(20), "liga.sav: permissão negada");
   EXPECT_EQ(t.ColourAt(1, 20), 12);
   EXPECT_EQ(t.Row(24), "ENTER -> continuar");
   EXPECT_TRUE(StateWithoutAnswer('s') == before);

@@ -84,7 +84,7 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit&
   ++reads;
   std::string p = Normal(path);
   if (auto f = failReads.find(p); f != failReads.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;
   }
   auto it = files.find(p);
@@ -112,7 +112,7 @@ WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vec
   WriteResult r;
   std::string p = Normal(path);
   if (auto f = failWrites.find(p); f != failWrites.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;  // the old contents stay whole, as with the real atomic write
   }
   std::string data;
@@ -122,7 +122,7 @@ WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vec
   r.ok = true;
   if (auto u = unsyncedWrites.find(p); u != unsyncedWrites.end()) {
     r.synced = false;
-    r.error = u->second;
+    r.error = SystemError(u->second);
   }
   return r;
 }
@@ -131,7 +131,7 @@ WriteResult MemoryFileSystem::Remove(const std::string& path) {
   WriteResult r;
   std::string p = Normal(path);
   if (auto f = failRemoves.find(p); f != failRemoves.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;
   }
   if (files.erase(p) == 0) {
@@ -156,7 +156,7 @@ FileStamp MemoryFileSystem::Stamp(const std::string& path) {
 
 std::vector<std::string> MemoryFileSystem::List(const std::string& directory, const std::string& pattern) {
   std::string dir = Normal(directory);
-  if ((dir == "." || dir.empty()) && !listError.empty()) return {};
+  if ((dir == "." || dir.empty()) && listError != 0) return {};
   if (dir == ".") dir.clear();
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::vector<std::string> out;

@@ -23,6 +23,7 @@
 #include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "platform/tone.hpp"
+#include "support/encoded_printing.hpp"
 
 namespace bolanova::test {
 
@@ -57,7 +58,8 @@ class MemoryFileSystem final : public FileSystem {
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
   std::string CurrentDirectory() override { return currentDirectory; }
   DirectoryProbe ProbeCurrentDirectory() override {
-    return {probeError.empty(), currentDirectory, probeError, listError.empty(), listError};
+    return {probeError == 0, currentDirectory, probeError == 0 ? Cp850String() : SystemError(probeError),
+            listError == 0, listError == 0 ? Cp850String() : SystemError(listError)};
   }
 
   // Adds a file from raw bytes (code page 850, any line ends).
@@ -69,12 +71,13 @@ class MemoryFileSystem final : public FileSystem {
   static std::string Normal(const std::string& path);
 
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;    // path -> error
-  std::map<std::string, std::string> failWrites;   // path -> error
-  std::map<std::string, std::string> failRemoves;  // path -> error
+  // path -> the error number the system gives (ENOSPC, EACCES, ...)
+  std::map<std::string, int> failReads;
+  std::map<std::string, int> failWrites;
+  std::map<std::string, int> failRemoves;
   // A write here puts the new file in place, but its sync fails after the
-  // rename with this error.
-  std::map<std::string, std::string> unsyncedWrites;  // path -> error
+  // rename with this error number.
+  std::map<std::string, int> unsyncedWrites;
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
@@ -83,12 +86,12 @@ class MemoryFileSystem final : public FileSystem {
   // bounded read needed, not what the file holds).
   int reads = 0;
   std::size_t bytesRead = 0;
-  // The current directory, and the error of a write there ("" when it can be
-  // written).
+  // The current directory, and the error number of a write there (0 when
+  // it can be written).
   std::string currentDirectory = "/home/jogador";
-  std::string probeError;
-  // The error of listing the current directory ("" when it can be read).
-  std::string listError;
+  int probeError = 0;
+  // The error number of listing the current directory (0 when it can be read).
+  int listError = 0;
 };
 
 // Thrown when the game asks for a key the script does not hold: the test
