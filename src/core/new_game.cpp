@@ -132,7 +132,7 @@ std::vector<ListedSet> ListedTeamFiles(Game& game) {
 constexpr auto kRowWidth = static_cast<std::size_t>(kScreenColumns);
 constexpr int kFirstListRow = 5;
 constexpr int kLastListRow = kScreenRows - 1;  // row 25 stays empty
-constexpr int kPageHintColumn = 15;             // after "Disponíveis: "
+constexpr int kPageHintColumn = 15;            // after "Disponíveis: "
 // Typed at the code prompt: leaves the game (there is no game yet to save).
 constexpr std::string_view kLeaveCode = "*";
 
@@ -224,7 +224,8 @@ void ChooseNationality(Game& game) {
     WriteLine(game, "Disponíveis: "_cp);
     WriteLine(game);
     std::vector<ListEntry> entries;
-    for (const ListedSet& set : ListedTeamFiles(game)) entries.push_back(EntryOf(CheckDataSet(game, set.code, set.path)));
+    for (const ListedSet& set : ListedTeamFiles(game))
+      entries.push_back(EntryOf(CheckDataSet(game, set.code, set.path)));
     const bool empty = entries.empty();
     const std::vector<std::vector<ListEntry>> pages = Pages(std::move(entries));
     if (page >= pages.size()) page = 0;

@@ -260,9 +260,9 @@ void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
     struct stat held {};
     struct stat again {};
     // Still the file looked at, and still under that name once locked.
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_ino == seen.st_ino &&
-        held.st_dev == seen.st_dev && calls_.Lock(fd, false) == 0 && ::lstat(candidate.c_str(), &again) == 0 &&
-        again.st_ino == held.st_ino && again.st_dev == held.st_dev)
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_ino == seen.st_ino && held.st_dev == seen.st_dev &&
+        calls_.Lock(fd, false) == 0 && ::lstat(candidate.c_str(), &again) == 0 && again.st_ino == held.st_ino &&
+        again.st_dev == held.st_dev)
       calls_.Unlink(candidate.c_str());
     calls_.Close(fd);
   }

@@ -185,9 +185,9 @@ TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   std::filesystem::create_symlink(Path("alvo"), Path("jogo.sav.tmp-ligacao"));
   // A FIFO of the pattern: never opened (an open would wait for a writer).
   ASSERT_EQ(::mkfifo(Path("jogo.sav.tmp-fifo01").c_str(), 0600), 0);
-  for (const char* name : {"jogo.sav.tmp-abc123", "jogo.sav.tmp-Zz9", "jogo.sav.tmp-live01", "liga.sav.tmp-abc123",
-                           "jogo.sav.tmpabc123", "jogo.sav.tmp-", "jogo.sav.tmp-pasta", "alvo", "jogo.sav.tmp-ligacao",
-                           "jogo.sav.tmp-fifo01"})
+  for (const char* name :
+       {"jogo.sav.tmp-abc123", "jogo.sav.tmp-Zz9", "jogo.sav.tmp-live01", "liga.sav.tmp-abc123", "jogo.sav.tmpabc123",
+        "jogo.sav.tmp-", "jogo.sav.tmp-pasta", "alvo", "jogo.sav.tmp-ligacao", "jogo.sav.tmp-fifo01"})
     Age(name);
   const int held = ::open(Path("jogo.sav.tmp-live01").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
@@ -196,9 +196,9 @@ TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   PosixFileSystem files;
   ASSERT_TRUE(files.WriteLines(Path("jogo.sav"), {"novo"}).ok);
   ::close(held);
-  EXPECT_EQ(Entries(), (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-fifo01", "jogo.sav.tmp-ligacao",
-                              "jogo.sav.tmp-live01", "jogo.sav.tmp-pasta", "jogo.sav.tmpabc123",
-                              "liga.sav.tmp-abc123"}));
+  EXPECT_EQ(Entries(),
+            (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-fifo01", "jogo.sav.tmp-ligacao",
+                   "jogo.sav.tmp-live01", "jogo.sav.tmp-pasta", "jogo.sav.tmpabc123", "liga.sav.tmp-abc123"}));
   EXPECT_EQ(Bytes("alvo"), "não tocar");
   EXPECT_EQ(Bytes("jogo.sav"), "novo\r\n");
 }
@@ -243,6 +243,7 @@ TEST_F(AtomicWrite, ASaveBetweenItsCreateAndItsLockKeepsItsTemporary) {
         if (::write(ready_, &c, 1) != 1 || ::read(go_, &c, 1) != 1) ::_exit(3);
         return fd;
       }
+
      private:
       int go_;
       int ready_;

@@ -126,7 +126,8 @@ TEST_F(LoadGameTest, ANameThatCannotBeLoadedSaysWhy) {
     const char* typed;
     std::string reason;
   };
-  for (const Case& c : {Case{"nada", "nada.sav: ficheiro ou directório inexistente"}, Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
+  for (const Case& c : {Case{"nada", "nada.sav: ficheiro ou directório inexistente"},
+                        Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
     TestGame g;
     g.files = t.files;
     g.keys.Keys({'s'}).Line(c.typed);
@@ -288,9 +289,10 @@ TEST_F(LoadGameTest, ARefusedFileIsReportedWithItsLineAndWhy) {
     const char* value;
     std::string report;
   };
-  for (const Case& c : {Case{BlockLine(2, 45), "105", "liga.sav: linha 211: o valor 105 está fora de 31..104"},
-                        Case{BlockLine(5, 2), "muitos", "liga.sav: linha 582: não é um número"},
-                        Case{BlockLine(3, 130), "Q", "liga.sav: linha 434: não é uma letra de posição (G, D, M ou A)"}}) {
+  for (const Case& c :
+       {Case{BlockLine(2, 45), "105", "liga.sav: linha 211: o valor 105 está fora de 31..104"},
+        Case{BlockLine(5, 2), "muitos", "liga.sav: linha 582: não é um número"},
+        Case{BlockLine(3, 130), "Q", "liga.sav: linha 434: não é uma letra de posição (G, D, M ou A)"}}) {
     auto lines = SaveFileLines(saved);
     lines.at(static_cast<std::size_t>(c.line - 1)) = c.value;
     t.files.Add("liga.sav", JoinCrLf(lines));
