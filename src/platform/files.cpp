@@ -81,6 +81,7 @@ bool LineCollector::Feed(const char* data, std::size_t size) {
       continue;
     }
     pending_ = true;
+    ++lineSeen_;
     if (current_.size() < limit_.lineBytes) current_.push_back(c);
   }
   if (seen_ == limit_.bytes) done_ = true;
@@ -92,16 +93,22 @@ void LineCollector::EndLine() {
     done_ = true;
     return;
   }
-  if (!current_.empty() && current_.back() == '\r') current_.pop_back();
+  DropLineEnd();
   lines_.push_back(std::move(current_));
   current_.clear();
   pending_ = false;
+  lineSeen_ = 0;
   if (lines_.size() >= limit_.lines) done_ = true;
+}
+
+// The CR of a CR LF; a line cut short keeps a CR it holds in its middle.
+void LineCollector::DropLineEnd() {
+  if (current_.size() == lineSeen_ && !current_.empty() && current_.back() == '\r') current_.pop_back();
 }
 
 std::vector<std::string> LineCollector::Finish() {
   if (pending_ && lines_.size() < limit_.lines) {
-    if (!current_.empty() && current_.back() == '\r') current_.pop_back();
+    DropLineEnd();
     lines_.push_back(std::move(current_));
   }
   pending_ = false;

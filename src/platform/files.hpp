@@ -175,12 +175,14 @@ class LineCollector {
 
  private:
   void EndLine();
+  void DropLineEnd();
   ReadLimit limit_;
   std::vector<std::string> lines_;
   std::string current_;
   bool pending_ = false;
   bool done_ = false;
-  std::size_t seen_ = 0;
+  std::size_t seen_ = 0;      // bytes of the file
+  std::size_t lineSeen_ = 0;  // bytes of the current line
 };
 
 }  // namespace bolanova

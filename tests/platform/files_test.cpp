@@ -272,6 +272,8 @@ TEST(SplitLines, KeepsWithinTheLimit) {
       {"firstLines", "a\r\nb\r\nc\r\nd", ReadLimit{2, 100, 100}, {"a", "b"}},
       {"longLineCut", "abcdef\r\ngh\r\n", ReadLimit{5, 3, 100}, {"abc", "gh"}},
       {"cutBeforeItsCr", "abc\r\n", ReadLimit{5, 3, 100}, {"abc"}},
+      {"aCutLineKeepsACrOfItsMiddle", "ab\rcd\r\n", ReadLimit{5, 3, 100}, {"ab\r"}},
+      {"bytesEndingBetweenCrAndLf", "abc\r\ndef", ReadLimit{5, 100, 4}, {"abc"}},
       {"bytesEndTheRead", "abcdef\nghij\n", ReadLimit{5, 100, 9}, {"abcdef", "gh"}},
       {"noLimit", "x\ny", ReadLimit{}, {"x", "y"}},
       {"noLines", "x\ny", ReadLimit{0, 100, 100}, {}},
