@@ -201,8 +201,10 @@ std::string PathOnARow(const std::string& systemPath) {
 void WriteEmptyList(Game& game) {
   int row = kFirstListRow;
   WriteAt(game, 1, row++, "Não há nenhum ficheiro equipas.* em:"_cp);
-  WriteAt(game, 1, row++, PathOnARow(game.files.CurrentDirectory()));
-  if (!game.settings.dataDir.empty()) WriteAt(game, 1, row++, PathOnARow(game.settings.dataDir));
+  const std::string here = game.files.CurrentDirectory();
+  WriteAt(game, 1, row++, PathOnARow(here));
+  const std::string& data = game.settings.dataDir;
+  if (!data.empty() && data != "." && data != here) WriteAt(game, 1, row++, PathOnARow(data));
   ++row;
   WriteAt(game, 1, row++, "Ponha lá os ficheiros de uma nacionalidade (equipas.XXX e nomes.XXX),"_cp);
   WriteAt(game, 1, row++, "ou escreva * e carregue em ENTER para sair do jogo."_cp);
