@@ -27,12 +27,12 @@ std::string WebFileSystem::Place(const std::string& path) {
   return path;
 }
 
-// The file is in the page's memory whatever the storage says: a storage
-// that refuses it leaves a save that is there until the page closes.
+// The saved games live in the persistent storage: a change it refused is
+// not saved there, whatever the page's memory holds until it closes.
 WriteResult WebFileSystem::Persist(WriteResult result) {
   if (!result.ok) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {true, Cp850String::FromUtf8(error), false};
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
   return result;
 }
 
