@@ -19,11 +19,14 @@ constexpr std::size_t kSeparatorRun = 3;
 constexpr std::string_view kSeparators = "-=_*~+#";
 // A screen's title is written in the highlight colour (yellow).
 constexpr std::uint8_t kTitleColour = 14;
-// The match screen's clock opens row 1 ("12 min.") and runs every game
-// minute: it is said when the match starts (a new screen), and with the
-// messages that stop it, never minute by minute.
+// The match screen: its clock opens row 1 ("12 min.") and runs every game
+// minute, and row 5 keeps the shot counts ("Remates: 3"). Neither is said
+// as it runs: the screen is said whole when the match starts, and so are
+// their rows whenever one of the messages that stop the clock comes.
 constexpr int kClockRow = 1;
 constexpr std::string_view kClockUnit = " min.";
+constexpr int kShotsRow = 5;
+constexpr std::string_view kShotsWord = "Remates: ";
 constexpr auto kClockStoppedBy = std::to_array<std::string_view>({"Intervalo", "Fim do Jogo"});
 // The game's Enter prompt says what the awaited Enter says better.
 constexpr auto kEnterPrompt = "ENTER -> continuar"_cp;
@@ -38,6 +41,11 @@ bool IsClock(const std::string& text) {
   std::size_t digits = 0;
   while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
   return digits > 0 && std::string_view(text).substr(digits) == kClockUnit;
+}
+
+// A part of a match screen that runs as the match goes on.
+bool Runs(int row, const std::string& text) {
+  return row == kClockRow ? IsClock(text) : row == kShotsRow && text.rfind(kShotsWord, 0) == 0;
 }
 
 bool StopsClock(const std::string& text) {
@@ -195,14 +203,18 @@ void Announcer::SayChanged(const Screen& screen) {
       shift = k;
     }
   }
+  const Row clock = PartsOf(screen, kClockRow);
+  const bool match = !clock.empty() && clock.front().column == 1 && IsClock(clock.front().text);
   std::array<Row, kScreenRows> fresh{};
   std::array<bool, kScreenRows> whole{};
+  std::array<bool, kScreenRows> running{};
   bool clockStopped = false;
   for (int r = 1; r <= kScreenRows; ++r) {
     const std::size_t i = static_cast<std::size_t>(r - 1);
     // What is typed into a line is not said character by character.
     if (lineOpen_ && screen.CursorVisible() && r == screen.CursorRow()) continue;
     const Row now = PartsOf(screen, r);
+    for (const Part& p : now) running[i] = running[i] || (match && Runs(r, p.text));
     const Row old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : Row{};
     if (now == old) continue;
     for (const Part& p : now)
@@ -212,22 +224,16 @@ void Announcer::SayChanged(const Screen& screen) {
   }
   for (int r = 1; r <= kScreenRows; ++r) {
     const std::size_t i = static_cast<std::size_t>(r - 1);
-    Row said;
-    bool clock = false;
-    for (const Part& p : fresh[i]) {
-      if (r == kClockRow && p.column == 1 && IsClock(p.text)) {
-        clock = true;
-        continue;
-      }
-      said.push_back(p);
-    }
-    // The clock's row is said whole when the clock stops: the minute and
-    // the score of the pause or the end.
-    if (clock && clockStopped) {
+    // When the clock stops, its rows are said whole: the minute, the score
+    // and the shots of the pause or of the end.
+    if (running[i] && clockStopped) {
       Say(Join(PartsOf(screen, r)));
       continue;
     }
-    Say(Join(whole[i] && !clock ? PartsOf(screen, r) : said));
+    Row said;
+    for (const Part& p : fresh[i])
+      if (!running[i] || !Runs(r, p.text)) said.push_back(p);
+    Say(Join(whole[i] && said.size() == fresh[i].size() ? PartsOf(screen, r) : said));
   }
 }
 

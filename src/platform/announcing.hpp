@@ -36,6 +36,12 @@ class Announcing {
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
   const Announcer& announcer() const { return announcer_; }
+  // The game has ended: what its last screens showed (the farewell) is
+  // handed over.
+  void Flush() {
+    const std::string text = announcer_.Take();
+    if (!text.empty()) sink_.Announce(text, false, announcer_);
+  }
 
  private:
   class Screens final : public Presenter {

@@ -149,8 +149,8 @@ const std::vector<Sequence> kSequences = {
          s.Write("Linha 26");
        },
        kEnter, "Linha 26\nENTER para continuar"}}},
-    {"a watched match: the minute at the start, at half time and at the end; each commentary line once; a goal "
-     "with its score",
+    {"a watched match: the minute and the shots at the start, at half time and at the end; each commentary line "
+     "once; a goal with its score",
      {{KickOff, std::nullopt, "0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0"},
       {Minute(1), std::nullopt, ""},
       {Minute(2), std::nullopt, ""},
@@ -168,12 +168,12 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 5, "Remates: 1");
          Minute(3)(s);
        },
-       std::nullopt, "Remates: 1"},
+       std::nullopt, ""},
       {[](Screen& s) {
          Minute(46)(s);
          At(s, 1, 13, "Intervalo");
        },
-       std::nullopt, "46 min.  Benfica 1 - 0 Porto\nIntervalo"},
+       std::nullopt, "46 min.  Benfica 1 - 0 Porto\nRemates: 1  Remates: 0\nIntervalo"},
       {[](Screen& s) {
          At(s, 72, 1, "Int:1-0");
          ClearCommentary(s);
@@ -186,7 +186,7 @@ const std::vector<Sequence> kSequences = {
          At(s, 35, 13, "Fim do Jogo");
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnter, "92 min.  Benfica 1 - 0 Porto  Int:1-0\nFim do Jogo\nENTER para continuar"}}},
+       kEnter, "92 min.  Benfica 1 - 0 Porto  Int:1-0\nRemates: 1  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
     {"an unwatched match says its final screen whole",
      {{[](Screen& s) {
          s.Clear();
@@ -319,9 +319,11 @@ TEST(Announcing, DeliversRunningScreensAtEachSleepAndEndsAtTheKeyRead) {
   announcing.presenter().Present(screen);
   EXPECT_EQ(announcing.keyboard().ReadKey(kEnter), key::kEnter);
 
-  EXPECT_EQ(sink.said, (std::vector<std::string>{"key: Quer ver este jogo (s/n) :\ns ou n",
-                                                 "live: 0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0",
-                                                 "live: Rui remata", "key: Fim do Jogo\nENTER para continuar"}));
+  EXPECT_EQ(sink.said,
+            (std::vector<std::string>{"key: Quer ver este jogo (s/n) :\ns ou n",
+                                      "live: 0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0", "live: Rui remata",
+                                      "key: 0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0\nFim do Jogo\nENTER "
+                                      "para continuar"}));
   EXPECT_EQ(shown.shots.size(), 4u) << "every screen still reaches the edition's presenter";
   EXPECT_EQ(clock.sleeps, 3);
 }
