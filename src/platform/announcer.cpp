@@ -159,19 +159,22 @@ void Announcer::Present(const Screen& screen) {
     SayChanged(screen);
   seen_ = true;
   clears_ = screen.Clears();
+  title_ = TitleOf(screen);
   for (int r = 1; r <= kScreenRows; ++r) rows_[static_cast<std::size_t>(r - 1)] = PartsOf(screen, r);
   screen_ = screen;
 }
 
 void Announcer::SayNew(const Screen& screen) {
-  title_.clear();
+  for (int r = 1; r <= kScreenRows; ++r) Say(RowWords(screen, r));
+}
+
+// The title: the highlighted words that open the first row that holds
+// anything, or that row itself without a running clock; it follows the
+// screen (a match's score).
+std::string Announcer::TitleOf(const Screen& screen) {
   for (int r = 1; r <= kScreenRows; ++r) {
     const Row parts = PartsOf(screen, r);
     if (parts.empty()) continue;
-    Say(Join(parts));
-    if (!title_.empty()) continue;
-    // The title: the highlighted words that open the first row, or the
-    // row itself without a running clock.
     const int first = parts.front().column;
     std::string highlighted;
     for (int c = first; c <= kScreenColumns; ++c) {
@@ -184,8 +187,9 @@ void Announcer::SayNew(const Screen& screen) {
       if (!(r == kClockRow && p.column == 1 && IsClock(p.text))) rest.push_back(p);
     std::string title = screen.At(first, r).colour == kTitleColour ? highlighted : Join(rest);
     while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
-    title_ = title;
+    return title;
   }
+  return {};
 }
 
 void Announcer::SayChanged(const Screen& screen) {

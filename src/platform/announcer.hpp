@@ -59,6 +59,7 @@ class Announcer {
   using Row = std::vector<Part>;
   static Row PartsOf(const Screen& screen, int row);
   static std::string Join(const Row& parts);
+  static std::string TitleOf(const Screen& screen);
   void SayNew(const Screen& screen);
   void SayChanged(const Screen& screen);
   void Say(const std::string& line);

@@ -40,7 +40,7 @@ Opened<LineTerminal> LineTerminal::Open() {
   keys.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &keys) != 0)
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &keys) != 0)
     return Made::Failed(std::string("o terminal não responde: ") + std::strerror(errno));
   return Made::Done(std::unique_ptr<LineTerminal>(new LineTerminal(saved)));
 }
@@ -59,7 +59,7 @@ void LineTerminal::Restore() {
   if (restored_) return;
   restored_ = true;
   if (line_) Write("\n");
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
   DisarmTerminalRestore();
 }
 

@@ -266,6 +266,15 @@ TEST(Announcer, TitleIsTheHighlightedOpeningOrTheFirstLine) {
     announcer.Present(screen);
     EXPECT_EQ(Cp850ToUtf8(announcer.Title()), c.title) << screen.Dump();
   }
+  // It follows the screen, not only a new one: the match's score.
+  Screen match;
+  Announcer announcer;
+  KickOff(match);
+  announcer.Present(match);
+  At(match, 1, 1, "7 min.");
+  At(match, 42, 1, "1");
+  announcer.Present(match);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Title()), "Benfica 0 - 1 Porto");
 }
 
 TEST(Announcer, RepeatsTheLastAndReadsTheWholeScreen) {
