@@ -7,7 +7,7 @@
 // announcement and the whole screen; both editions say the same.
 import { run, openPage, check } from './lib.mjs';
 import { TerminalGame } from './terminal.mjs';
-import { listenForAnnouncements, heard, until, terminalLines, terminalUntil, AWAITED, FRAME } from './heard.mjs';
+import { listenForAnnouncements, heard, until, terminalUntil, AWAITED, FRAME } from './heard.mjs';
 
 // The keys of the path, for both editions: typed text, or key names.
 const START = [['Enter'], ['n'], 'pt', ['Enter'], ['1'], 'Ana', ['Enter'], ['Enter']];
@@ -111,5 +111,4 @@ await run('a screen reader hears the game, in the page and in the terminal', asy
     terminal.close();
     await context.close();
   }
-  void terminalLines;
 });
