@@ -175,17 +175,17 @@ std::string Announcer::TitleOf(const Screen& screen) {
   for (int r = 1; r <= kScreenRows; ++r) {
     const Row parts = PartsOf(screen, r);
     if (parts.empty()) continue;
-    const int first = parts.front().column;
-    std::string highlighted;
-    for (int c = first; c <= kScreenColumns; ++c) {
-      const Cell& cell = screen.At(c, r);
-      if (cell.ch != ' ' && cell.colour != kTitleColour) break;
-      highlighted += static_cast<char>(cell.ch);
-    }
+    // The first part's cells are its columns, one by one.
+    const Part& opening = parts.front();
+    std::size_t highlighted = 0;
+    while (highlighted < opening.text.size() &&
+           (opening.text[highlighted] == ' ' ||
+            screen.At(opening.column + static_cast<int>(highlighted), r).colour == kTitleColour))
+      ++highlighted;
     Row rest;
     for (const Part& p : parts)
       if (!(r == kClockRow && p.column == 1 && IsClock(p.text))) rest.push_back(p);
-    std::string title = screen.At(first, r).colour == kTitleColour ? highlighted : Join(rest);
+    std::string title = highlighted > 0 ? opening.text.substr(0, highlighted) : Join(rest);
     while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
     return title;
   }

@@ -68,8 +68,10 @@ std::string LineTerminal::Shown(std::string_view cp850) const {
   char bytes[MB_LEN_MAX];
   for (const char c : cp850) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      out += '\n';
+    // Line ends and backspaces move the terminal's cursor; the text holds
+    // no other control bytes.
+    if (c == '\n' || c == '\b') {
+      out += c;
       continue;
     }
     std::mbstate_t state{};
@@ -139,9 +141,25 @@ int LineTerminal::ReadKey(const Awaited& awaited) {
   }
 }
 
-// The echo follows the game's own line editor key by key: what changed
-// after the first difference is written again, and the cursor brought back
-// with backspaces, as a terminal's line editing does it.
+std::string EchoEdit(const std::string& shown, std::size_t shownCursor, const std::string& text, std::size_t cursor) {
+  // What is the same before both cursors stays; from there on the text is
+  // written again, blanks wipe what it no longer reaches, and backspaces
+  // bring the cursor back.
+  std::size_t same = 0;
+  while (same < text.size() && same < shown.size() && text[same] == shown[same]) ++same;
+  same = std::min(same, shownCursor);
+  std::string out(shownCursor - same, '\b');
+  out += text.substr(same);
+  std::size_t at = text.size();
+  if (shown.size() > text.size()) {
+    out += std::string(shown.size() - text.size(), ' ');
+    at = shown.size();
+  }
+  out += std::string(at - cursor, '\b');
+  return out;
+}
+
+// The echo follows the game's own line editor key by key.
 void LineTerminal::Echo(int key, std::size_t maxLength) {
   if (!line_) {
     line_.emplace(maxLength);
@@ -153,20 +171,8 @@ void LineTerminal::Echo(int key, std::size_t maxLength) {
     Write("\n");
     return;
   }
-  const std::string& text = line_->Text();
-  std::size_t same = 0;
-  while (same < text.size() && same < echoed_.size() && text[same] == echoed_[same]) ++same;
-  same = std::min(same, echoCursor_);
-  std::string out(echoCursor_ - same, '\b');
-  out += Shown(text.substr(same));
-  std::size_t at = text.size();
-  if (echoed_.size() > text.size()) {
-    out += std::string(echoed_.size() - text.size(), ' ');
-    at = echoed_.size();
-  }
-  out += std::string(at - line_->Cursor(), '\b');
-  Write(out);
-  echoed_ = text;
+  Write(Shown(EchoEdit(echoed_, echoCursor_, line_->Text(), line_->Cursor())));
+  echoed_ = line_->Text();
   echoCursor_ = line_->Cursor();
 }
 

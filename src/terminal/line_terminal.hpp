@@ -25,6 +25,12 @@
 
 namespace bolanova {
 
+// What brings a typed line's echo from what it shows (`shown`, its cursor
+// at `shownCursor`) to the editor's text and cursor, by the means of a
+// plain terminal: characters written over it, blanks over what is gone,
+// and backspaces to move back. Code page 850, one byte a column.
+std::string EchoEdit(const std::string& shown, std::size_t shownCursor, const std::string& text, std::size_t cursor);
+
 class LineTerminal final : public Presenter, public Keyboard, public AnnouncementSink {
  public:
   // Takes the keyboard one key at a time, without the terminal's echo.
@@ -46,7 +52,8 @@ class LineTerminal final : public Presenter, public Keyboard, public Announcemen
   // Writes the announcement, a line per line of it.
   void Announce(const std::string& text, bool awaits, const Announcer& announcer) override;
 
-  // Code page 850 text in the terminal's character set.
+  // Code page 850 text in the terminal's character set (line ends and
+  // backspaces as they are).
   std::string Shown(std::string_view cp850) const;
 
  private:
