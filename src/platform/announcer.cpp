@@ -153,19 +153,21 @@ std::string Announcer::RowWords(const Screen& screen, int row) { return Join(Par
 void Announcer::Say(const std::string& line) { AppendLine(pending_, line); }
 
 void Announcer::Present(const Screen& screen) {
+  Rows now;
+  for (int r = 1; r <= kScreenRows; ++r) now[static_cast<std::size_t>(r - 1)] = PartsOf(screen, r);
   if (!seen_ || screen.Clears() != clears_)
-    SayNew(screen);
+    SayNew(now);
   else
-    SayChanged(screen);
+    SayChanged(screen, now);
   seen_ = true;
   clears_ = screen.Clears();
   title_ = TitleOf(screen);
-  for (int r = 1; r <= kScreenRows; ++r) rows_[static_cast<std::size_t>(r - 1)] = PartsOf(screen, r);
+  rows_ = std::move(now);
   screen_ = screen;
 }
 
-void Announcer::SayNew(const Screen& screen) {
-  for (int r = 1; r <= kScreenRows; ++r) Say(RowWords(screen, r));
+void Announcer::SayNew(const Rows& now) {
+  for (const Row& row : now) Say(Join(row));
 }
 
 // The title: the highlighted words that open the first row that holds
@@ -192,7 +194,7 @@ std::string Announcer::TitleOf(const Screen& screen) {
   return {};
 }
 
-void Announcer::SayChanged(const Screen& screen) {
+void Announcer::SayChanged(const Screen& screen, const Rows& now) {
   // A screen that scrolled: its rows are the old ones, some rows up.
   int shift = 0;
   int bestMatches = 0;
@@ -200,14 +202,14 @@ void Announcer::SayChanged(const Screen& screen) {
     int matches = 0;
     for (int r = 1; r + k <= kScreenRows; ++r) {
       const Row& old = rows_[static_cast<std::size_t>(r + k - 1)];
-      if (!old.empty() && old == PartsOf(screen, r)) ++matches;
+      if (!old.empty() && old == now[static_cast<std::size_t>(r - 1)]) ++matches;
     }
     if (matches > bestMatches) {
       bestMatches = matches;
       shift = k;
     }
   }
-  const Row clock = PartsOf(screen, kClockRow);
+  const Row& clock = now[kClockRow - 1];
   const bool match = !clock.empty() && clock.front().column == 1 && IsClock(clock.front().text);
   std::array<Row, kScreenRows> fresh{};
   std::array<bool, kScreenRows> whole{};
@@ -217,13 +219,13 @@ void Announcer::SayChanged(const Screen& screen) {
     const std::size_t i = static_cast<std::size_t>(r - 1);
     // What is typed into a line is not said character by character.
     if (lineOpen_ && screen.CursorVisible() && r == screen.CursorRow()) continue;
-    const Row now = PartsOf(screen, r);
-    for (const Part& p : now) running[i] = running[i] || (match && Runs(r, p.text));
+    const Row& row = now[i];
+    for (const Part& p : row) running[i] = running[i] || (match && Runs(r, p.text));
     const Row old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : Row{};
-    if (now == old) continue;
-    for (const Part& p : now)
+    if (row == old) continue;
+    for (const Part& p : row)
       if (std::find(old.begin(), old.end(), p) == old.end()) fresh[i].push_back(p);
-    whole[i] = fresh[i].size() == now.size();
+    whole[i] = fresh[i].size() == row.size();
     for (const Part& p : fresh[i]) clockStopped = clockStopped || StopsClock(p.text);
   }
   for (int r = 1; r <= kScreenRows; ++r) {
@@ -231,13 +233,13 @@ void Announcer::SayChanged(const Screen& screen) {
     // When the clock stops, its rows are said whole: the minute, the score
     // and the shots of the pause or of the end.
     if (running[i] && clockStopped) {
-      Say(Join(PartsOf(screen, r)));
+      Say(Join(now[i]));
       continue;
     }
     Row said;
     for (const Part& p : fresh[i])
       if (!running[i] || !Runs(r, p.text)) said.push_back(p);
-    Say(Join(whole[i] && said.size() == fresh[i].size() ? PartsOf(screen, r) : said));
+    Say(Join(whole[i] && said.size() == fresh[i].size() ? now[i] : said));
   }
 }
 

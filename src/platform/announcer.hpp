@@ -57,16 +57,17 @@ class Announcer {
     bool operator==(const Part&) const = default;
   };
   using Row = std::vector<Part>;
+  using Rows = std::array<Row, kScreenRows>;
   static Row PartsOf(const Screen& screen, int row);
   static std::string Join(const Row& parts);
   static std::string TitleOf(const Screen& screen);
-  void SayNew(const Screen& screen);
-  void SayChanged(const Screen& screen);
+  void SayNew(const Rows& now);
+  void SayChanged(const Screen& screen, const Rows& now);
   void Say(const std::string& line);
 
   bool seen_ = false;
   std::uint32_t clears_ = 0;
-  std::array<Row, kScreenRows> rows_{};
+  Rows rows_{};
   Screen screen_;
   std::string pending_;
   std::string last_;
