@@ -83,12 +83,15 @@ std::string AwaitedWords(const Awaited& awaited) {
     case Awaited::Kind::Keys: break;
   }
   // A letter taken in either case is said once, small, as it is typed;
-  // keys nobody is told of (Ctrl+R's hidden screen) are not offered.
+  // control keys nobody is told of (Ctrl+R's hidden screen) are not
+  // offered.
   std::vector<std::string> names;
   std::string said;
   for (const char c : awaited.keys) {
     int key = static_cast<unsigned char>(c);
     if (key < ' ' && key != key::kEnter && key != key::kEscape && key != key::kBackspace) continue;
+    // Nor are frame characters, which no keyboard has.
+    if (key >= ' ' && IsFrame(static_cast<unsigned char>(key))) continue;
     const bool letter = key < 128 && std::isalpha(key);
     if (letter && (awaited.foldCase || (awaited.Takes(std::toupper(key)) && awaited.Takes(std::tolower(key)))))
       key = std::tolower(key);
