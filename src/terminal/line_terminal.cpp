@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp850.hpp"
+#include "platform/system_error.hpp"
 #include "terminal/locale.hpp"
 #include "terminal/signals.hpp"
 
@@ -31,8 +32,7 @@ constexpr std::size_t kReadChunk = 256;
 Opened<LineTerminal> LineTerminal::Open() {
   using Made = Opened<LineTerminal>;
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0)
-    return Made::Failed(std::string("o terminal não responde: ") + std::strerror(errno));
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
   termios keys = saved;
   // A key at a time, without the terminal's echo or its own line editing
   // (Ctrl+R, Ctrl+V and Ctrl+S reach the game); Ctrl+C still interrupts.
@@ -41,7 +41,7 @@ Opened<LineTerminal> LineTerminal::Open() {
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
   if (tcsetattr(STDIN_FILENO, TCSADRAIN, &keys) != 0)
-    return Made::Failed(std::string("o terminal não responde: ") + std::strerror(errno));
+    return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
   return Made::Done(std::unique_ptr<LineTerminal>(new LineTerminal(saved)));
 }
 

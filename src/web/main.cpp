@@ -79,7 +79,7 @@ int Play() {
   // said.
   announcing.presenter().Present(screen);
   announcing.Flush();
-  bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.c_str());
+  bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.utf8().c_str());
   return outcome.status;
 }
 
