@@ -25,6 +25,8 @@ done
 # On a terminal: the message stays on the normal screen, which the game
 # never took over, and the terminal is as it was.
 for argument in --som -x; do
+  # A fresh server for each: lib.sh's tm uses the socket.
+  # shellcheck disable=SC2034
   E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
   start_game_in_shell "$argument"
   wait_for "exit status"
