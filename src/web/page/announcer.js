@@ -27,7 +27,8 @@
     document.title = title && title !== 'Bolanova' ? 'Bolanova \u2013 ' + title : 'Bolanova';
     screen = whole;
     if (!text) return;
-    if (awaits) last = text;
+    // During a watched match the last thing said is the last commentary.
+    last = text;
     say(text, awaits ? 'awaits' : 'live');
   }
 
