@@ -95,7 +95,7 @@ std::string AwaitedWords(const Awaited& awaited) {
     const bool letter = key < 128 && std::isalpha(key);
     if (letter && (awaited.foldCase || (awaited.Takes(std::toupper(key)) && awaited.Takes(std::tolower(key)))))
       key = std::tolower(key);
-    if (key < 256 && said.find(static_cast<char>(key)) != std::string::npos) continue;
+    if (said.find(static_cast<char>(key)) != std::string::npos) continue;
     said += static_cast<char>(key);
     names.push_back(KeyName(key));
   }
@@ -214,8 +214,8 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
   }
   const Row& clock = now[kClockRow - 1];
   const bool match = !clock.empty() && clock.front().column == 1 && IsClock(clock.front().text);
+  const Row nothing;
   std::array<Row, kScreenRows> fresh{};
-  std::array<bool, kScreenRows> whole{};
   std::array<bool, kScreenRows> running{};
   bool clockStopped = false;
   for (int r = 1; r <= kScreenRows; ++r) {
@@ -224,11 +224,11 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
     if (lineOpen_ && screen.CursorVisible() && r == screen.CursorRow()) continue;
     const Row& row = now[i];
     for (const Part& p : row) running[i] = running[i] || (match && Runs(r, p.text));
-    const Row old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : Row{};
+    const Row& old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : nothing;
     if (row == old) continue;
+    // A part is new unless the old row had it, in the same column.
     for (const Part& p : row)
       if (std::find(old.begin(), old.end(), p) == old.end()) fresh[i].push_back(p);
-    whole[i] = fresh[i].size() == row.size();
     for (const Part& p : fresh[i]) clockStopped = clockStopped || StopsClock(p.text);
   }
   for (int r = 1; r <= kScreenRows; ++r) {
@@ -242,7 +242,7 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
     Row said;
     for (const Part& p : fresh[i])
       if (!running[i] || !Runs(r, p.text)) said.push_back(p);
-    Say(Join(whole[i] && said.size() == fresh[i].size() ? now[i] : said));
+    Say(Join(said));
   }
 }
 
@@ -254,11 +254,11 @@ std::string Announcer::Take() {
 
 std::string Announcer::Await(const Awaited& awaited) {
   const std::string words = AwaitedWords(awaited);
-  if (awaited.kind == Awaited::Kind::Enter && pending_.size() >= kEnterPrompt.size() &&
-      std::string_view(pending_).substr(pending_.size() - kEnterPrompt.size()) == kEnterPrompt.view()) {
-    pending_.resize(pending_.size() - kEnterPrompt.size());
-    if (!pending_.empty() && pending_.back() == '\n') pending_.pop_back();
-  }
+  // The Enter prompt as the last line said, not the end of a longer one.
+  const std::size_t prompt = pending_.size() - std::min(pending_.size(), kEnterPrompt.size());
+  if (awaited.kind == Awaited::Kind::Enter && std::string_view(pending_).substr(prompt) == kEnterPrompt.view() &&
+      (prompt == 0 || pending_[prompt - 1] == '\n'))
+    pending_.resize(prompt == 0 ? 0 : prompt - 1);
   awaited_ = words;
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
   if (pending_.empty() && words == lastAwaited_) return "";
