@@ -10,13 +10,13 @@
 
 #include "app/run_game.hpp"
 #include "platform/cp850.hpp"
-#include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_clock.hpp"
 #include "web/web_files.hpp"
 #include "web/web_keyboard.hpp"
 #include "web/web_presenter.hpp"
+#include "web/web_progress.hpp"
 #include "web/web_tone.hpp"
 
 namespace bolanova {
@@ -65,8 +65,9 @@ int Play() {
   WebKeyboard keyboard;
   WebClock clock;
   WebTone tone(clock);
-  SeededRandom random;
-  WebFileSystem files;
+  WebProgress progress;
+  WebRandom random(progress);
+  WebFileSystem files(progress);
   const GameOutcome outcome = RunGame(Services{screen, presenter, keyboard, clock, tone, random, files},
                                       std::move(settings), RunOptions{Switch("sound")});
   // The farewell (or the refused game's warning) stays on the page.
