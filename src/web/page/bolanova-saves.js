@@ -85,7 +85,10 @@ window.BolanovaSaves = (function () {
       return new Promise(function (resolve, reject) {
         var result;
         var tx = db.transaction(STORE, mode);
-        tx.oncomplete = function () { resolve(result); };
+        tx.oncomplete = function () {
+          if (result === undefined) reject(new DOMException('no answer', 'UnknownError'));
+          else resolve(result);
+        };
         tx.onabort = function () { reject(tx.error || new DOMException('aborted', 'AbortError')); };
         function guard(step) {
           return function () {
