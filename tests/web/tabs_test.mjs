@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { run, openPage, check, TIMEOUT } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
+import { save } from './play.mjs';
 
 const listed = (page) => page.evaluate(() => [...document.querySelectorAll('#saves a')].map((a) => a.textContent));
 
@@ -16,18 +17,6 @@ async function waitListed(page, names, what) {
     names, { timeout: TIMEOUT }).catch(async () => {
     throw new Error(`${what}: #saves lists ${JSON.stringify(await listed(page))}, not all of ${names}`);
   });
-}
-
-export async function save(pair, name) {
-  await pair.press('g');
-  await pair.expect('Quer gravar o jogo (s/n)', 'save question');
-  await pair.press('s');
-  await pair.expect('Nome do jogo a gravar:', 'save name');
-  await pair.type(name);
-  await pair.press('Enter');
-  await pair.expect(`Jogo gravado -> ${name}.sav`, `${name} saved`);
-  await pair.press('Enter');
-  await pair.expect('MENU PRINCIPAL', 'main menu after saving');
 }
 
 await run('two tabs keep every saved game of both', async ({ browser, url }) => {

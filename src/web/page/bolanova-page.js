@@ -165,11 +165,20 @@
     unlockAudio();
     keysElement.focus({ preventScroll: true });
   }
-  gameElement.addEventListener('pointerdown', unlockAudio);
+  // A drag is a press and a release apart; a double or triple click
+  // selects a word or a row.
+  var DRAG = 4; // px
+  var pressedAt = null;
+  gameElement.addEventListener('pointerdown', function (event) {
+    unlockAudio();
+    pressedAt = { x: event.clientX, y: event.clientY };
+  });
   gameElement.addEventListener('click', function (event) {
     if (event.target.closest && event.target.closest('button')) return;
-    var selection = window.getSelection();
-    if (selection && !selection.isCollapsed && selection.toString() !== '') return;
+    var dragged = pressedAt !== null &&
+      Math.abs(event.clientX - pressedAt.x) + Math.abs(event.clientY - pressedAt.y) > DRAG;
+    pressedAt = null;
+    if (dragged || event.detail > 1) return;
     takeKeys();
   });
 
