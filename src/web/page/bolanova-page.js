@@ -335,7 +335,11 @@
       document.body.dataset.state = 'running';
       keysElement.focus({ preventScroll: true });
     },
-    onAbort: function (what) { setStatus('O jogo não pôde começar neste navegador: ' + what); },
+    // The browser's own words go to its console; the player reads ours.
+    onAbort: function (what) {
+      console.warn(what);
+      setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
