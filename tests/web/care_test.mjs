@@ -32,6 +32,13 @@ await run('leaving asks first only while progress is not saved', async ({ browse
     check(!(await asks(page)), 'a saved game asks before leaving');
     await playMatchday(alone);
     check(await asks(page), 'a matchday played since the save does not ask before leaving');
+    // The browser's own question, for real: staying keeps the game.
+    const dialog = page.waitForEvent('dialog');
+    await page.close({ runBeforeUnload: true });
+    const shown = await dialog;
+    check(shown.type() === 'beforeunload', `the page asked with a ${shown.type()} dialog`);
+    await shown.dismiss();
+    check(!page.isClosed(), 'the page closed although the player stayed');
     // Loading the save: nothing to lose again.
     await alone.press('c');
     await alone.expect('Quer carregar um jogo gravado (s/n)');
@@ -41,13 +48,6 @@ await run('leaving asks first only while progress is not saved', async ({ browse
     await alone.press('Enter');
     await alone.expect('MENU PRINCIPAL', 'the save loaded');
     check(!(await asks(page)), 'a game just loaded asks before leaving');
-    // And the browser's own question, for real, on a matchday played.
-    await playMatchday(alone);
-    const dialog = page.waitForEvent('dialog');
-    await page.close({ runBeforeUnload: true });
-    const shown = await dialog;
-    check(shown.type() === 'beforeunload', `the page asked with a ${shown.type()} dialog`);
-    await shown.dismiss();
     check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
   } finally {
     await context.close();
