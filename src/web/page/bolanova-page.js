@@ -99,6 +99,12 @@
       return true;
     }
     if (!target || target === keysElement || !target.closest || !target.closest('button, a, input, select, label')) return false;
+    // A bar of the game's keys gives its keys by a tap or a click; what is
+    // typed on it is the game's.
+    if (target.closest('#keybar')) {
+      takeKeys();
+      return false;
+    }
     if (event.key === 'Tab') return true;
     if (event.key === 'Escape') {
       event.preventDefault();
