@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "savegame/prompts.hpp"
@@ -47,7 +46,7 @@ std::string WebFileSystem::Place(const std::string& path) {
 WriteResult WebFileSystem::Persist(const std::string& path, WriteResult result) {
   if (!result.ok || !InSavesFolder(path)) return result;
   char error[kErrorSize] = {};
-  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return {false, error};
+  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return Result::Failed(Cp850String::FromUtf8(error));
   return result;
 }
 
@@ -93,7 +92,7 @@ DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
   probe.path = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
   const int fd = ::open(kProbeName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    probe.error = std::strerror(errno);
+    probe.error = SystemError(errno);
     return probe;
   }
   const char byte = '\n';
@@ -101,7 +100,7 @@ DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (::unlink(kProbeName) != 0 && failure == 0) failure = errno;
   probe.writable = failure == 0;
-  if (failure != 0) probe.error = std::strerror(failure);
+  if (failure != 0) probe.error = SystemError(failure);
   return probe;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
@@ -221,6 +222,31 @@ TEST(SwapKeys, EachGroupTakesOnlyItsSlotsInEitherCase) {
   }
 }
 
+// The swap prompt says what it takes: "0" and the slots of the candidate's
+// group, either case; it takes exactly the keys SwapKeySlot gives a slot.
+TEST_F(ScoutingTest, TheSwapPromptSaysExactlyTheKeysItTakes) {
+  struct Group {
+    int slot;  // the candidate's drawn slot, which fixes his group
+    char position;
+    const char* words;
+  };
+  const Group groups[] = {{1, 'G', "keys 012 fold"},
+                          {3, 'D', "keys 034567 fold"},
+                          {8, 'M', "keys 089ABC fold"},
+                          {13, 'A', "keys 0DEFG fold"}};
+  for (const Group& g : groups) {
+    state().scoutState = kNoCandidate;
+    ExpectCandidate(1, 1, 13, g.slot, 0, 0);
+    t.keys.Type("s0");
+    Scout();
+    const auto& awaits = t.keys.awaits;
+    ASSERT_FALSE(awaits.empty());
+    EXPECT_EQ(awaits.back().Words(), g.words) << g.position;
+    for (int k = 1; k <= key::kOther; ++k)
+      EXPECT_EQ(awaits.back().View().Takes(k), SwapKeySlot(g.position, k) >= 0) << g.position << " key " << k;
+  }
+}
+
 TEST_F(ScoutingTest, SwapScreenListsTheSquadAndMarksTheGroup) {
   ExpectCandidate(1, 1, 13, 3, 0, 0);  // a defender
   Team& club = userClub();
@@ -424,9 +450,11 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
   struct Case {
     const char* label;
     bool present;
-    const char* readError;
+    int readError;
+    const char* row4;
   };
-  const Case cases[] = {{"missing", false, nullptr}, {"unreadable", true, "Input/output error"}};
+  const Case cases[] = {{"missing", false, 0, "nomes.pt: ficheiro ou directório inexistente"},
+                        {"unreadable", true, EIO, "nomes.pt: erro de entrada/saída"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     t.files.files.clear();
@@ -444,8 +472,7 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
     EXPECT_EQ(t.keys.Remaining(), 0u);
     EXPECT_EQ(t.Row(1), "Captações");
     EXPECT_EQ(t.Row(3), "Não foi possível ler o ficheiro de nomes:");
-    EXPECT_NE(t.Row(4).find("nomes.pt"), std::string::npos) << t.Row(4);
-    EXPECT_NE(t.Row(4).find(c.present ? c.readError : "No such file"), std::string::npos) << t.Row(4);
+    EXPECT_EQ(t.Row(4), c.row4);
     EXPECT_EQ(t.Row(24), "ENTER -> continuar");
     EXPECT_TRUE(t.random.draws.empty());
     GameState after = state();
