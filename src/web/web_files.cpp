@@ -43,15 +43,18 @@ std::string WebFileSystem::Place(const std::string& path) {
   return path;
 }
 
+// The saved games live in the persistent storage: a change it refused is
+// not saved there, and the page's memory goes back to what the storage
+// holds.
 WriteResult WebFileSystem::Persist(const std::string& path, WriteResult result) {
   if (!result.ok || !InSavesFolder(path)) return result;
   char error[kErrorSize] = {};
-  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return Result::Failed(Cp850String::FromUtf8(error));
+  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
   return result;
 }
 
-ReadResult WebFileSystem::ReadLines(const std::string& path) {
-  ReadResult result = files_.ReadLines(Place(path));
+ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  ReadResult result = files_.ReadLines(Place(path), limit);
   if (result.ok && IsSavedGame(path)) progress_.Kept();
   return result;
 }
@@ -72,6 +75,7 @@ WriteResult WebFileSystem::Remove(const std::string& path) {
 }
 
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
+FileStamp WebFileSystem::Stamp(const std::string& path) { return files_.Stamp(Place(path)); }
 
 std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
   // The saved games' folder is listed as the storage holds it, with what
