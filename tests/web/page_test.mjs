@@ -7,7 +7,7 @@
 // the game opened again without a network.
 import { readFileSync, mkdtempSync, rmSync, copyFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, dirname } from 'node:path';
 import { run, openPage, check, readScreen, serveSite, ROOT } from './lib.mjs';
 import { Pair, newGame, toNamePrompt } from './pair.mjs';
 import { TerminalGame } from './terminal.mjs';
@@ -124,9 +124,10 @@ await run('an accent composed by an input method reaches the game', async ({ bro
 // almost nothing before the page writes anything: Chromium lets a
 // connection that has written go on a while past a quota cut later), a
 // write the browser refuses at once, and a transaction that aborts on its
-// own. Each is told on the game's screen, in Portuguese, within a second,
-// and the file not written is listed nowhere; a save of the same name made
-// earlier stays, whole, and loads.
+// own. Each is told on the game's screen (and an upload in the page's
+// status), in Portuguese, within a second, and the file not written is
+// listed nowhere; a save of the same name made earlier stays, whole, and
+// loads.
 const FULL = 'sem espaço no armazenamento do navegador';
 const REFUSED = 'o armazenamento do navegador recusou';
 // [kind, what the game says, how the storage is made to fail, whether a
@@ -182,13 +183,22 @@ await run('a storage that fails is told at once, in Portuguese, and nothing unsa
         await alone.press('Enter');
         await alone.expect('MENU PRINCIPAL', 'the game goes on');
       }
+      // An upload the storage does not take is told, and not listed.
+      const upload = join(mkdtempSync(join(tmpdir(), 'bolanova-upload.')), 'novo.sav');
+      writeFileSync(upload, 'nada\r\n');
+      const sent = Date.now();
+      await page.setInputFiles('#upload', upload);
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('Não foram guardados: novo.sav'));
+      const status = await page.locator('#status').textContent();
+      check(Date.now() - sent < 1000 && status.includes(expected), `${kind}: the failed upload took ${Date.now() - sent} ms and reads "${status}"`);
+      rmSync(dirname(upload), { recursive: true, force: true });
       const listed = await page.evaluate(() => [...document.querySelectorAll('#saves a')].map((a) => a.textContent));
       check(JSON.stringify(listed) === (earlier ? '["velho.sav"]' : '[]'), `${kind}: #saves lists ${listed}`);
       await alone.press('c');
       await alone.expect('Quer carregar um jogo gravado (s/n)');
       await alone.press('s');
       const prompt = (await alone.expect('Nome do jogo gravado:')).text.join('\n');
-      check(!prompt.includes('cheio') && prompt.includes('velho.sav') === earlier, `${kind}: the load prompt offers\n${prompt}`);
+      check(!prompt.includes('cheio') && !prompt.includes('novo') && prompt.includes('velho.sav') === earlier, `${kind}: the load prompt offers\n${prompt}`);
       await alone.type(earlier ? 'velho' : '');
       await alone.press('Enter');
       await alone.expect('MENU PRINCIPAL', earlier ? 'the earlier save loaded' : 'back from the load prompt');
