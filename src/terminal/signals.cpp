@@ -28,6 +28,8 @@ struct termios gSaved;
 char gReset[kResetCapacity];
 std::size_t gResetLength = 0;
 volatile std::sig_atomic_t gWindowChanged = 0;
+volatile std::sig_atomic_t gStopAsked = 0;
+volatile std::sig_atomic_t gContinued = 0;
 // The self-pipe: a handler writes a byte, so that a wait on the terminal
 // (poll) wakes even when the signal came just before it began.
 int gWakeRead = -1;
@@ -65,6 +67,16 @@ extern "C" void OnWindowChange(int) {
   Wake();
 }
 
+extern "C" void OnStopSignal(int) {
+  gStopAsked = 1;
+  Wake();
+}
+
+extern "C" void OnContinue(int) {
+  gContinued = 1;
+  Wake();
+}
+
 extern "C" void OnCrashSignal(int signal) {
   RestoreTerminalFromHandler();
   // SA_RESETHAND has put the default action back: die of the same signal.
@@ -90,6 +102,18 @@ void InstallSignalHandlers() {
   struct sigaction winch = end;
   winch.sa_handler = OnWindowChange;
   sigaction(SIGWINCH, &winch, nullptr);
+  struct sigaction resumed = end;
+  resumed.sa_handler = OnContinue;
+  sigaction(SIGCONT, &resumed, nullptr);
+  // Ctrl+Z stays ignored where the game was started with it ignored. Ours,
+  // before curses starts, so that curses does not stop the game from
+  // inside a handler, in the middle of whatever it was drawing.
+  struct sigaction stop {};
+  if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN) {
+    stop = end;
+    stop.sa_handler = OnStopSignal;
+    sigaction(SIGTSTP, &stop, nullptr);
+  }
 
   struct sigaction crash {};
   crash.sa_handler = OnCrashSignal;
@@ -113,6 +137,28 @@ bool TakeWindowChange() {
   const bool changed = gWindowChanged != 0;
   gWindowChanged = 0;
   return changed;
+}
+
+bool TakeStopRequest() {
+  const bool asked = gStopAsked != 0;
+  gStopAsked = 0;
+  return asked && getpgrp() != getsid(0);
+}
+
+bool TakeContinued() {
+  const bool continued = gContinued != 0;
+  gContinued = 0;
+  return continued;
+}
+
+void StopUntilContinued() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &stop, &ours);
+  raise(SIGTSTP);  // the process stops here, until SIGCONT
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void ThrowIfInterrupted() {
