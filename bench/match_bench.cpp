@@ -19,7 +19,7 @@ namespace {
 // the key it does not want, so any sequence of them is answered.
 class NoAndEnterKeyboard final : public Keyboard {
  public:
-  int ReadKey() override {
+  int ReadKey(const Awaited&) override {
     next_ = !next_;
     return next_ ? 'n' : key::kEnter;
   }

@@ -16,7 +16,7 @@ void WaitForEnter(Game& game) {
   for (;;) {
     GotoXY(game, 1, 24);
     WriteLine(game, "ENTER -> continuar"_cp);
-    if (ReadKey(game) == key::kEnter) return;
+    if (ReadKey(game, Awaited::EnterAlone()) == key::kEnter) return;
   }
 }
 
@@ -122,9 +122,9 @@ void WriteAt(Game& game, int column, int row, std::string_view cp850) {
   game.screen.Write(cp850);
 }
 
-int ReadKey(Game& game) {
+int ReadKey(Game& game, const Awaited& awaited) {
   game.presenter.Present(game.screen);
-  return game.keyboard.ReadKey();
+  return game.keyboard.ReadKey(awaited);
 }
 
 std::string ReadLine(Game& game, std::size_t maxLength) {
@@ -146,7 +146,7 @@ std::string ReadLine(Game& game, std::size_t maxLength) {
     for (std::size_t i = visible.size(); i < shown; ++i) screen.WriteChar(' ');
     shown = visible.size();
     screen.GotoXY(startColumn + static_cast<int>(editor.Cursor() - first), startRow);
-    int k = ReadKey(game);
+    int k = ReadKey(game, Awaited::Line(maxLength));
     if (editor.Feed(k)) break;
   }
   screen.ShowCursor(false);
@@ -161,7 +161,7 @@ void WritePrompt(Game& game, std::string_view cp850) { WriteAt(game, 1, kPromptR
 char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options) {
   for (;;) {
     if (!options.prompt.empty()) WriteAt(game, options.promptColumn, options.promptRow, options.prompt);
-    int k = ReadKey(game);
+    int k = ReadKey(game, Awaited::OneOf(accepted, options.foldCase));
     if (options.foldCase) k = key::Capital(k);
     if (k > 0 && k < 256 && accepted.find(static_cast<char>(k)) != std::string_view::npos) {
       if (options.keepInMenuKey) game.state.menuKey = static_cast<char>(k);

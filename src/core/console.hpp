@@ -8,6 +8,7 @@
 
 #include "core/colours.hpp"
 #include "core/game.hpp"
+#include "platform/awaited.hpp"
 
 namespace bolanova {
 
@@ -33,8 +34,9 @@ void ClearToEndOfLine(Game& game);
 // Writes at (column, row).
 void WriteAt(Game& game, int column, int row, std::string_view cp850);
 
-// Presents the screen, then reads one key without echo.
-int ReadKey(Game& game);
+// Presents the screen, then reads one key without echo; `awaited` says
+// what the screen will take.
+int ReadKey(Game& game, const Awaited& awaited);
 // Presents the screen and reads a line with echo and editing at the cursor,
 // up to maxLength characters; returns it without the Enter.
 std::string ReadLine(Game& game, std::size_t maxLength);

@@ -291,7 +291,7 @@ void ChooseGameMode(Game& game) {
     WriteLine(game);
     WriteLine(game, "1 - Modo Carreira"_cp);
     WriteLine(game, "2 - Modo Selecção de equipa"_cp);
-    int k = ReadKey(game);
+    int k = ReadKey(game, Awaited::OneOf("12"));
     if (k > 0 && k < 256) s.menuKey = static_cast<char>(k);
     if (k == '1' || k == '2') break;
   }

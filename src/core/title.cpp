@@ -56,7 +56,7 @@ void QuitGame(Game& game, bool savedGameRejected) {
     WriteLine(game);
     Write(game, "Quer gravar o jogo (s/n) : "_cp);
     for (;;) {
-      int k = ReadKey(game);
+      int k = ReadKey(game, Awaited::OneOf("sSnN"));
       if (k <= 0 || k >= 256) continue;
       game.state.menuKey = static_cast<char>(k);
       if (k == 's' || k == 'S') {

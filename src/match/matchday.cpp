@@ -44,7 +44,7 @@ void ListStarters(Game& game, Team& team, int column) {
 // Reads keys until "s" or "n" (lower case only), each one kept in menuKey.
 bool AskToWatch(Game& game) {
   for (;;) {
-    const int k = ReadKey(game);
+    const int k = ReadKey(game, Awaited::OneOf("sn"));
     if (k < 0 || k > 255) continue;
     game.state.menuKey = static_cast<char>(k);
     if (k == 's') return true;

@@ -61,8 +61,8 @@ class RecordingKeyboard final : public Keyboard {
  public:
   RecordingKeyboard(Keyboard& inner, const Screen& screen, KeyRecord& record)
       : inner_(inner), screen_(screen), record_(record) {}
-  int ReadKey() override {
-    const int k = inner_.ReadKey();
+  int ReadKey(const Awaited& awaited) override {
+    const int k = inner_.ReadKey(awaited);
     record_.Key(k, screen_.CursorVisible());
     return k;
   }

@@ -104,13 +104,13 @@ std::string KeyScriptEntry(int k) {
   return "key #" + std::to_string(k);
 }
 
-int ScriptedKeys::ReadKey() {
+int ScriptedKeys::ReadKey(const Awaited& awaited) {
   if (!keys_.empty()) {
     int k = keys_.front();
     keys_.pop_front();
     return k;
   }
-  if (then_ != nullptr) return then_->ReadKey();
+  if (then_ != nullptr) return then_->ReadKey(awaited);
   throw Interrupted{0};
 }
 

@@ -42,7 +42,7 @@ std::string KeyScriptEntry(int key);
 class ScriptedKeys final : public Keyboard {
  public:
   ScriptedKeys(std::deque<int> keys, Keyboard* then) : keys_(std::move(keys)), then_(then) {}
-  int ReadKey() override;
+  int ReadKey(const Awaited& awaited) override;
 
  private:
   std::deque<int> keys_;

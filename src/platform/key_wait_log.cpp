@@ -17,13 +17,13 @@ Opened<KeyWaitLog> KeyWaitLog::Open(const std::string& path) {
   return Opened<KeyWaitLog>::Done(std::make_unique<KeyWaitLog>(f));
 }
 
-int KeyWaitLog::ReadKey() {
-  std::fprintf(file_, "%lld wait\n", ++waits_);
+int KeyWaitLog::ReadKey(const Awaited& awaited) {
+  std::fprintf(file_, "%lld wait %s\n", ++waits_, Describe(awaited).c_str());
   std::fflush(file_);
   // Without a keyboard there is no key to wait for: the game ends as when a
   // key script runs out.
   if (inner_ == nullptr) throw Interrupted{};
-  const int k = inner_->ReadKey();
+  const int k = inner_->ReadKey(awaited);
   std::fprintf(file_, "%lld key %d\n", waits_, k);
   std::fflush(file_);
   return k;

@@ -28,9 +28,10 @@ class KeyWaitLog final : public Keyboard {
   // The keyboard whose reads are logged; set before the first read.
   void Around(Keyboard& inner) { inner_ = &inner; }
 
-  // Writes "<n> wait" (n counting from 1), waits for the inner keyboard's
-  // key, then writes "<n> key <code>"; each line is flushed at once.
-  int ReadKey() override;
+  // Writes "<n> wait <what>" (n counting from 1; what is awaited, as
+  // Describe words it), waits for the inner keyboard's key, then writes
+  // "<n> key <code>"; each line is flushed at once.
+  int ReadKey(const Awaited& awaited) override;
 
  private:
   std::FILE* file_;

@@ -3,6 +3,8 @@
 // (32..255), Enter 13, Escape 27, Backspace 8, Ctrl+R 18; special keys have
 // codes from 256 on, which menus simply ignore.
 
+#include "platform/awaited.hpp"
+
 namespace bolanova {
 
 namespace key {
@@ -31,8 +33,9 @@ class Keyboard {
   // the thread (the terminal) or yields to its event loop and comes back
   // with the key (the browser); it never polls. It may do work of its own
   // meanwhile (a window too small, a redraw). Throws Interrupted when the
-  // program is asked to end (a signal) while it waits.
-  virtual int ReadKey() = 0;
+  // program is asked to end (a signal) while it waits. `awaited` says what
+  // the screen will take; a backend may offer or announce it, or ignore it.
+  virtual int ReadKey(const Awaited& awaited) = 0;
 };
 
 // Thrown through the game when the program must end at once (SIGINT, SIGTERM,

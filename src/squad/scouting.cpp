@@ -100,8 +100,14 @@ void SwapCandidate(Game& game) {
   DrawSwapList(game, team, GroupOf(s.candidate.position));
   const bool lastMarked = team.players[kSquadSize].status != SelectionStatus::NotSelected;
   WriteAt(game, 1, lastMarked ? kSwapPromptRow : kSwapPromptRowUnmarked, "Jogador a trocar (0 - Nenhum) : "_cp);
+  // "0", then the keys of the slots the candidate can take.
+  std::array<char, 1 + kSlotKeys.size()> taken{'0'};
+  std::size_t count = 1;
+  for (char k : kSlotKeys)
+    if (SwapKeySlot(s.candidate.position, k) > 0) taken[count++] = k;
+  const Awaited awaited = Awaited::OneOf(std::string_view(taken.data(), count), true);
   int slot = -1;
-  while (slot < 0) slot = SwapKeySlot(s.candidate.position, ReadKey(game));
+  while (slot < 0) slot = SwapKeySlot(s.candidate.position, ReadKey(game, awaited));
   if (slot == 0) return;
 
   Player& place = team.players[static_cast<std::size_t>(slot)];

@@ -380,7 +380,7 @@ void CursesTerminal::PlaceCursor() {
   }
 }
 
-int CursesTerminal::ReadKey() {
+int CursesTerminal::ReadKey(const Awaited&) {
   for (;;) {
     ThrowIfInterrupted();
     // Keys already read stay queued through a redraw and the notice.

@@ -51,7 +51,7 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // Blocks for a key; throws Interrupted when a signal asks the program to
   // end. A resize, or a stop (Ctrl+Z) and its continuation, redraws and
   // reads on; only keys typed while the notice is up are dropped.
-  int ReadKey() override;
+  int ReadKey(const Awaited& awaited) override;
 
   // The clock's waits call this: the game stands still here while the
   // window is too small, and is stopped here on Ctrl+Z; the time it stood

@@ -4,6 +4,6 @@
 
 namespace bolanova {
 
-int WebKeyboard::ReadKey() { return bolanova_wait_for_key(); }
+int WebKeyboard::ReadKey(const Awaited&) { return bolanova_wait_for_key(); }
 
 }  // namespace bolanova

@@ -9,7 +9,7 @@ namespace bolanova {
 // terminal. A read with the queue empty yields to the browser.
 class WebKeyboard final : public Keyboard {
  public:
-  int ReadKey() override;
+  int ReadKey(const Awaited& awaited) override;
 };
 
 }  // namespace bolanova

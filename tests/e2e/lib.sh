@@ -37,9 +37,9 @@
 #                            status 1 (also from inside a $(...))
 #
 # The game appends a line to $E2E_WAITS each time it starts to wait for a
-# key ("N wait"), when the key has come ("N key CODE") and when it ends
-# ("end"); settle and press
-# use it instead of sleeping. A key the game never reads (C-c, or one sent
+# key ("N wait WHAT", WHAT being what it waits for: "enter", "line 8",
+# "keys sSnN", "keys SN fold"), when the key has come ("N key CODE") and
+# when it ends ("end"); settle and press use it instead of sleeping. A key the game never reads (C-c, or one sent
 # while the window is too small) is given up on after E2E_SETTLE_QUIET
 # seconds without a line. A game started without BOLANOVA_KEY_WAIT_LOG (a
 # test's own e2e_command) leaves no log, and they wait for nothing.
@@ -189,9 +189,9 @@ type_text() {
 
 # The keys the game has read, and whether it is waiting for the next now.
 e2e_keys_read() {
-  if [[ -f "$E2E_WAITS" ]]; then grep -c ' key ' "$E2E_WAITS" || true; else echo 0; fi
+  if [[ -f "$E2E_WAITS" ]]; then grep -c '^[0-9]* key ' "$E2E_WAITS" || true; else echo 0; fi
 }
-e2e_waiting() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == *" wait" ]]; }
+e2e_waiting() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" =~ ^[0-9]+\ wait ]]; }
 e2e_ended() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == end ]]; }
 e2e_pane_dead() { [[ "$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}' 2>/dev/null || echo 1)" == 1 ]]; }
 

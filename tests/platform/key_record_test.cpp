@@ -168,7 +168,7 @@ TEST(KeyRecord, AFailedWriteIsKeptAsTheError) {
 
 TEST(KeyRecord, TheRecordingDecoratorsPassEverythingOn) {
   struct Keys final : Keyboard {
-    int ReadKey() override { return next++; }
+    int ReadKey(const Awaited&) override { return next++; }
     int next = 'a';
   } keys;
   struct Counting final : Random {
@@ -186,9 +186,9 @@ TEST(KeyRecord, TheRecordingDecoratorsPassEverythingOn) {
   recorded.Seed(77);
   EXPECT_EQ(random.seeded, 77u);
   EXPECT_EQ(recorded.Draw(10), 9);
-  EXPECT_EQ(keyboard.ReadKey(), 'a');
+  EXPECT_EQ(keyboard.ReadKey(Awaited::Line(8)), 'a');
   screen.ShowCursor(true);  // a line is read while the cursor shows
-  EXPECT_EQ(keyboard.ReadKey(), 'b');
+  EXPECT_EQ(keyboard.ReadKey(Awaited::EnterAlone()), 'b');
   EXPECT_EQ(Contents(path), "seed 77\nkey a\ntext b\n");
   std::remove(path.c_str());
 }

@@ -69,13 +69,13 @@ TEST(KeyScript, EntriesReadBackAsTheirKeys) {
 
 TEST(KeyScript, HandsOverToTheKeyboardOrEnds) {
   struct Fixed : Keyboard {
-    int ReadKey() override { return 'x'; }
+    int ReadKey(const Awaited&) override { return 'x'; }
   } keyboard;
   ScriptedKeys withKeyboard({'a'}, &keyboard);
-  EXPECT_EQ(withKeyboard.ReadKey(), 'a');
-  EXPECT_EQ(withKeyboard.ReadKey(), 'x');
+  EXPECT_EQ(withKeyboard.ReadKey(Awaited::EnterAlone()), 'a');
+  EXPECT_EQ(withKeyboard.ReadKey(Awaited::EnterAlone()), 'x');
   ScriptedKeys alone({}, nullptr);
-  EXPECT_THROW(alone.ReadKey(), Interrupted);
+  EXPECT_THROW(alone.ReadKey(Awaited::EnterAlone()), Interrupted);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class KeyWaitLogFile : public test::TempDirTest {
 class PeekingKeyboard final : public Keyboard {
  public:
   explicit PeekingKeyboard(const KeyWaitLogFile& file) : file_(file) {}
-  int ReadKey() override {
+  int ReadKey(const Awaited&) override {
     seen.push_back(file_.Contents().size());
     return 'a' + static_cast<int>(seen.size()) - 1;
   }
@@ -48,13 +48,13 @@ TEST_F(KeyWaitLogFile, EachWaitIsOnDiskBeforeTheKeyIsRead) {
   ASSERT_NE(log, nullptr) << logOpened.error;
   PeekingKeyboard inner(*this);
   log->Around(inner);
-  EXPECT_EQ(log->ReadKey(), 'a');
-  EXPECT_EQ(log->ReadKey(), 'b');
-  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n2 wait\n2 key 98\n");
+  EXPECT_EQ(log->ReadKey(Awaited::OneOf("sSnN")), 'a');
+  EXPECT_EQ(log->ReadKey(Awaited::Line(8)), 'b');
+  EXPECT_EQ(Contents(), "1 wait keys sSnN\n1 key 97\n2 wait line 8\n2 key 98\n");
   log.reset();
-  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n2 wait\n2 key 98\nend\n");
+  EXPECT_EQ(Contents(), "1 wait keys sSnN\n1 key 97\n2 wait line 8\n2 key 98\nend\n");
   // The wait is on disk while the key is awaited, the key only after it.
-  EXPECT_EQ(inner.seen, (std::vector<std::size_t>{7, 23}));
+  EXPECT_EQ(inner.seen, (std::vector<std::size_t>{17, 40}));
 }
 
 TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
@@ -64,11 +64,11 @@ TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
   PeekingKeyboard inner(*this);
   log->Around(inner);
   ScriptedKeys keys({'x', 'y'}, log.get());
-  EXPECT_EQ(keys.ReadKey(), 'x');
-  EXPECT_EQ(keys.ReadKey(), 'y');
+  EXPECT_EQ(keys.ReadKey(Awaited::EnterAlone()), 'x');
+  EXPECT_EQ(keys.ReadKey(Awaited::EnterAlone()), 'y');
   EXPECT_EQ(Contents(), "");
-  EXPECT_EQ(keys.ReadKey(), 'a');
-  EXPECT_EQ(Contents(), "1 wait\n1 key 97\n");
+  EXPECT_EQ(keys.ReadKey(Awaited::EnterAlone()), 'a');
+  EXPECT_EQ(Contents(), "1 wait enter\n1 key 97\n");
 }
 
 TEST_F(KeyWaitLogFile, AFileThatCannotBeOpenedIsNamedWithTheReason) {

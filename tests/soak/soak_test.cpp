@@ -118,7 +118,7 @@ class ChaosKeyboard final : public Keyboard {
   std::uint64_t Seasons() const { return seasons_; }
   int Season() const { return seen_; }
 
-  int ReadKey() override {
+  int ReadKey(const Awaited&) override {
     if (pending_.empty()) {
       if (OnMainMenu(screen_) && screen_.CursorRow() == 24) {
         CheckInvariants(*state_);

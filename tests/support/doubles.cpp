@@ -147,8 +147,9 @@ void MemoryFileSystem::AddLines(const std::string& path, const std::vector<std::
   files[Normal(path)] = data;
 }
 
-int ScriptedKeyboard::ReadKey() {
+int ScriptedKeyboard::ReadKey(const Awaited& awaited) {
   ++reads;
+  awaits.push_back({awaited.kind, std::string(awaited.keys), awaited.foldCase, awaited.maxLength});
   if (keys_.empty()) {
     if (exhaustionFails && onExhausted != nullptr) onExhausted();
     throw ScriptExhausted{};

@@ -85,7 +85,18 @@ struct ScriptExhausted {};
 
 class ScriptedKeyboard final : public Keyboard {
  public:
-  int ReadKey() override;
+  int ReadKey(const Awaited& awaited) override;
+  // What each read waited for, in order, kept beyond the read.
+  struct Kept {
+    Awaited::Kind kind;
+    std::string keys;
+    bool foldCase;
+    std::size_t maxLength;
+    Awaited View() const { return {kind, keys, foldCase, maxLength}; }
+    // "enter", "line 8", "keys 12 fold"...
+    std::string Words() const { return Describe(View()); }
+  };
+  std::vector<Kept> awaits;
   // Queues single keys.
   ScriptedKeyboard& Keys(std::initializer_list<int> keys);
   // Queues the characters of a UTF-8 text (converted to code page 850), one
