@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
+#include <utility>
 
 #include "platform/cp850.hpp"
 #include "terminal/key_decoder.hpp"
@@ -36,6 +38,12 @@ constexpr std::size_t kReadChunk = 256;
 // floods the game with bytes cannot hold it there.
 constexpr int kMostTypedAheadChunks = 64;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+constexpr std::int64_t kNanosPerMilli = 1'000'000;
+// A key typed as the window grows again can come before the new size does
+// (tmux passes a size on up to a quarter of a second late): a key that came
+// while the notice was up is dropped only once the window has stayed too
+// small this long after it.
+constexpr std::int64_t kBlindKeyNanos = 300 * kNanosPerMilli;
 constexpr std::uint8_t kNormalColour = 7;
 constexpr std::uint8_t kWhite = 15;
 constexpr int kNoticeColour = 14;
@@ -243,6 +251,8 @@ void CursesTerminal::Suspend() {
   endwin();
   std::fflush(stdout);
   StopUntilContinued();
+  // curses turns the keypad's transmit mode off on leaving, but not on again.
+  keypad(stdscr, TRUE);
   cursorVisible_ = -1;
   drawnValid_ = false;
 }
@@ -252,6 +262,8 @@ void CursesTerminal::HoldWhileTooSmall() {
   // Keys typed before the notice went up still count.
   KeepTypedAhead();
   ShowNotice();
+  // The keys that came since, as they came, while they may still count.
+  std::deque<std::pair<std::int64_t, std::vector<unsigned char>>> blind;
   for (;;) {
     ThrowIfInterrupted();
     bool changed = false;
@@ -261,23 +273,23 @@ void CursesTerminal::HoldWhileTooSmall() {
     }
     changed = TakeContinued() || changed;
     changed = TakeWindowChange() || changed;
-    // The size as it is now, whether its signal has come or not: only keys
-    // that arrive while the notice is up are dropped.
+    // The size as it is now, whether its signal has come or not.
     SyncWindowSize();
     if (!tooSmall_) break;
     if (changed) ShowNotice();
-    if (WaitForInput(-1) != Woken::Input) continue;
-    std::vector<unsigned char> bytes;
-    ReadInput(bytes);
-    SyncWindowSize();
-    if (!tooSmall_) {
-      // The window grew while they came: they may have been typed after.
-      Decode(bytes);
-      break;
+    const std::int64_t now = MonotonicNanos();
+    while (!blind.empty() && now - blind.front().first >= kBlindKeyNanos) {
+      blind.pop_front();
+      // Keys typed blind do nothing, nor does what they cut short.
+      decoder_.Reset();
     }
-    // Keys typed blind do nothing, nor does what they cut short.
-    decoder_.Reset();
+    const int timeoutMs =
+        blind.empty() ? -1 : static_cast<int>((blind.front().first + kBlindKeyNanos - now) / kNanosPerMilli + 1);
+    if (WaitForInput(timeoutMs) != Woken::Input) continue;
+    blind.emplace_back(MonotonicNanos(), std::vector<unsigned char>());
+    ReadInput(blind.back().second);
   }
+  for (const auto& [arrived, bytes] : blind) Decode(bytes);
   heldNanos_ += MonotonicNanos() - start;
   drawnValid_ = false;
   clearok(curscr, TRUE);
