@@ -14,6 +14,7 @@
 #include "platform/key_record.hpp"
 #include "platform/random.hpp"
 #include "terminal/curses_terminal.hpp"
+#include "terminal/desktop_dir.hpp"
 #include "terminal/locale.hpp"
 #include "terminal/messages.hpp"
 #include "terminal/options.hpp"
@@ -43,6 +44,15 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
       return 1;
     }
     waits = std::move(log.value);
+  }
+  // Files named in the environment are opened by now, where it named them.
+  if (options.desktop) {
+    const Result entered =
+        EnterFilesDir(DesktopFilesDir([](const char* name) { return std::getenv(name); }, AccountHome()));
+    if (!entered.ok) {
+      Report(entered.error);
+      return 1;
+    }
   }
   InstallSignalHandlers();
   Opened<CursesTerminal> opened = CursesTerminal::Open();
