@@ -102,15 +102,18 @@ void InstallSignalHandlers() {
   struct sigaction winch = end;
   winch.sa_handler = OnWindowChange;
   sigaction(SIGWINCH, &winch, nullptr);
+  // A stop and a continuation need not cut short a write to the terminal:
+  // the waits wake through the self-pipe, and a sleep ends all the same.
   struct sigaction resumed = end;
   resumed.sa_handler = OnContinue;
+  resumed.sa_flags = SA_RESTART;
   sigaction(SIGCONT, &resumed, nullptr);
   // Ctrl+Z stays ignored where the game was started with it ignored. Ours,
   // before curses starts, so that curses does not stop the game from
   // inside a handler, in the middle of whatever it was drawing.
   struct sigaction stop {};
   if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN) {
-    stop = end;
+    stop = resumed;
     stop.sa_handler = OnStopSignal;
     sigaction(SIGTSTP, &stop, nullptr);
   }
