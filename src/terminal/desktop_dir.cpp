@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/files.hpp"
+#include "platform/system_error.hpp"
 
 namespace bolanova {
 
@@ -28,7 +30,7 @@ Result MakeDirectories(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = slash == std::string::npos ? path : path.substr(0, slash);
     if (!part.empty() && part.back() != '/' && mkdir(part.c_str(), kPrivateDir) != 0 && errno != EEXIST)
-      return Result::Failed(part + ": " + std::strerror(errno));
+      return Result::Failed(FileError(part, SystemError(errno)));
     if (slash == std::string::npos) return Result::Done();
   }
 }
@@ -50,10 +52,11 @@ std::string AccountHome() {
 }
 
 Result EnterFilesDir(const std::string& path) {
-  if (path.empty()) return Result::Failed("não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos");
+  if (path.empty())
+    return Result::Failed("não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos"_cp);
   if (const Result made = MakeDirectories(path); !made.ok) return made;
   // Something else by that name (a file) is caught here.
-  if (chdir(path.c_str()) != 0) return Result::Failed(path + ": " + std::strerror(errno));
+  if (chdir(path.c_str()) != 0) return Result::Failed(FileError(path, SystemError(errno)));
   return Result::Done();
 }
 

@@ -68,7 +68,9 @@ GAME_ENV=("XDG_DATA_HOME=$E2E_DIR/afile")
 start_game_in_shell --desktop
 wait_for "exit status"
 screen_text | grep -qx "exit status 1" || fail "a file in the way did not end the game with status 1"
-screen_text | grep -q "^bolanova: $E2E_DIR/afile/bolanova: " || fail "the message does not name the directory"
+# Joined again where a long directory's name wrapped it.
+tm capture-pane -p -J -t "$E2E_PANE" | grep -qxF "bolanova: $E2E_DIR/afile/bolanova: não é um directório" ||
+  fail "the message does not say why"
 screen_text | grep -qx "terminal modes restored" || fail "the terminal modes changed"
 [[ "$(cat afile)" == x ]] || fail "the file in the way was changed"
 echo "ok"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/encoded_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace bolanova {
@@ -60,7 +61,7 @@ class DesktopDirEnter : public test::TempDirTest {
 TEST_F(DesktopDirEnter, MissingDirectoriesAreMadeForTheUserAloneAndEntered) {
   const std::string dir = Path("share/deep/bolanova");
   const Result entered = EnterFilesDir(dir);
-  ASSERT_TRUE(entered.ok) << entered.error;
+  ASSERT_TRUE(entered.ok) << test::Utf8(entered.error);
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir));
   for (const std::string& made : {Path("share"), Path("share/deep"), dir}) {
     struct stat st {};
@@ -78,7 +79,7 @@ TEST_F(DesktopDirEnter, AnExistingDirectoryIsEnteredAsItIs) {
   ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // whatever the umask
   Put("bolanova/ana.sav", "kept");
   const Result entered = EnterFilesDir(dir);
-  ASSERT_TRUE(entered.ok) << entered.error;
+  ASSERT_TRUE(entered.ok) << test::Utf8(entered.error);
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir));
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
@@ -92,14 +93,14 @@ TEST_F(DesktopDirEnter, AFileInTheWayOrNoHomeIsAClearFailureThatStaysPut) {
     std::string dir;
     std::string says;
   } cases[] = {
-      {Path("share"), Path("share") + ": "},
-      {Path("share/bolanova"), Path("share/bolanova") + ": "},
-      {"", "XDG_DATA_HOME"},
+      {Path("share"), Path("share") + ": não é um directório"},
+      {Path("share/bolanova"), Path("share/bolanova") + ": não é um directório"},
+      {"", "não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos"},
   };
   for (const auto& c : cases) {
     const Result entered = EnterFilesDir(c.dir);
     EXPECT_FALSE(entered.ok) << c.dir;
-    EXPECT_NE(entered.error.find(c.says), std::string::npos) << entered.error;
+    EXPECT_EQ(test::Utf8(entered.error), c.says);
     EXPECT_EQ(std::filesystem::current_path(), before_) << c.dir;
   }
   EXPECT_EQ(Bytes("share"), "not a directory");
