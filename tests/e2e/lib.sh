@@ -33,6 +33,9 @@
 #   suspend_game             Ctrl+Z: waits until the shell says the game
 #                            stopped and has the terminal back
 #   resume_game              "fg" in that shell
+#   to_first_matchday        from the menu of a new game: "6", the forced
+#                            tactics, formation 2, up to "Jogos de hoje"
+#   save_as NAME             from the menu: "G", "s", NAME and Enter
 #   load_at_start NAME       title, "s" to the load offer, NAME and Enter
 #   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
 #                            to the manager's name prompt
@@ -399,6 +402,24 @@ load_at_start() {
   wait_for "Quer carregar um jogo gravado (s/n) :"
   send_keys s
   wait_for_row 18 "Nome do jogo gravado:"
+  type_text "$1"
+  send_keys Enter
+}
+
+to_first_matchday() {
+  send_keys 6
+  wait_for "Escolha a táctica da sua equipa!"
+  send_keys Enter
+  wait_for "Tácticas de jogo"
+  send_keys 2
+  wait_for "Jogos de hoje"
+}
+
+save_as() {
+  send_keys G
+  wait_for "Quer gravar o jogo (s/n) :"
+  send_keys s
+  wait_for_row 18 "Nome do jogo a gravar:"
   type_text "$1"
   send_keys Enter
 }

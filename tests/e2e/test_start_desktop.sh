@@ -7,12 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 # From the menu, saves the game as NAME and quits.
 save_and_quit() {
-  send_keys G
-  wait_for "Quer gravar o jogo (s/n) :"
-  send_keys s
-  wait_for_row 18 "Nome do jogo a gravar:"
-  type_text "$1"
-  send_keys Enter
+  save_as "$1"
   wait_for_row 20 "Jogo gravado -> $1.sav"
   send_keys Enter
   wait_for "MENU PRINCIPAL"

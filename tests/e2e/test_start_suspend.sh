@@ -62,12 +62,7 @@ E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 GAME_ENV=(BOLANOVA_NO_WAIT=0)
 start_game_in_job_shell
 new_game 1 "Rui"
-send_keys 6
-wait_for "Escolha a táctica da sua equipa!"
-send_keys Enter
-wait_for "Tácticas de jogo"
-send_keys 2
-wait_for "Jogos de hoje"
+to_first_matchday
 send_keys Enter
 wait_for "Quer ver este jogo (s/n) :"
 send_keys s

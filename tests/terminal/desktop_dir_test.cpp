@@ -8,17 +8,13 @@
 #include <map>
 
 #include "support/encoded_printing.hpp"
+#include "support/environment.hpp"
 #include "support/temp_dir.hpp"
 
 namespace bolanova {
 namespace {
 
-Environment EnvOf(std::map<std::string, std::string> vars) {
-  return [vars = std::move(vars)](const char* name) -> const char* {
-    auto it = vars.find(name);
-    return it == vars.end() ? nullptr : it->second.c_str();
-  };
-}
+using test::EnvOf;
 
 TEST(DesktopDir, TheUsersDataDirectoryAsTheBaseDirectoryRulesFindIt) {
   struct Case {

@@ -5,15 +5,12 @@
 #include <map>
 #include <set>
 
+#include "support/environment.hpp"
+
 namespace bolanova {
 namespace {
 
-Environment EnvOf(std::map<std::string, std::string> vars) {
-  return [vars = std::move(vars)](const char* name) -> const char* {
-    auto it = vars.find(name);
-    return it == vars.end() ? nullptr : it->second.c_str();
-  };
-}
+using test::EnvOf;
 
 TEST(Options, TheArgumentsTheGameKnows) {
   using Mode = Options::Mode;
