@@ -48,7 +48,7 @@ send_keys Enter
 wait_for "MENU PRINCIPAL"
 to_first_matchday
 send_keys Enter
-for fixture in 1 2 3 4 5 6 7; do
+for _ in 1 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"
