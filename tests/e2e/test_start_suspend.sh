@@ -55,6 +55,24 @@ press Enter
 wait_for "MENU PRINCIPAL"
 tm kill-server
 
+# In the middle of a typed line: the line and its cursor come back in the
+# new place, and the typing goes on.
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+start_game_in_job_shell
+to_name_prompt 1
+type_text "Ana"
+settle
+suspend_game
+resize_window 100 30
+resume_game
+wait_for_row 5 "          Escreva o seu nome: Ana"
+[[ "$(tm display-message -p -t "$E2E_PANE" '#{cursor_flag} #{cursor_x},#{cursor_y}')" == "1 33,4" ]] ||
+  fail "after fg the cursor is $(tm display-message -p -t "$E2E_PANE" '#{cursor_flag} #{cursor_x},#{cursor_y}')"
+type_text "x"
+settle
+wait_for_row 5 "          Escreva o seu nome: Anax"
+tm kill-server
+
 # A watched match with its real pauses: stopped right after its screen
 # changed (its next change is at least a fifth of a second of its time
 # away), it comes back in the larger window on the same screen.
