@@ -33,6 +33,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
       o.soundOn = true;
     } else if (a == "--desktop") {
       o.desktop = true;
+    } else if (a == "--screen-reader") {
+      o.screenReader = true;
     } else if (a == "-h" || a == "--help") {
       if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Help;
     } else if (a == "--version") {
@@ -92,12 +94,14 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound] [--desktop]\n"
+         " [-sound] [--screen-reader] [--desktop]\n"
          "       " +
          programName +
          " --help | --version\n"
          "\n"
          "  -sound, --sound  liga o som\n"
+         "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
+         "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
          "  --desktop        para o menu do ambiente de trabalho: joga no directório\n"
          "                   $XDG_DATA_HOME/bolanova, por omissão ~/.local/share/bolanova\n"
          "                   (criado se faltar)\n"

@@ -108,29 +108,22 @@ void InstallSignalHandlers() {
   resumed.sa_handler = OnContinue;
   resumed.sa_flags = SA_RESTART;
   sigaction(SIGCONT, &resumed, nullptr);
-  // Ctrl+Z stays ignored where the game was started with it ignored. Ours,
-  // before curses starts, so that curses does not stop the game from
-  // inside a handler, in the middle of whatever it was drawing.
-  struct sigaction stop {};
-  if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN) {
-    stop = resumed;
-    stop.sa_handler = OnStopSignal;
-    sigaction(SIGTSTP, &stop, nullptr);
-  }
-
-  // A write past the file-size limit (ulimit -f) fails with EFBIG, as a full
-  // disk does, and the save says so, instead of the signal ending the game
-  // with the terminal left raw.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGXFSZ, &ignore, nullptr);
 
   struct sigaction crash {};
   crash.sa_handler = OnCrashSignal;
   sigemptyset(&crash.sa_mask);
   crash.sa_flags = SA_RESETHAND | SA_NODEFER;
   for (int s : kCrashSignals) sigaction(s, &crash, nullptr);
+}
+
+void InstallStopHandler() {
+  // Ctrl+Z stays ignored where the game was started with it ignored.
+  struct sigaction stop {};
+  if (sigaction(SIGTSTP, nullptr, &stop) != 0 || stop.sa_handler == SIG_IGN) return;
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = SA_RESTART;  // as the continuation's
+  sigaction(SIGTSTP, &stop, nullptr);
 }
 
 int PendingSignal() { return gPending; }

@@ -6,10 +6,11 @@
 // terminal), so that a game stuck in a computation can still be stopped.
 // Crashes (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT) restore the
 // terminal modes and write a reset string prepared in advance, then die of
-// the same signal. Ctrl+Z (SIGTSTP) only sets a flag as well: the terminal
-// stops the game at its next wait, once curses has given the terminal back
-// (StopUntilContinued), and a SIGCONT, whatever stopped the game, is noted
-// for a redraw.
+// the same signal. A SIGCONT, whatever stopped the game, is noted for a
+// redraw. Where the full-screen terminal takes Ctrl+Z over
+// (InstallStopHandler), SIGTSTP only sets a flag as well: it stops the game
+// at its next wait, once curses has given the terminal back
+// (StopUntilContinued).
 
 #include <string_view>
 
@@ -20,6 +21,10 @@ namespace bolanova {
 // Installs the handlers; call before curses starts, so that curses leaves
 // SIGINT and SIGTERM to us.
 void InstallSignalHandlers();
+// Ctrl+Z's handler (unless SIGTSTP was ignored at start); call before
+// curses starts, so that curses does not stop the game from inside a
+// handler, in the middle of whatever it was drawing.
+void InstallStopHandler();
 
 // The signal asked to end the program, or 0.
 int PendingSignal();

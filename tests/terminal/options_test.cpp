@@ -19,6 +19,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     bool soundOn;
     bool desktop;
     Mode mode;
+    bool screenReader = false;
   } cases[] = {
       {{}, false, false, Mode::Play},
       {{"-sound"}, true, false, Mode::Play},
@@ -35,6 +36,9 @@ TEST(Options, TheArgumentsTheGameKnows) {
       // The first of the two decides.
       {{"--version", "-h"}, false, false, Mode::Version},
       {{"--help", "--version"}, false, false, Mode::Help},
+      {{"--screen-reader"}, false, false, Mode::Play, true},
+      {{"--screen-reader", "-sound"}, true, false, Mode::Play, true},
+      {{"--screen-reader", "--desktop"}, false, true, Mode::Play, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -44,6 +48,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     EXPECT_EQ(o.soundOn, c.soundOn) << name;
     EXPECT_EQ(o.desktop, c.desktop) << name;
     EXPECT_EQ(o.mode, c.mode) << name;
+    EXPECT_EQ(o.screenReader, c.screenReader) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
@@ -74,6 +79,8 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"-desktop"}, "-desktop"},
       {{"--Desktop"}, "--Desktop"},
       {{"--desktop=1"}, "--desktop=1"},
+      {{"--screen-reader=1"}, "--screen-reader=1"},
+      {{"-screen-reader"}, "-screen-reader"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -88,7 +95,7 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part : {"-sound, --sound", "--desktop", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--screen-reader", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);

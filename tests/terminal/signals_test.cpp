@@ -79,6 +79,7 @@ TEST(SignalsDeathTest, EachEndSignalIsCaught) {
 [[noreturn]] void TakeCtrlZ(bool ownSession, int code) {
   if (ownSession ? setsid() < 0 : setpgid(0, 0) != 0) std::_Exit(2);
   InstallSignalHandlers();
+  InstallStopHandler();
   raise(SIGTSTP);  // the process goes on: the handler took it
   pollfd wake{SignalWakeFd(), POLLIN, 0};
   if (poll(&wake, 1, 0) != 1) std::_Exit(3);
@@ -110,6 +111,7 @@ TEST(SignalsDeathTest, AStopLastsUntilTheContinuationWhichIsNoted) {
         const pid_t child = fork();
         if (child == 0) {
           InstallSignalHandlers();
+          InstallStopHandler();
           if (TakeContinued()) std::_Exit(3);
           StopUntilContinued();
           std::_Exit(TakeContinued() ? 44 : 4);
