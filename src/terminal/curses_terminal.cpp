@@ -41,10 +41,10 @@ constexpr int kMostTypedAheadChunks = 64;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 constexpr std::int64_t kNanosPerMilli = 1'000'000;
 // A key typed as the window grows again can come before the new size does
-// (tmux passes a size on up to a quarter of a second late): a key that came
-// while the notice was up is dropped only once the window has stayed too
-// small this long after it.
-constexpr std::int64_t kBlindKeyNanos = 300 * kNanosPerMilli;
+// (tmux passes a size on up to a quarter of a second late, later on a busy
+// machine): a key that came while the notice was up is dropped only once
+// the window has stayed too small this long after it.
+constexpr std::int64_t kBlindKeyNanos = 500 * kNanosPerMilli;
 constexpr std::uint8_t kNormalColour = 7;
 constexpr std::uint8_t kWhite = 15;
 constexpr int kNoticeColour = 14;

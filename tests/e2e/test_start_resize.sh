@@ -21,7 +21,7 @@ screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a sma
 # key that comes just before the window grows still counts), before the
 # window grows.
 send_keys A
-sleep 0.6
+sleep 0.8
 forget_unread_keys
 
 resize_window 70 30
@@ -61,7 +61,7 @@ E2E_COLUMNS=50 E2E_ROWS=15
 start_game
 wait_for "tem 50 x 15."
 send_keys Enter
-sleep 0.6
+sleep 0.8
 forget_unread_keys
 resize_window 80 25
 wait_for "Bolanova"
