@@ -61,6 +61,11 @@ printf 'x' >afile
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 GAME_ENV=("XDG_DATA_HOME=$E2E_DIR/afile")
 start_game_in_shell --desktop
+# The desktop's terminal window would close at once: the message stays
+# until Enter.
+wait_for "Prima Enter para fechar a janela."
+screen_text | grep -q "exit status" && fail "the game ended before Enter"
+tm send-keys -t "$E2E_PANE" Enter
 wait_for "exit status"
 screen_text | grep -qx "exit status 1" || fail "a file in the way did not end the game with status 1"
 # Joined again where a long directory's name wrapped it.
