@@ -11,7 +11,6 @@
 #include "app/run_game.hpp"
 #include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
-#include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_announcer.hpp"
@@ -19,6 +18,7 @@
 #include "web/web_files.hpp"
 #include "web/web_keyboard.hpp"
 #include "web/web_presenter.hpp"
+#include "web/web_progress.hpp"
 #include "web/web_tone.hpp"
 
 namespace bolanova {
@@ -67,8 +67,9 @@ int Play() {
   WebKeyboard keyboard;
   WebClock clock;
   WebTone tone(clock);
-  SeededRandom random;
-  WebFileSystem files;
+  WebProgress progress;
+  WebRandom random(progress);
+  WebFileSystem files(progress);
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);
