@@ -46,14 +46,9 @@ send_keys 3
 wait_for "Boa sorte!"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
-send_keys 6
-wait_for "Escolha a táctica da sua equipa!"
+to_first_matchday
 send_keys Enter
-wait_for "Tácticas de jogo"
-send_keys 2
-wait_for "Jogos de hoje"
-send_keys Enter
-for fixture in 1 2 3 4 5 6 7; do
+for _ in 1 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"

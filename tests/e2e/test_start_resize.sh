@@ -17,9 +17,11 @@ wait_for "Aumente a janela para continuar."
 screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a small window"
 # Unseen, these keys must not run anything. The terminal drops them without
 # the game seeing them, so no line of the key-wait log tells when: a moment
-# is given for them to arrive before the window grows.
+# is given for them to arrive, and for the terminal to give up on them (a
+# key that comes just before the window grows still counts), before the
+# window grows.
 send_keys A
-sleep 0.3
+sleep 0.8
 forget_unread_keys
 
 resize_window 70 30
@@ -59,7 +61,7 @@ E2E_COLUMNS=50 E2E_ROWS=15
 start_game
 wait_for "tem 50 x 15."
 send_keys Enter
-sleep 0.3
+sleep 0.8
 forget_unread_keys
 resize_window 80 25
 wait_for "Bolanova"

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/key_record.hpp"
 #include "platform/key_script.hpp"
 #include "support/fakes.hpp"
+#include "terminal/small_window.hpp"
 
 namespace bolanova {
 namespace {
@@ -222,6 +224,23 @@ class ChaosKeyboard final : public Keyboard {
   std::uint16_t seen_ = 0;
 };
 
+// Counts the screens presented, and those a window of 24 rows cannot show
+// whole, by their first row.
+class RowCountingPresenter final : public Presenter {
+ public:
+  void Present(const Screen& screen) override {
+    ++presented;
+    if (!UsesLastRow(screen)) return;
+    ++usingLastRow;
+    std::string title;
+    for (int row = 1; row <= kScreenRows && title.empty(); ++row) title = screen.RowText(row);
+    ++byTitle[Cp850ToUtf8(title)];
+  }
+  long long presented = 0;
+  long long usingLastRow = 0;
+  std::map<std::string, long long> byTitle;
+};
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -247,7 +266,7 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
   const std::uint64_t seed = EnvNumber("BOLANOVA_SOAK_SEED", 1);
 
   Screen screen;
-  NullPresenter presenter;
+  RowCountingPresenter presenter;
   test::FakeClock clock;
   SilentTone tone;
   SeededRandom random;
@@ -291,6 +310,9 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
   const std::uint64_t seasonsPlayed = keyboard.Seasons();
   std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, " << keyboard.Total()
             << " keys\n";
+  std::cout << "soak: " << presenter.presented << " screens presented, " << presenter.usingLastRow
+            << " of them use row 25\n";
+  for (const auto& [title, count] : presenter.byTitle) std::cout << "soak:   " << count << " x \"" << title << "\"\n";
 }
 
 }  // namespace
