@@ -390,10 +390,8 @@ TEST(PlayMatch, WatchedShotCountsStandOverAwayScorerLinesTheNextMinute) {
   ASSERT_NE(minute2, nullptr);
   // Each scorer line is 43 cells from column 44: 37 on its row, 6 on the next.
   const std::string line = longName + " 1´";
-  EXPECT_EQ(RowOf(*minute2, 5), Placed({{1, line.substr(37)},
-                                        {1, "Remates: 0"},
-                                        {44, line.substr(0, 37)},
-                                        {69, "Remates: 4"}}));
+  EXPECT_EQ(RowOf(*minute2, 5),
+            Placed({{1, line.substr(37)}, {1, "Remates: 0"}, {44, line.substr(0, 37)}, {69, "Remates: 4"}}));
   EXPECT_EQ(RowOf(*minute2, 6), line.substr(37));
   EXPECT_EQ(TextOf(*minute2, 38, 1, 5), "0 - 4");
   EXPECT_EQ(TextOf(*minute2, 44, 1, 7), "Clube 2");
