@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: the real game in tmux at 80 x 25.
 # Source it from a test script; each test runs in a fresh temporary
 # directory, which is also the game's current directory.
@@ -120,6 +121,7 @@ e2e_new_game_keys() {
   E2E_SENT_UNKNOWN=
 }
 
+# shellcheck disable=SC2120 # the game's arguments are optional
 start_game() {
   e2e_new_game_keys
   e2e_server
@@ -226,6 +228,7 @@ e2e_settle() {
   done
 }
 
+# shellcheck disable=SC2120 # the timeout is optional
 settle() { e2e_settle idle "${1:-$E2E_TIMEOUT}"; }
 
 forget_unread_keys() { e2e_new_game_keys; }
@@ -331,6 +334,7 @@ assert_row() {
 # readable, so poll for both. tmux (3.3) now and then misses the SIGCHLD of
 # a pane and leaves it a zombie with no status: after a moment, nudge our
 # own server with a SIGCHLD so that it reaps it.
+# shellcheck disable=SC2120 # the timeout is optional
 wait_exit() {
   local timeout="${1:-$E2E_TIMEOUT}" deadline state dead_polls=0
   deadline="$(e2e_deadline "$timeout")"

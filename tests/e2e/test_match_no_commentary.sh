@@ -24,7 +24,7 @@ wait_for "Fim do Jogo"
 screen_text | grep -q "Sem comentários: comments.bnv: No such file or directory" ||
   fail "no notice of the missing commentary"
 send_keys Enter
-for fixture in 2 3 4 5 6 7; do
+for _ in 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"

@@ -56,7 +56,7 @@ wait_for "Fim do Jogo"
 screen_text | grep -q "Sem comentários" && fail "the bundled commentary was not found"
 send_keys Enter
 
-for fixture in 3 4 5 6 7; do
+for _ in 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"

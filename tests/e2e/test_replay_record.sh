@@ -53,7 +53,7 @@ wait_for "Tácticas de jogo"
 send_keys 2
 wait_for "Jogos de hoje"
 send_keys Enter
-for fixture in 1 2 3 4 5 6 7; do
+for _ in 1 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"
   send_keys n
   wait_for "Fim do Jogo"

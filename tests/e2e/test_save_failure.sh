@@ -27,7 +27,7 @@ send_keys Enter
 wait_for "MENU PRINCIPAL"
 assert_row 3 "$heading"
 [[ -d liga.sav ]] || fail "liga.sav is no longer a directory"
-ls -a | grep -q '\.tmp-' && fail "a temporary file was left behind"
+find . -maxdepth 1 -name '*.tmp-*' | grep -q . && fail "a temporary file was left behind"
 
 # From the quit screen: back to the main menu, the game still running.
 send_keys '*'

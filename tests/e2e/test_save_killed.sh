@@ -51,7 +51,7 @@ save_as liga
 status="$(wait_exit)"
 [[ "$status" == 137 ]] || fail "the save was not killed at its rename (status $status)"
 stop_server
-mapfile -t temps < <(ls -A | grep '^liga\.sav\.tmp-' || true)
+mapfile -t temps < <(find . -maxdepth 1 -name 'liga.sav.tmp-*' -printf '%f\n')
 ((${#temps[@]} == 1)) || fail "the killed save did not leave one temporary file: $(ls -A)"
 [[ "$(cat liga.sav)" == velho ]] || fail "the old save was touched"
 (($(wc -l < "${temps[0]}") == 1960)) || fail "the temporary file is not a whole save"
@@ -61,7 +61,7 @@ start_game
 new_game 2 "Ana" 3
 save_as liga
 wait_for "Jogo gravado -> liga.sav"
-[[ "$(ls -A | grep -c '^liga\.sav\.tmp-')" == 0 ]] || fail "the stale temporary file is still there: $(ls -A)"
+[[ -z "$(find . -maxdepth 1 -name 'liga.sav.tmp-*')" ]] || fail "the stale temporary file is still there: $(ls -A)"
 (($(wc -l < liga.sav) == 1960)) || fail "liga.sav is not the new save"
 [[ "$(stat -c %a liga.sav)" == 640 ]] || fail "liga.sav has mode $(stat -c %a liga.sav) under umask 027"
 send_keys Enter

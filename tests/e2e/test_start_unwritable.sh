@@ -88,7 +88,7 @@ for c in "${cases[@]}"; do
   type_text "jogo"
   send_keys Enter
   wait_for "O jogo não foi gravado: jogo.sav: ${c#*|}"
-  ls -a "$directory" | grep -q '^\.bolanova' && fail "the test file was left in $directory"
+  find "$directory" -maxdepth 1 -name '.bolanova*' | grep -q . && fail "the test file was left in $directory"
   tm kill-server
 done
 
