@@ -1,13 +1,16 @@
 #include "core/title.hpp"
 
 #include "core/console.hpp"
+#include "core/version.hpp"
 #include "platform/cp850.hpp"
 
 namespace bolanova {
 
 namespace {
 constexpr auto kProductName = "Bolanova"_cp;
-constexpr auto kVersion = "Versão 1.1"_cp;
+
+// "Versão 1.1"
+std::string VersionLine() { return std::string("Versão "_cp) + kGameVersion; }
 
 void WriteCentred(Game& game, int row, std::string_view text) {
   GotoXY(game, 40 - static_cast<int>(text.size() / 2), row);
@@ -19,7 +22,7 @@ void ShowTitle(Game& game) {
   ClearScreen(game);
   SetHighlightColour(game);
   WriteCentred(game, 10, kProductName);
-  WriteCentred(game, 12, kVersion);
+  WriteCentred(game, 12, VersionLine());
   WriteCentred(game, 14, std::string("Programado por "_cp) + game.settings.author);
   SetNormalColour(game);
   WaitForEnter(game);
@@ -35,7 +38,7 @@ void ShowAbout(Game& game) {
   WriteLine(game, kProductName);
   WriteLine(game);
   SetForeground(game, Colour::LightMagenta);
-  WriteLine(game, kVersion);
+  WriteLine(game, VersionLine());
   WriteLine(game);
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
   WriteLine(game);
@@ -67,7 +70,7 @@ void QuitGame(Game& game, bool savedGameRejected) {
     }
   }
   ClearScreen(game);
-  WriteLine(game, "Obrigado por jogar Bolanova v1.1"_cp);
+  WriteLine(game, std::string("Obrigado por jogar Bolanova v"_cp) + kGameVersion);
   WriteLine(game);
   WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
   WriteLine(game);

@@ -61,7 +61,8 @@ file "$usr/games/bolanova" | grep -q ", stripped" || fail "the program is not st
 for f in "$source_dir"/data/*; do
   cmp -s "$f" "$usr/share/games/bolanova/$(basename "$f")" || fail "share/games/bolanova/$(basename "$f") is not the bundled one"
 done
-cmp -s <(gzip -dc "$usr/share/man/man6/bolanova.6.gz") "$source_dir/man/bolanova.6" || fail "the manual page differs"
+cmp -s <(gzip -dc "$usr/share/man/man6/bolanova.6.gz") "$build/man/bolanova.6" || fail "the manual page differs"
+gzip -dc "$usr/share/man/man6/bolanova.6.gz" | grep -qx '\.TH BOLANOVA 6 "2026" "Bolanova 1\.1" "Jogos"' || fail "the manual page's heading is not Bolanova 1.1"
 cmp -s "$usr/share/doc/bolanova/README.md" "$source_dir/README.md" || fail "the README differs"
 gzip -dc "$usr/share/doc/bolanova/changelog.gz" >"$work/changelog"
 [[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" == 1.1 ]] ||
