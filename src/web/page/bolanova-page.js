@@ -64,15 +64,17 @@
   }
 
   // ---- keys: the same codes as the terminal edition ----
-  var KEY = { backspace: 8, enter: 13, ctrlR: 18, escape: 27, del: 256, left: 257, right: 258,
-              up: 259, down: 260, home: 261, end: 262, other: 300 };
+  // The game hands over the codes of the keys named here when it starts
+  // (init); a key pressed before that waits in the queue under its name.
+  var KEY = null; // name -> code
   // Tab stays the browser's: it moves to the controls below the screen.
-  var named = { Enter: KEY.enter, Backspace: KEY.backspace, Escape: KEY.escape, Delete: KEY.del,
-                ArrowLeft: KEY.left, ArrowRight: KEY.right, ArrowUp: KEY.up, ArrowDown: KEY.down,
-                Home: KEY.home, End: KEY.end };
+  var named = { Enter: 'enter', Backspace: 'backspace', Escape: 'escape', Delete: 'del',
+                ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+                Home: 'home', End: 'end' };
   var cp850 = null; // code point -> byte, for 0x80..0xFF
   var queue = [];
 
+  function pushNamedKey(name) { pushKey(KEY === null ? name : KEY[name]); }
   function pushKey(code) {
     queue.push(code);
     if (keyWaiter !== null) {
@@ -87,7 +89,7 @@
   function pushText(text) {
     for (var ch of text) {
       var cp = ch.codePointAt(0);
-      if (cp === 10 || cp === 13) pushKey(KEY.enter);
+      if (cp === 10 || cp === 13) pushNamedKey('enter');
       else if (cp >= 0x20 && cp < 0x7F) pushKey(cp);
       else if (cp850 !== null && cp850.has(cp)) pushKey(cp850.get(cp));
     }
@@ -98,7 +100,7 @@
     if (event.isComposing || event.keyCode === 229) return; // the composition's result comes at its end
     if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')) {
       event.preventDefault(); // Ctrl+R is the game's, not a reload
-      pushKey(KEY.ctrlR);
+      pushNamedKey('ctrlR');
       return;
     }
     // Ctrl and Alt together are AltGr on some systems, which types
@@ -108,7 +110,7 @@
     if (event.target === uploadElement || event.target === againElement) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
-      pushKey(named[event.key]);
+      pushNamedKey(named[event.key]);
       return;
     }
     if ([...event.key].length === 1) {
@@ -116,7 +118,7 @@
       pushText(event.key);
       return;
     }
-    if (/^(F\d+|PageUp|PageDown|Insert)$/.test(event.key)) pushKey(KEY.other);
+    if (/^(F\d+|PageUp|PageDown|Insert)$/.test(event.key)) pushNamedKey('other');
     // "Dead", "Shift", "Compose"...: the character comes with a later event
   });
   // What no single key press gave: an on-screen keyboard, an input method,
@@ -124,10 +126,10 @@
   keysElement.addEventListener('beforeinput', function (event) {
     if (event.inputType === 'deleteContentBackward') {
       event.preventDefault();
-      pushKey(KEY.backspace);
+      pushNamedKey('backspace');
     } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
       event.preventDefault();
-      pushKey(KEY.enter);
+      pushNamedKey('enter');
     }
   });
   keysElement.addEventListener('input', function (event) {
@@ -281,9 +283,11 @@
 
   window.Module = {
     page: {
-      init: function (upperHalf) {
+      init: function (upperHalf, keys) {
         cp850 = new Map();
         upperHalf.forEach(function (cp, i) { cp850.set(cp, 0x80 + i); });
+        KEY = keys;
+        queue = queue.map(function (key) { return typeof key === 'string' ? KEY[key] : key; });
       },
       presentRow: function (row, html) { rows[row].innerHTML = html; },
       placeCursor: function (column, row, lineInput) {
