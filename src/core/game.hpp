@@ -33,6 +33,9 @@ struct Settings {
   bool noWait = false;
   // Replaces the seeding from the clock.
   std::optional<std::uint64_t> seed;
+  // The season end's scratch file, in the current directory; an edition
+  // may keep it elsewhere (the browser's, in memory).
+  std::string scratchFile = "temp.bnv";
 };
 
 // The author's name, website and e-mail fixed when the game was built, with

@@ -85,7 +85,7 @@ int Play() {
   WebClock clock;
   WebTone tone(clock);
   SeededRandom random;
-  WebFileSystem files;
+  WebFileSystem files(settings.scratchFile);
   const GameOutcome outcome = RunGame(Services{screen, presenter, keyboard, clock, tone, random, files},
                                       std::move(settings), RunOptions{Switch("sound")});
   // The farewell (or the refused game's warning) stays on the page.

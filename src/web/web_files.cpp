@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "season/scratch_file.hpp"
 #include "web/page_bridge.hpp"
 
 namespace bolanova {
@@ -23,8 +22,8 @@ constexpr const char* kProbeName = ".bolanova-probe.tmp";
 int WebFileSystem::WebWriteCalls::Sync(int) { return 0; }
 int WebFileSystem::WebWriteCalls::Lock(int, bool) { return 0; }
 
-std::string WebFileSystem::Place(const std::string& path) {
-  if (path == kScratchFileName) return JoinPath(kScratchDirectory, path);
+std::string WebFileSystem::Place(const std::string& path) const {
+  if (path == scratchFile_) return JoinPath(kScratchDirectory, path);
   return path;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/files.hpp"
 
@@ -12,6 +13,8 @@ namespace bolanova {
 // memory only.
 class WebFileSystem final : public FileSystem {
  public:
+  // `scratchFile`: the name the game gives its scratch file (Settings).
+  explicit WebFileSystem(std::string scratchFile) : scratchFile_(std::move(scratchFile)) {}
   ReadResult ReadLines(const std::string& path) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
@@ -24,7 +27,7 @@ class WebFileSystem final : public FileSystem {
 
  private:
   // The scratch file goes to memory, everything else where it is asked.
-  static std::string Place(const std::string& path);
+  std::string Place(const std::string& path) const;
   // A change in the saved games' folder reaches the persistent storage, or
   // its failure is reported as the change's.
   static WriteResult Persist(WriteResult result);
@@ -35,6 +38,7 @@ class WebFileSystem final : public FileSystem {
     int Sync(int fd) override;
     int Lock(int fd, bool wait) override;
   };
+  std::string scratchFile_;
   WebWriteCalls calls_;
   PosixFileSystem files_{calls_};
 };
