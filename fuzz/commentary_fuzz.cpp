@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Result result = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide);
   const bool shown = result.ok;
-  const std::string& error = result.error;
+  const std::string& error = result.error.cp850();
   FUZZ_CHECK(s == stateBefore);
 
   // A file in UTF-8 is read in code page 850.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,7 +79,7 @@ Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool t
                     const std::vector<std::string>& names, bool nameLacking) {
   Entry e;
   if (teamFails) {
-    e.problem = teamPath + ": Input/output error";
+    e.problem = teamPath + std::string(": erro de entrada/saída"_cp);
     return e;
   }
   e.listing = Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")";
@@ -93,7 +94,7 @@ Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool t
     return e;
   }
   if (nameFails) {
-    e.problem = *namePath + ": Input/output error";
+    e.problem = *namePath + std::string(": erro de entrada/saída"_cp);
     return e;
   }
   if (nameLacking) e.notices.push_back(LackingNotice("nomes." + code));
@@ -240,8 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string namePath = JoinPath(dir, "nomes." + std::string(kCode));
   f.files.Add(teamPath, teamBytes);
   f.files.Add(namePath, nameBytes);
-  if (nameReadFails) f.files.failReads[test::MemoryFileSystem::Normal(namePath)] = "Input/output error";
-  if (teamReadFails) f.files.failReads[test::MemoryFileSystem::Normal(teamPath)] = "Input/output error";
+  if (nameReadFails) f.files.failReads[test::MemoryFileSystem::Normal(namePath)] = EIO;
+  if (teamReadFails) f.files.failReads[test::MemoryFileSystem::Normal(teamPath)] = EIO;
   const int extraTeamFiles = flags >> 5;
   for (int k = 1; k <= extraTeamFiles; ++k) f.files.Add(JoinPath(dir, "equipas.x" + std::to_string(k)), teamBytes);
 

@@ -162,7 +162,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   for (int g = 1; g <= kLeagueClubs; ++g) written.teams[order[g]].history[slot] = static_cast<std::uint8_t>(g);
   const bool honest = !replaced || SplitLines(std::string(in.Rest())) == ScratchFileLines(written, order);
   if (!honest) {
-    FUZZ_CHECK(!failure.ok && failure.error.find(path) != std::string::npos);
+    FUZZ_CHECK(!failure.ok && failure.error.cp850().find(path) != std::string::npos);
     FUZZ_CHECK(s == entry);
     return;
   }

@@ -19,11 +19,11 @@ GameOutcome RunGame(const Services& services, Settings settings, const RunOption
   } catch (const GameExit& exit) {
     return {GameOutcome::End::Quit, exit.status, {}};
   } catch (const FatalError& failure) {
-    return {GameOutcome::End::Fatal, 1, failure.message};
+    return {GameOutcome::End::Fatal, 1, Utf8String::FromCp850(failure.message)};
   } catch (const Interrupted& interrupted) {
     return {GameOutcome::End::Interrupted, kSignalExitBase + interrupted.signal, {}};
   } catch (const std::exception& e) {
-    return {GameOutcome::End::Internal, 1, std::string("erro interno: ") + e.what()};
+    return {GameOutcome::End::Internal, 1, Utf8String(std::string("erro interno: ") + e.what())};
   } catch (...) {
     return {GameOutcome::End::Internal, 1, "erro interno"};
   }

@@ -4,8 +4,6 @@
 // settings, calls RunGame, and then restores its own terminal or page and
 // reports what the outcome says.
 
-#include <string>
-
 #include "core/game.hpp"
 
 namespace bolanova {
@@ -18,8 +16,8 @@ struct GameOutcome {
     Internal,     // a fault of the game itself: `message` says what
   };
   End end = End::Quit;
-  int status = 0;       // the exit status the edition returns
-  std::string message;  // for Fatal and Internal: plain words in UTF-8, for standard error
+  int status = 0;      // the exit status the edition returns
+  Utf8String message;  // for Fatal and Internal: plain words, for standard error or the page
 };
 
 struct RunOptions {

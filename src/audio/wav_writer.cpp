@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.hpp"
+
 namespace bolanova {
 namespace {
 
@@ -25,9 +27,9 @@ void Put32(unsigned char* at, std::uint32_t v) {
 
 Opened<WavWriter> WavWriter::Create(const std::string& path, int sampleRate) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return Opened<WavWriter>::Failed(path + ": " + std::strerror(errno));
+  if (f == nullptr) return Opened<WavWriter>::Failed(FileError(path, SystemError(errno)));
   auto writer = std::make_unique<WavWriter>(f, sampleRate);
-  if (writer->Failed()) return Opened<WavWriter>::Failed(path + ": " + std::strerror(errno));
+  if (writer->Failed()) return Opened<WavWriter>::Failed(FileError(path, SystemError(errno)));
   return Opened<WavWriter>::Done(std::move(writer));
 }
 

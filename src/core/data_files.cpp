@@ -24,9 +24,9 @@ std::string FindDataFile(Game& game, std::string_view cp850Name) {
 Result ReadNameFile(Game& game, NameLists& names) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
-  if (path.empty()) return Result::Failed(DiskName(name) + ": " + NotFoundError());
+  if (path.empty()) return Result::Failed(FileError(DiskName(name), NotFoundError()));
   TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) return Result::Failed(path + ": " + file.error);
+  if (!file.ok) return Result::Failed(FileError(path, file.error));
   auto line = [&](std::size_t n) -> std::string {
     if (n > file.lines.size()) return {};
     std::string s = file.lines[n - 1];

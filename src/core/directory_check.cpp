@@ -29,7 +29,7 @@ void CheckCurrentDirectory(Game& game) {
   int row = kPathRow;
   for (std::size_t at = 0; at < path.size(); at += kScreenColumns)
     WriteAt(game, 1, row++, path.substr(at, kScreenColumns));
-  WriteAt(game, 1, row + 1, Utf8ToCp850(probe.error));
+  WriteAt(game, 1, row + 1, probe.error.cp850());
   WriteAt(game, 1, row + 3, "Pode jogar na mesma, mas para gravar o jogo ou terminar a época saia e"_cp);
   WriteAt(game, 1, row + 4, "volte a começar o Bolanova num directório onde possa escrever."_cp);
   WaitForEnter(game);

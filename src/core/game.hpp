@@ -120,7 +120,7 @@ struct GameExit {
 // A file that cannot be opened, read, written or erased where the game
 // cannot go on: main restores the terminal and reports it.
 struct FatalError {
-  std::string message;
+  Cp850String message;
 };
 
 }  // namespace bolanova

@@ -30,7 +30,7 @@ std::string ReadLineOrEmpty(const std::vector<std::string>& lines, std::size_t n
 
 TextLines ReadDataFile(Game& game, const std::string& path) {
   TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) throw FatalError{path + ": " + file.error};
+  if (!file.ok) throw FatalError{FileError(path, file.error)};
   return file;
 }
 
@@ -64,7 +64,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
   }
   const TextLines team = ReadTextLines(game.files, teamPath);
   if (!team.ok) {
-    check.problem = Utf8ToCp850(teamPath + ": " + team.error);
+    check.problem = FileError(teamPath, team.error).cp850();
     return check;
   }
   check.listing =
@@ -86,7 +86,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
   }
   const TextLines names = ReadTextLines(game.files, namePath);
   if (!names.ok) {
-    check.problem = Utf8ToCp850(namePath + ": " + names.error);
+    check.problem = FileError(namePath, names.error).cp850();
     return check;
   }
   if (names.lacking) check.notices.push_back(LackingNotice(nameName));
@@ -225,7 +225,7 @@ void NewGame(Game& game) {
   GameState& s = game.state;
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
-  if (teamPath.empty()) throw FatalError{DiskName(TeamFileName(s.dataSet.view())) + ": " + NotFoundError()};
+  if (teamPath.empty()) throw FatalError{FileError(DiskName(TeamFileName(s.dataSet.view())), NotFoundError())};
   TextLines teamFile = ReadDataFile(game, teamPath);
   for (int k = 1; k <= kLeagueClubs; ++k)
     s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);

@@ -50,9 +50,9 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
 
 Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) return Result::Failed(std::string(kCommentaryFileName) + ": " + NotFoundError());
+  if (path.empty()) return Result::Failed(FileError(kCommentaryFileName, NotFoundError()));
   TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) return Result::Failed(Utf8ToCp850(path + ": " + file.error));
+  if (!file.ok) return Result::Failed(FileError(path, file.error));
   if (lacking != nullptr) *lacking = file.lacking;
   const std::vector<std::string>& lines = file.lines;
   std::size_t i = 0;
@@ -60,7 +60,7 @@ Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking
   ++i;  // the title line
   long long n = 0;
   if (i < lines.size() && !ParseCommentaryCount(lines[i], n))
-    return Result::Failed(Utf8ToCp850(path) + std::string(": a contagem não é um número"_cp));
+    return Result::Failed(FileError(path, "a contagem não é um número"_cp));
   ++i;
   const int count = static_cast<int>(n);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);

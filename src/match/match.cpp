@@ -243,7 +243,7 @@ class Match {
     if (shown.ok) return;
     if (commentaryNoticeShown_) return;
     commentaryNoticeShown_ = true;
-    std::string notice = std::string("Sem comentários: "_cp) + shown.error;
+    std::string notice = std::string("Sem comentários: "_cp) + shown.error.cp850();
     if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
     SetNormalColour(game_);
     WriteLineAt(game_, 1, kNoticeRow, notice);

@@ -13,8 +13,11 @@
 
 namespace bolanova {
 
-std::string SystemError(int errorNumber) { return std::strerror(errorNumber); }
-std::string NotFoundError() { return SystemError(ENOENT); }
+Cp850String NotFoundError() { return SystemError(ENOENT); }
+
+Cp850String FileError(std::string_view path, const Cp850String& reason) {
+  return Cp850String::FromUtf8(path) + ": "_cp + reason;
+}
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory == ".") return name;
@@ -288,7 +291,7 @@ DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
   const std::string name = ".bolanova-" + std::to_string(::getpid()) + ".tmp";
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    probe.error = std::strerror(errno);
+    probe.error = SystemError(errno);
     return probe;
   }
   const char byte = '\n';
@@ -296,7 +299,7 @@ DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (::unlink(name.c_str()) != 0 && failure == 0) failure = errno;
   probe.writable = failure == 0;
-  if (failure != 0) probe.error = std::strerror(failure);
+  if (failure != 0) probe.error = SystemError(failure);
   return probe;
 }
 

@@ -6,23 +6,24 @@
 #include <vector>
 
 #include "platform/result.hpp"
+#include "platform/system_error.hpp"
 
 namespace bolanova {
 
 struct ReadResult {
   bool ok = false;
-  std::string error;  // the system's error, when !ok
+  Cp850String error;  // SystemError's words, when !ok
   std::vector<std::string> lines;
 };
 
-// A write or a removal: done, or the system's error.
+// A write or a removal: done, or SystemError's words.
 using WriteResult = Result;
 
 // Whether files can be written in the current directory.
 struct DirectoryProbe {
   bool writable = false;
   std::string path;   // the directory, as the system names it
-  std::string error;  // the system's error, when !writable
+  Cp850String error;  // SystemError's words, when !writable
 };
 
 class FileSystem {
@@ -47,11 +48,11 @@ class FileSystem {
   virtual DirectoryProbe ProbeCurrentDirectory() = 0;
 };
 
-// The system's own words for an error number ("No such file or directory"
-// for ENOENT), as every failed file operation reports it.
-std::string SystemError(int errorNumber);
 // What a file that is in none of the directories searched reports.
-std::string NotFoundError();
+Cp850String NotFoundError();
+
+// "name: reason", the name as it is on disk (UTF-8) shown in code page 850.
+Cp850String FileError(std::string_view path, const Cp850String& reason);
 
 // Joins a directory and a file name ("" or "." means the current directory).
 std::string JoinPath(const std::string& directory, const std::string& name);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/cp850.hpp"
+#include "platform/files.hpp"
 #include "platform/key_script.hpp"
 
 namespace bolanova {
@@ -19,7 +20,7 @@ bool IsText(int k) { return k >= ' ' && k < 256 && k != 127; }
 
 Opened<KeyRecord> KeyRecord::Create(const std::string& path) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Opened<KeyRecord>::Failed(path + ": " + std::strerror(errno));
+  if (fd < 0) return Opened<KeyRecord>::Failed(FileError(path, SystemError(errno)));
   return Opened<KeyRecord>::Done(std::make_unique<KeyRecord>(fd));
 }
 
@@ -96,13 +97,13 @@ void KeyRecord::Write() {
     const ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(committed_ + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      error_ = std::strerror(n < 0 ? errno : EIO);
+      error_ = SystemError(n < 0 ? errno : EIO);
       return;
     }
     done += static_cast<std::size_t>(n);
   }
   if (ftruncate(fd_, static_cast<off_t>(committed_ + bytes.size())) != 0) {
-    error_ = std::strerror(errno);
+    error_ = SystemError(errno);
     return;
   }
   committed_ += waiting_.size();

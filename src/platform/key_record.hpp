@@ -36,7 +36,7 @@ class KeyRecord {
   // A key the game read; `inLine` while a typed line is being read.
   void Key(int key, bool inLine);
   // The first write error, or "" while every write went through.
-  const std::string& Error() const { return error_; }
+  const Cp850String& Error() const { return error_; }
 
  private:
   void Commit(const std::string& entry);
@@ -52,7 +52,7 @@ class KeyRecord {
   std::string lineText_;         // its characters (code page 850)
   bool inLine_ = false;
   bool lineEdited_ = false;
-  std::string error_;
+  Cp850String error_;
 };
 
 // Passes every key on, recording it; a line is being read while the

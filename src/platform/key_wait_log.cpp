@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.hpp"
+
 namespace bolanova {
 
 KeyWaitLog::~KeyWaitLog() {
@@ -13,7 +15,7 @@ KeyWaitLog::~KeyWaitLog() {
 
 Opened<KeyWaitLog> KeyWaitLog::Open(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) return Opened<KeyWaitLog>::Failed(path + ": " + std::strerror(errno));
+  if (f == nullptr) return Opened<KeyWaitLog>::Failed(FileError(path, SystemError(errno)));
   return Opened<KeyWaitLog>::Done(std::make_unique<KeyWaitLog>(f));
 }
 

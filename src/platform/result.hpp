@@ -1,22 +1,23 @@
 #pragma once
 // What a step that can fail and be recovered from gives back: done, or why
-// not, in words the player can be shown (the system's own for a failed file
-// operation, prefixed with the file's name where the caller knows it). A
-// step that also hands back data keeps these two fields beside it (ReadResult,
-// TextLines).
+// not, in code page 850 words the player can be shown (SystemError's for a
+// failed file operation, prefixed with the file's name where the caller
+// knows it). A step that also hands back data keeps these two fields beside
+// it (ReadResult, TextLines).
 
 #include <memory>
-#include <string>
 #include <utility>
+
+#include "platform/encoded_string.hpp"
 
 namespace bolanova {
 
 struct Result {
   bool ok = false;
-  std::string error;  // why not, when !ok
+  Cp850String error;  // why not, when !ok
 
   static Result Done() { return {true, {}}; }
-  static Result Failed(std::string why) { return {false, std::move(why)}; }
+  static Result Failed(Cp850String why) { return {false, std::move(why)}; }
 };
 
 // Something opened or made (a file's writer, the terminal), or why not:
@@ -24,11 +25,11 @@ struct Result {
 template <typename T>
 struct Opened {
   bool ok = false;
-  std::string error;  // why not, when !ok
+  Cp850String error;  // why not, when !ok
   std::unique_ptr<T> value;
 
   static Opened Done(std::unique_ptr<T> made) { return {true, {}, std::move(made)}; }
-  static Opened Failed(std::string why) { return {false, std::move(why), nullptr}; }
+  static Opened Failed(Cp850String why) { return {false, std::move(why), nullptr}; }
 };
 
 }  // namespace bolanova

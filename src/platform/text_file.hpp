@@ -14,7 +14,7 @@ namespace bolanova {
 
 struct TextLines {
   bool ok = false;
-  std::string error;               // the system's error, when !ok
+  Cp850String error;               // SystemError's words, when !ok
   std::vector<std::string> lines;  // code page 850
   bool utf8 = false;               // the file was UTF-8 and has been converted
   bool lacking = false;            // some character had no code page 850 byte and became '?'

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.hpp"
 #include "platform/tone.hpp"
 
 namespace bolanova {
@@ -11,7 +12,7 @@ ToneLog::~ToneLog() {
 
 Opened<ToneLog> ToneLog::Open(Tone& inner, Clock& clock, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) return Opened<ToneLog>::Failed(path + ": " + std::strerror(errno));
+  if (f == nullptr) return Opened<ToneLog>::Failed(FileError(path, SystemError(errno)));
   return Opened<ToneLog>::Done(std::make_unique<ToneLog>(inner, clock, f));
 }
 

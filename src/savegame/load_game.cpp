@@ -21,10 +21,10 @@ std::vector<std::string> SaveDirectories(const Game& game) {
 
 // A file that is there but cannot be read: say why and ask again, the game
 // in memory untouched.
-void ShowReadError(Game& game, const std::string& path, const std::string& error) {
+void ShowReadError(Game& game, const std::string& path, const Cp850String& error) {
   WriteLine(game);
   SetForeground(game, kErrorColour);
-  WriteLine(game, Utf8ToCp850(path + ": " + error));
+  WriteLine(game, FileError(path, error).cp850());
   SetNormalColour(game);
   WaitForEnter(game);
 }

@@ -35,7 +35,7 @@ bool SaveGame(Game& game) {
   WriteLine(game);
   if (!written.ok) {
     SetForeground(game, kErrorColour);
-    WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + Utf8ToCp850(written.error));
+    WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + written.error.cp850());
     SetNormalColour(game);
     WaitForEnter(game);
     return false;

@@ -26,18 +26,18 @@ Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
   const std::string& path = game.settings.scratchFile;
   const std::vector<std::string> written = ScratchFileLines(game.state, order);
 
-  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(path + ": " + w.error);
+  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(FileError(path, w.error));
 
   ReadResult r = game.files.ReadLines(path);
   Result failure = Result::Done();
   OneBased<Team, kLeagueClubs> clubs;
   for (int i = 1; i <= kLeagueClubs; ++i) clubs[i] = game.state.teams[i];
   if (!r.ok)
-    failure = Result::Failed(path + ": " + r.error);
+    failure = Result::Failed(FileError(path, r.error));
   else if (r.lines != written || !ReadScratchClubs(r.lines, clubs))
-    failure = Result::Failed(path + ": o ficheiro lido não é igual ao que foi escrito");
+    failure = Result::Failed(FileError(path, "o ficheiro lido não é igual ao que foi escrito"_cp));
 
-  if (WriteResult e = game.files.Remove(path); !e.ok && failure.ok) failure = Result::Failed(path + ": " + e.error);
+  if (WriteResult e = game.files.Remove(path); !e.ok && failure.ok) failure = Result::Failed(FileError(path, e.error));
   if (!failure.ok) return failure;
 
   for (int i = 1; i <= kLeagueClubs; ++i) game.state.teams[i] = clubs[i];
@@ -49,7 +49,7 @@ Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
 Result CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
   GameState& s = game.state;
   if (!IsPermutation(tableOrder) || s.userTeam < 1 || s.userTeam > kLeagueClubs)
-    return Result::Failed("a classificação final não está completa");
+    return Result::Failed("a classificação final não está completa"_cp);
   const GameState entry = s;
   const int slot = HistorySlot(s.seasonCount);
 

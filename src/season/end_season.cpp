@@ -27,13 +27,13 @@ void ShowSeasonOpening(Game& game) {
 }
 
 // Nothing has changed; the season end waits to be run again.
-void ReportSeasonEndFailure(Game& game, const std::string& error) {
+void ReportSeasonEndFailure(Game& game, const Cp850String& error) {
   ClearScreen(game);
   SetHighlightColour(game);
   WriteLine(game, "Não foi possível terminar a época"_cp);
   SetNormalColour(game);
   GotoXY(game, 1, kErrorRow);
-  WriteLine(game, Utf8ToCp850(error));
+  WriteLine(game, error.cp850());
   WriteLine(game);
   WriteLine(game, "O jogo ficou como estava antes do fim da época."_cp);
   WriteLine(game, "Resolva o problema e escolha de novo \"6 - Fim do Campeonato\"."_cp);

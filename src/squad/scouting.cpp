@@ -59,10 +59,10 @@ void ShowRefusal(Game& game) {
   WaitForEnter(game);
 }
 
-void ShowNameFileError(Game& game, const std::string& error) {
+void ShowNameFileError(Game& game, const Cp850String& error) {
   WriteTitle(game);
   WriteAt(game, 1, 3, "Não foi possível ler o ficheiro de nomes:"_cp);
-  WriteAt(game, 1, 4, Utf8ToCp850(error));
+  WriteAt(game, 1, 4, error.cp850());
   WriteAt(game, 1, 5, "Não há jogadores para captar."_cp);
   WaitForEnter(game);
 }

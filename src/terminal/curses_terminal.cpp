@@ -16,6 +16,7 @@
 #include <cwchar>
 
 #include "platform/cp850.hpp"
+#include "platform/system_error.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/keys.hpp"
 #include "terminal/signals.hpp"
@@ -85,14 +86,14 @@ bool NoColourWanted() {
 Opened<CursesTerminal> CursesTerminal::Open() {
   using Made = Opened<CursesTerminal>;
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0)
-    return Made::Failed(std::string("o terminal não responde: ") + std::strerror(errno));
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
-    return Made::Failed("a variável TERM não está definida: não sei que terminal é este");
+    return Made::Failed("a variável TERM não está definida: não sei que terminal é este"_cp);
   ::screen* curses = newterm(nullptr, stdout, stdin);
   if (curses == nullptr)
-    return Made::Failed(std::string("o terminal \"") + term + "\" é desconhecido (veja a variável TERM)");
+    return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) +
+                        "\" é desconhecido (veja a variável TERM)"_cp);
   set_term(curses);
   // Without cursor addressing (a "dumb" terminal, a printer) the screen
   // would come out as one long line.
@@ -100,7 +101,7 @@ Opened<CursesTerminal> CursesTerminal::Open() {
     endwin();
     delscreen(curses);
     std::fflush(stdout);  // before the message goes to standard error
-    return Made::Failed(std::string("o terminal \"") + term + "\" não sabe mover o cursor");
+    return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) + "\" não sabe mover o cursor"_cp);
   }
   return Made::Done(std::unique_ptr<CursesTerminal>(new CursesTerminal(curses, saved)));
 }

@@ -76,7 +76,7 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   if (outcome.end == GameOutcome::End::Quit) terminal->WriteFarewell(screen);
   if (!outcome.message.empty()) Report(outcome.message);
   if (record != nullptr && !record->Error().empty())
-    Report(options.record + ": a gravação das teclas parou: " + record->Error());
+    Report(FileError(options.record, "a gravação das teclas parou: "_cp + record->Error()));
   return outcome.status;
 }
 
@@ -92,17 +92,17 @@ int RunProgram(int argc, char** argv) {
       arguments, [](const char* name) { return std::getenv(name); }, error);
   // A usage error is the caller's: status 2, before anything else happens.
   if (options.unknownArgument) {
-    WriteText(stderr, UnknownArgumentText("bolanova", *options.unknownArgument));
+    WriteText(stderr, Utf8String(UnknownArgumentText("bolanova", *options.unknownArgument)));
     return 2;
   }
   if (!error.empty()) {
-    Report(error);
+    Report(Utf8String(error));
     return 1;
   }
   Settings settings = SettingsFromOptions(options);
   switch (options.mode) {
-    case Options::Mode::Help: WriteText(stdout, UsageText("bolanova", settings.dataDir)); return 0;
-    case Options::Mode::Version: WriteText(stdout, VersionText(BuildVersion())); return 0;
+    case Options::Mode::Help: WriteText(stdout, Utf8String(UsageText("bolanova", settings.dataDir))); return 0;
+    case Options::Mode::Version: WriteText(stdout, Utf8String(VersionText(BuildVersion()))); return 0;
     case Options::Mode::Play: break;
   }
   // The script's seed counts unless BOLANOVA_SEED gives one.
@@ -119,7 +119,7 @@ int RunProgram(int argc, char** argv) {
   if (!options.record.empty()) {
     Opened<KeyRecord> created = KeyRecord::Create(options.record);
     if (!created.ok) {
-      Report("BOLANOVA_RECORD: " + created.error);
+      Report("BOLANOVA_RECORD: "_cp + created.error);
       return 1;
     }
     record = std::move(created.value);

@@ -26,10 +26,12 @@ Result OpenToneChain(const Options& options, Clock& clock, ToneChain& chain) {
 Result ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed) {
   PosixFileSystem files;
   const ReadResult script = files.ReadLines(path);
-  if (!script.ok) return Result::Failed(path + ": " + script.error);
+  if (!script.ok) return Result::Failed(FileError(path, script.error));
   KeyScriptError parseError;
   auto parsed = ParseKeyScript(script.lines, parseError, &seed);
-  if (!parsed) return Result::Failed(path + ":" + std::to_string(parseError.line) + ": " + parseError.message);
+  if (!parsed)
+    return Result::Failed(
+        Cp850String::FromUtf8(path + ":" + std::to_string(parseError.line) + ": " + parseError.message));
   keys = std::move(*parsed);
   return Result::Done();
 }

@@ -4,10 +4,12 @@
 
 namespace bolanova {
 
-void WriteText(std::FILE* stream, const std::string& utf8) {
-  std::fputs(ForLocale(utf8, LocaleIsUtf8()).c_str(), stream);
+void WriteText(std::FILE* stream, const Utf8String& text) {
+  std::fputs(ForLocale(text.utf8(), LocaleIsUtf8()).c_str(), stream);
 }
 
-void Report(const std::string& message) { WriteText(stderr, "bolanova: " + message + "\n"); }
+void Report(const Utf8String& message) { WriteText(stderr, "bolanova: " + message + "\n"); }
+
+void Report(const Cp850String& message) { Report(Utf8String::FromCp850(message)); }
 
 }  // namespace bolanova

@@ -3,12 +3,15 @@
 // in the locale's character set.
 
 #include <cstdio>
-#include <string>
+
+#include "platform/encoded_string.hpp"
 
 namespace bolanova {
 
-void WriteText(std::FILE* stream, const std::string& utf8);
+void WriteText(std::FILE* stream, const Utf8String& text);
 // "bolanova: <message>" on standard error.
-void Report(const std::string& message);
+void Report(const Utf8String& message);
+// A reason the game gives in its own words, on standard error.
+void Report(const Cp850String& message);
 
 }  // namespace bolanova

@@ -90,7 +90,7 @@ int Play() {
                                       std::move(settings), RunOptions{Switch("sound")});
   // The farewell (or the refused game's warning) stays on the page.
   presenter.Present(screen);
-  bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.c_str());
+  bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.utf8().c_str());
   return outcome.status;
 }
 

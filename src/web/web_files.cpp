@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "web/page_bridge.hpp"
 
@@ -30,7 +29,7 @@ std::string WebFileSystem::Place(const std::string& path) const {
 WriteResult WebFileSystem::Persist(WriteResult result) {
   if (!result.ok) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, error};
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return Result::Failed(Cp850String::FromUtf8(error));
   return result;
 }
 
@@ -69,7 +68,7 @@ DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
   probe.path = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
   const int fd = ::open(kProbeName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    probe.error = std::strerror(errno);
+    probe.error = SystemError(errno);
     return probe;
   }
   const char byte = '\n';
@@ -77,7 +76,7 @@ DirectoryProbe WebFileSystem::ProbeCurrentDirectory() {
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (::unlink(kProbeName) != 0 && failure == 0) failure = errno;
   probe.writable = failure == 0;
-  if (failure != 0) probe.error = std::strerror(failure);
+  if (failure != 0) probe.error = SystemError(failure);
   return probe;
 }
 

@@ -232,8 +232,7 @@ TEST(WavTone, AFileThatCannotBeCreatedIsNamedInTheError) {
   const auto opened = WavTone::Open(inner, clock, path);
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.value, nullptr);
-  const std::string& error = opened.error;
-  EXPECT_EQ(error, path + ": No such file or directory");
+  EXPECT_EQ(test::Utf8(opened.error), path + ": ficheiro ou directório inexistente");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/cp850.hpp"
 #include "platform/files.hpp"
+#include "support/encoded_printing.hpp"
 
 namespace bolanova {
 namespace {

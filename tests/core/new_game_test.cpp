@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <set>
 
@@ -65,11 +66,11 @@ TEST_F(NewGameTest, ACodeInCapitalsFindsTheFilesInSmallLetters) {
 
 TEST_F(NewGameTest, AnUnreadableTeamFileIsListedWithItsReasonAndTheOthersStillServe) {
   t.files.AddLines("equipas.xx", TeamLines("Xis", "Liga", "Clube"));
-  t.files.failReads["equipas.xx"] = "Permission denied";
+  t.files.failReads["equipas.xx"] = EACCES;
   t.keys.Line("pt");
   t.Run(ChooseNationality);
   std::set<std::string> listed{t.Row(5), t.Row(6)};
-  EXPECT_EQ(listed, (std::set<std::string>{"equipas.xx: Permission denied", "Portugal (Liga Jovem)"}));
+  EXPECT_EQ(listed, (std::set<std::string>{"equipas.xx: permissão negada", "Portugal (Liga Jovem)"}));
   EXPECT_EQ(t.game.state.dataSet, "pt");
 }
 
@@ -178,7 +179,7 @@ TEST(DataSetReasons, ADataSetThatCannotServeSaysWhy) {
       {"20 first names", TeamLines("Xis", "Liga", "Clube"), twentyNames, nullptr, "nomes.xx tem 20 nomes de 80"},
       {"a first name missing", TeamLines("Xis", "Liga", "Clube"), gap, nullptr, "nomes.xx tem 79 nomes de 80"},
       {"an unreadable NameFile", TeamLines("Xis", "Liga", "Clube"), NameLines(), "nomes.xx",
-       "nomes.xx: Permission denied"},
+       "nomes.xx: permissão negada"},
   };
   for (const Case& c : cases) {
     TestGame t;
@@ -186,7 +187,7 @@ TEST(DataSetReasons, ADataSetThatCannotServeSaysWhy) {
     t.files.AddLines("nomes.pt", NameLines());
     t.files.AddLines("equipas.xx", c.team);
     if (c.names) t.files.AddLines("nomes.xx", *c.names);
-    if (c.unreadable != nullptr) t.files.failReads[c.unreadable] = "Permission denied";
+    if (c.unreadable != nullptr) t.files.failReads[c.unreadable] = EACCES;
     t.keys.Line("xx");
     t.RunUntilWaiting(ChooseNationality);
     const std::string listing = c.team[0] + " (" + c.team[1] + ")";

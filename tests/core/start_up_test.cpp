@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "core/main_menu.hpp"
@@ -124,18 +125,20 @@ TEST(StartUp, AcceptedLoadGoesStraightToTheMenu) {
 
 TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
   struct Case {
-    const char* error;
+    int error;
+    const char* reason;
     std::string directory;
     std::string shownDirectory;
   } cases[] = {
-      {"Read-only file system", "/media/cd/jogos", "/media/cd/jogos"},
-      {"No space left on device", "/tmp/cheio", "/tmp/cheio"},
-      {"Permission denied", "/home/joão", "/home/joão"},
+      {EROFS, "sistema de ficheiros só de leitura", "/media/cd/jogos", "/media/cd/jogos"},
+      {ENOSPC, "não há espaço livre no disco", "/tmp/cheio", "/tmp/cheio"},
+      {EDQUOT, "quota do disco esgotada", "/home/ana", "/home/ana"},
+      {EACCES, "permissão negada", "/home/joão", "/home/joão"},
       // The end of a path longer than three rows, where its own name is.
-      {"Permission denied", "/" + std::string(300, 'a') + "/fim", "..." + std::string(233, 'a') + "/fim"},
+      {EACCES, "permissão negada", "/" + std::string(300, 'a') + "/fim", "..." + std::string(233, 'a') + "/fim"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.error);
+    SCOPED_TRACE(c.reason);
     Program p('s');
     p.t.files.probeError = c.error;
     p.t.files.currentDirectory = c.directory;
@@ -154,7 +157,7 @@ TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
     for (int row = 6; row <= 8; ++row) joined += p.t.Row(row);
     EXPECT_EQ(joined.substr(0, c.shownDirectory.size()), c.shownDirectory) << shown;
     const int errorRow = 6 + static_cast<int>((c.shownDirectory.size() - 1) / 80) + 2;
-    EXPECT_EQ(p.t.Row(errorRow), c.error) << shown;
+    EXPECT_EQ(p.t.Row(errorRow), c.reason) << shown;
     EXPECT_EQ(p.t.ColourAt(1, errorRow), 15);
     EXPECT_EQ(p.t.Row(errorRow + 2), "Pode jogar na mesma, mas para gravar o jogo ou terminar a época saia e");
     EXPECT_EQ(p.t.Row(errorRow + 3), "volte a começar o Bolanova num directório onde possa escrever.");
@@ -162,7 +165,7 @@ TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
   }
   // Enter goes on to the load offer and the game as always.
   Program p('s');
-  p.t.files.probeError = "Read-only file system";
+  p.t.files.probeError = EROFS;
   p.t.keys.Enter().Enter().Keys({'*', 'n'});
   ASSERT_TRUE(p.RunToExit());
   EXPECT_EQ(p.offer.offers, 1);

@@ -29,7 +29,7 @@ stop_server() {
 
 out="$(env -u BOLANOVA_SEED BOLANOVA_RECORD="$E2E_DIR/no/such/dir/game.keys" "$BOLANOVA_BIN" 2>&1 </dev/null)" \
   && fail "an unwritable recording was accepted"
-[[ "$out" == "bolanova: BOLANOVA_RECORD: $E2E_DIR/no/such/dir/game.keys: No such file or directory" ]] \
+[[ "$out" == "bolanova: BOLANOVA_RECORD: $E2E_DIR/no/such/dir/game.keys: ficheiro ou directório inexistente" ]] \
   || fail "the refusal does not name the file and its error: $out"
 
 record="$E2E_DIR/game.keys"

@@ -22,7 +22,7 @@ assert_row 2 ""
 type_text "liga"
 send_keys Enter
 wait_for_row 20 "O jogo não foi gravado: liga.sav: "
-[[ "$(screen_row 20)" == *"directory"* ]] || fail "the system's error is not shown: \"$(screen_row 20)\""
+[[ "$(screen_row 20)" == "O jogo não foi gravado: liga.sav: é um directório" ]] || fail "the system's error is not shown: \"$(screen_row 20)\""
 send_keys Enter
 wait_for "MENU PRINCIPAL"
 assert_row 3 "$heading"

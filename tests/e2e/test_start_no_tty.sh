@@ -50,7 +50,7 @@ cases=(
   "TERM=nonsense|o terminal \"nonsense\" é desconhecido"
   "TERM=dumb|o terminal \"dumb\" não sabe mover o cursor"
   "TERM=|a variável TERM não está definida"
-  "BOLANOVA_TONE_LOG=no/such/dir/tons.log|no/such/dir/tons.log: No such file or directory"
+  "BOLANOVA_TONE_LOG=no/such/dir/tons.log|no/such/dir/tons.log: ficheiro ou directório inexistente"
 )
 for c in "${cases[@]}"; do
   E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"

@@ -47,16 +47,16 @@ if [[ $(id -u) -eq 0 ]]; then
   if mount -t tmpfs -o size=4k,mode=0777 tmpfs cheio 2>/dev/null; then
     mounts+=("$E2E_DIR/cheio")
     dd if=/dev/zero of=cheio/enche bs=1k count=64 2>/dev/null || true
-    cases+=("cheio|No space left on device")
+    cases+=("cheio|não há espaço livre no disco")
   fi
   if mount -t tmpfs -o ro,size=4k tmpfs so-leitura 2>/dev/null; then
     mounts+=("$E2E_DIR/so-leitura")
-    cases+=("so-leitura|Read-only file system")
+    cases+=("so-leitura|sistema de ficheiros só de leitura")
   fi
 else
   mkdir fechado
   chmod 555 fechado
-  cases+=("fechado|Permission denied")
+  cases+=("fechado|permissão negada")
 fi
 if [[ ${#cases[@]} -eq 0 ]]; then
   echo "skipped: root, but no tmpfs can be mounted here"

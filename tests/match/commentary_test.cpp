@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +63,7 @@ struct CommentaryFixture {
   const Screen& Told() const { return g.snaps.shots.back(); }
   std::string ToldRow(int row) const { return RowOf(Told(), row); }
   SnapshotGame g;
-  std::string error;
+  Cp850String error;
 };
 
 // ---------------------------------------------------------------------------
@@ -132,7 +133,7 @@ TEST(ShowCommentary, CountThatIsNoNumberIsReported) {
   CommentaryFixture f;
   f.g.t.files.AddLines("comments.bnv", {"Relato", "tres", "Bloco", "L1"});
   EXPECT_FALSE(f.Show(1));
-  EXPECT_EQ(Cp850ToUtf8(f.error), "comments.bnv: a contagem não é um número");
+  EXPECT_EQ(f.error, "comments.bnv: a contagem não é um número"_cp);
   EXPECT_TRUE(f.g.t.random.draws.empty());
   EXPECT_TRUE(f.g.snaps.shots.empty());
 }
@@ -143,7 +144,7 @@ TEST(ShowCommentary, MissingOrUnreadableFileShowsNothing) {
     f.g.t.screen.GotoXY(1, 9);
     f.g.t.screen.Write("antes");
     EXPECT_FALSE(f.Show(1));
-    EXPECT_EQ(f.error, "comments.bnv: No such file or directory");
+    EXPECT_EQ(f.error, "comments.bnv: ficheiro ou directório inexistente"_cp);
     EXPECT_EQ(f.g.Row(9), "antes");
     EXPECT_TRUE(f.g.t.random.draws.empty());
     EXPECT_TRUE(f.g.t.tone.events.empty());
@@ -152,9 +153,9 @@ TEST(ShowCommentary, MissingOrUnreadableFileShowsNothing) {
   {
     CommentaryFixture f;
     f.g.t.files.AddLines("comments.bnv", NumberedFile(1));
-    f.g.t.files.failReads["comments.bnv"] = "Input/output error";
+    f.g.t.files.failReads["comments.bnv"] = EIO;
     EXPECT_FALSE(f.Show(0, 10, 0));
-    EXPECT_EQ(f.error, "comments.bnv: Input/output error");
+    EXPECT_EQ(f.error, "comments.bnv: erro de entrada/saída"_cp);
     EXPECT_EQ(f.g.t.screen.Colour(), 15);
   }
 }

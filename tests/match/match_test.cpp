@@ -550,7 +550,7 @@ TEST(PlayMatch, MissingCommentaryIsReportedOnceAndTheMatchGoesOn) {
   g.t.keys.Enter();
   g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
   EXPECT_EQ(s.homeScore, 184);
-  const Screen* notice = g.snaps.LastWith(9, "Sem comentários: comments.bnv: No such file or directory");
+  const Screen* notice = g.snaps.LastWith(9, "Sem comentários: comments.bnv: ficheiro ou directório inexistente");
   ASSERT_NE(notice, nullptr);
   // The eighth goal's line stands on row 9 at the end, not the notice.
   const std::string row9 = g.Row(9);

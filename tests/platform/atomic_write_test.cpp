@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
+#include "support/encoded_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace bolanova {
@@ -81,8 +82,9 @@ struct Fault {
   const char* step;
   int nth;
   int error;
-  bool ok;          // the write is reported done
-  bool newInPlace;  // jogo.sav holds the new lines (else the old ones)
+  bool ok;             // the write is reported done
+  bool newInPlace;     // jogo.sav holds the new lines (else the old ones)
+  const char* reason;  // as the player reads it (UTF-8)
 };
 
 class AtomicWriteFaults : public AtomicWrite, public ::testing::WithParamInterface<Fault> {};
@@ -94,29 +96,31 @@ TEST_P(AtomicWriteFaults, EachStepThatFailsIsReportedAndLosesNothing) {
   PosixFileSystem files(calls);
   const WriteResult w = files.WriteLines(Path("jogo.sav"), {"novo", "jogo"});
   EXPECT_EQ(w.ok, f.ok);
-  EXPECT_EQ(w.error, f.ok ? std::string() : std::string(std::strerror(f.error)));
+  EXPECT_EQ(w.error, Cp850String::FromUtf8(f.reason));
   EXPECT_EQ(Bytes("jogo.sav"), f.newInPlace ? "novo\r\njogo\r\n" : "velho\r\n");
   EXPECT_EQ(Entries(), Lines{"jogo.sav"}) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AtomicWriteFaults,
-                         ::testing::Values(
-                             // Before the rename: the old file stays.
-                             Fault{"createRefused", "create", 1, EACCES, false, false},
-                             Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false},
-                             Fault{"lockInterrupted", "lock", 1, EINTR, false, false},
-                             Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false},
-                             Fault{"writeHalfWay", "write", 7, EIO, false, false},
-                             Fault{"syncOfTheFile", "sync", 1, EIO, false, false},
-                             Fault{"renameRefused", "rename", 1, EXDEV, false, false},
-                             // After it: the new file is in place, but not known to be on disk.
-                             Fault{"closeAfterTheRename", "close", 1, EIO, false, true},
-                             Fault{"openingTheDirectory", "openDirectory", 1, EACCES, false, true},
-                             Fault{"syncOfTheDirectory", "sync", 2, EIO, false, true},
-                             // A file system that cannot sync a directory has done all it can.
-                             Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true},
-                             Fault{"nothingFails", "", 1, 0, true, true}),
-                         [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AtomicWriteFaults,
+    ::testing::Values(
+        // Before the rename: the old file stays.
+        Fault{"createRefused", "create", 1, EACCES, false, false, "permissão negada"},
+        Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, "não há espaço livre no disco"},
+        // Errors the game has no words of its own for: the system's.
+        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, "Interrupted system call"},
+        Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, "não há espaço livre no disco"},
+        Fault{"writeHalfWay", "write", 7, EIO, false, false, "erro de entrada/saída"},
+        Fault{"syncOfTheFile", "sync", 1, EDQUOT, false, false, "quota do disco esgotada"},
+        Fault{"renameRefused", "rename", 1, EXDEV, false, false, "Invalid cross-device link"},
+        // After it: the new file is in place, but not known to be on disk.
+        Fault{"closeAfterTheRename", "close", 1, EIO, false, true, "erro de entrada/saída"},
+        Fault{"openingTheDirectory", "openDirectory", 1, EACCES, false, true, "permissão negada"},
+        Fault{"syncOfTheDirectory", "sync", 2, EIO, false, true, "erro de entrada/saída"},
+        // A file system that cannot sync a directory has done all it can.
+        Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true, ""},
+        Fault{"nothingFails", "", 1, 0, true, true, ""}),
+    [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
 TEST_F(AtomicWrite, TheDirectoryIsSyncedAfterTheRenameAndTheLockHeldUntilThen) {
   FaultyCalls calls;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/encoded_printing.hpp"
 #include "support/fakes.hpp"
 #include "support/temp_dir.hpp"
 
@@ -148,7 +149,7 @@ TEST_F(PosixFiles, AFailedWriteReportsTheErrorAndLeavesNoTemporaryBehind) {
   Put("jogo.sav/dentro", "fica");
   WriteResult w = files_.WriteLines(Path("jogo.sav"), {"novo"});
   EXPECT_FALSE(w.ok);
-  EXPECT_FALSE(w.error.empty());
+  EXPECT_EQ(w.error, "é um directório"_cp);
   EXPECT_EQ(Entries(), Lines{"jogo.sav"});
   EXPECT_EQ(Bytes("jogo.sav/dentro"), "fica");
 }
@@ -168,7 +169,7 @@ TEST_F(PosixFiles, TheProbeWritesInTheCurrentDirectoryAndLeavesNothing) {
   const DirectoryProbe probe = ProbeIn(dir_, false);
   EXPECT_TRUE(probe.writable) << probe.error;
   EXPECT_EQ(probe.path, std::filesystem::canonical(dir_).string());
-  EXPECT_EQ(probe.error, "");
+  EXPECT_EQ(probe.error, Cp850String());
   EXPECT_EQ(Entries(), Lines{});
 }
 
@@ -178,21 +179,21 @@ TEST_F(PosixFiles, TheProbeReportsTheSystemsErrorWhereNothingCanBeMade) {
   std::filesystem::create_directory(gone);
   const DirectoryProbe probe = ProbeIn(gone, true);
   EXPECT_FALSE(probe.writable);
-  EXPECT_EQ(probe.error, "No such file or directory");
+  EXPECT_EQ(probe.error, "ficheiro ou directório inexistente"_cp);
   EXPECT_FALSE(probe.path.empty());
 }
 
 TEST_F(PosixFiles, WriteIntoAMissingDirectoryFails) {
   WriteResult w = files_.WriteLines(Path("nao-existe/jogo.sav"), {"x"});
   EXPECT_FALSE(w.ok);
-  EXPECT_EQ(w.error, std::string(std::strerror(ENOENT)));
+  EXPECT_EQ(w.error, "ficheiro ou directório inexistente"_cp);
   EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(PosixFiles, ReadLinesOfAMissingFileReportsTheError) {
   ReadResult r = files_.ReadLines(Path("nomes.xx"));
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, std::string(std::strerror(ENOENT)));
+  EXPECT_EQ(r.error, "ficheiro ou directório inexistente"_cp);
   EXPECT_TRUE(r.lines.empty());
 }
 
@@ -200,7 +201,7 @@ TEST_F(PosixFiles, ReadLinesOfADirectoryReportsTheError) {
   std::filesystem::create_directory(Path("equipas.pt"));
   ReadResult r = files_.ReadLines(Path("equipas.pt"));
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, std::string(std::strerror(EISDIR)));
+  EXPECT_EQ(r.error, "é um directório"_cp);
 }
 
 TEST_F(PosixFiles, ReadLinesKeepsEveryByteOfALongFile) {
@@ -222,7 +223,7 @@ TEST_F(PosixFiles, RemoveErasesAndReportsAMissingFile) {
   EXPECT_FALSE(files_.IsRegularFile(Path("temp.bnv")));
   WriteResult again = files_.Remove(Path("temp.bnv"));
   EXPECT_FALSE(again.ok);
-  EXPECT_EQ(again.error, std::string(std::strerror(ENOENT)));
+  EXPECT_EQ(again.error, "ficheiro ou directório inexistente"_cp);
 }
 
 TEST_F(PosixFiles, IsRegularFileIsFalseForDirectoriesAndMissingFiles) {

@@ -11,6 +11,7 @@
 #include "platform/cp850.hpp"
 #include "platform/files.hpp"
 #include "platform/key_script.hpp"
+#include "support/encoded_printing.hpp"
 
 namespace bolanova {
 namespace {
@@ -151,8 +152,7 @@ TEST(KeyRecord, AFileThatCannotBeCreatedIsNamedWithItsError) {
   const auto opened = KeyRecord::Create(path);
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.value, nullptr);
-  const std::string& error = opened.error;
-  EXPECT_EQ(error, path + ": No such file or directory");
+  EXPECT_EQ(test::Utf8(opened.error), path + ": ficheiro ou directório inexistente");
 }
 
 TEST(KeyRecord, AFailedWriteIsKeptAsTheError) {
@@ -160,10 +160,10 @@ TEST(KeyRecord, AFailedWriteIsKeptAsTheError) {
   auto recordOpened = KeyRecord::Create("/dev/full");
   auto record = std::move(recordOpened.value);
   ASSERT_NE(record, nullptr) << recordOpened.error;
-  EXPECT_EQ(record->Error(), "");
+  EXPECT_EQ(record->Error(), Cp850String());
   record->Seed(1);
   record->Key('a', false);
-  EXPECT_EQ(record->Error(), "No space left on device");
+  EXPECT_EQ(record->Error(), "não há espaço livre no disco"_cp);
 }
 
 TEST(KeyRecord, TheRecordingDecoratorsPassEverythingOn) {

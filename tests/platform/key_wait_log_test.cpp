@@ -75,8 +75,7 @@ TEST_F(KeyWaitLogFile, AFileThatCannotBeOpenedIsNamedWithTheReason) {
   const auto opened = KeyWaitLog::Open(dir_ + "/no/such/dir/waits.log");
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.value, nullptr);
-  const std::string& error = opened.error;
-  EXPECT_EQ(error, dir_ + "/no/such/dir/waits.log: No such file or directory");
+  EXPECT_EQ(test::Utf8(opened.error), dir_ + "/no/such/dir/waits.log: ficheiro ou directório inexistente");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,10 @@ TEST(TextFile, ACutAfterReadingNeverSplitsALetter) {
 TEST(TextFile, AFileThatCannotBeReadSaysWhy) {
   test::MemoryFileSystem files;
   files.Add("f", "x");
-  files.failReads["f"] = "Permission denied";
+  files.failReads["f"] = EACCES;
   const TextLines read = ReadTextLines(files, "f");
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.error, "Permission denied");
+  EXPECT_EQ(read.error, "permissão negada"_cp);
 }
 
 }  // namespace

@@ -60,9 +60,7 @@ TEST_F(ToneLogFile, OpenReportsAPathItCannotCreate) {
   const auto opened = ToneLog::Open(inner_, clock_, bad);
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.value, nullptr);
-  const std::string& error = opened.error;
-  EXPECT_EQ(error.rfind(bad + ": ", 0), 0u) << error;
-  EXPECT_GT(error.size(), bad.size() + 2);
+  EXPECT_EQ(test::Utf8(opened.error), bad + ": ficheiro ou directório inexistente");
 }
 
 }  // namespace

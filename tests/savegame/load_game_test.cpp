@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/main_menu.hpp"
 #include "platform/cp850.hpp"
 #include "savegame/bind.hpp"
@@ -163,11 +165,11 @@ TEST_F(LoadGameTest, UnreadableFileShowsWhyAndAsksAgain) {
   GameState other = saved;
   other.managerName = "Outro";
   AddSave("taca.sav", other);
-  t.files.failReads["liga.sav"] = "Permission denied";
+  t.files.failReads["liga.sav"] = EACCES;
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Line("liga");
   t.RunUntilWaiting([](Game& g) { LoadGame(g); });
-  EXPECT_EQ(t.Row(20), "liga.sav: Permission denied");
+  EXPECT_EQ(t.Row(20), "liga.sav: permissão negada");
   EXPECT_EQ(t.ColourAt(1, 20), 12);
   EXPECT_EQ(t.Row(24), "ENTER -> continuar");
   EXPECT_TRUE(StateWithoutAnswer('s') == before);

@@ -7,6 +7,7 @@
 #include "platform/cp850.hpp"
 #include "platform/files.hpp"
 #include "savegame/sample_state.hpp"
+#include "support/encoded_printing.hpp"
 
 namespace bolanova::test {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/title.hpp"
 #include "savegame/bind.hpp"
 #include "savegame/sample_state.hpp"
@@ -152,12 +154,12 @@ TEST_F(SaveGameTest, ListingShowsAccentedNamesAndCutsLongOnes) {
 // that name is whole, and the game in memory is as it was.
 TEST_F(SaveGameTest, FailedWriteShowsTheErrorAndLosesNothing) {
   t.files.Add("liga.sav", "the earlier save\r\n");
-  t.files.failWrites["liga.sav"] = "No space left on device";
+  t.files.failWrites["liga.sav"] = ENOSPC;
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Line("liga").Enter();
   EXPECT_FALSE(Save());
   EXPECT_EQ(t.files.Contents("liga.sav"), "the earlier save\r\n");
-  EXPECT_EQ(t.Row(20), "O jogo não foi gravado: liga.sav: No space left on device");
+  EXPECT_EQ(t.Row(20), "O jogo não foi gravado: liga.sav: não há espaço livre no disco");
   EXPECT_EQ(t.ColourAt(1, 20), kLightRed);
   EXPECT_EQ(t.Row(24), "ENTER -> continuar");
   GameState after = t.game.state;
@@ -176,7 +178,7 @@ Actions Bound() {
 TEST(SaveFromQuitScreen, FailedSaveReturnsInsteadOfQuitting) {
   TestGame t(Settings{}, Bound());
   t.game.state = SampleState();
-  t.files.failWrites["liga.sav"] = "Read-only file system";
+  t.files.failWrites["liga.sav"] = EROFS;
   t.keys.Keys({'s', 's'}).Line("liga").Enter();
   bool quit = false;
   try {
@@ -185,7 +187,7 @@ TEST(SaveFromQuitScreen, FailedSaveReturnsInsteadOfQuitting) {
     quit = true;
   }
   EXPECT_FALSE(quit);
-  EXPECT_EQ(t.Row(20), "O jogo não foi gravado: liga.sav: Read-only file system");
+  EXPECT_EQ(t.Row(20), "O jogo não foi gravado: liga.sav: sistema de ficheiros só de leitura");
   EXPECT_FALSE(t.files.Has("liga.sav"));
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }

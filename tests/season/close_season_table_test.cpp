@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "season/history.hpp"
 #include "season/scratch_file.hpp"
 #include "support/test_game.hpp"
@@ -228,7 +230,7 @@ std::string ExpectedScratchBytes(const GameState& s, const TableOrder& order) {
 
 TEST_F(CloseTable, ScratchFileLayoutByteForByte) {
   // An erase that fails keeps the file for reading; the game is left whole.
-  t.files.failRemoves["temp.bnv"] = "Operation not permitted";
+  t.files.failRemoves["temp.bnv"] = EPERM;
   t.game.state.userTeam = 5;
   t.game.state.teams[3].name = "Sporting Açores"_cp;
   t.game.state.teams[3].players[1].name = "João Conceição"_cp;
@@ -237,7 +239,7 @@ TEST_F(CloseTable, ScratchFileLayoutByteForByte) {
   t.keys.Enter();
   auto r = Close();
   ASSERT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "temp.bnv: Operation not permitted");
+  EXPECT_EQ(r.error, "temp.bnv: permissão negada"_cp);
   EXPECT_EQ(t.game.state, before);
   ASSERT_TRUE(t.files.Has("temp.bnv"));
   const std::string bytes = t.files.Contents("temp.bnv");
@@ -275,7 +277,7 @@ TEST_F(CloseTable, NoScratchFileRemainsAndAnOldOneIsReplaced) {
 
 TEST_F(CloseTable, OldScratchFileIsOverwrittenBeforeTheErase) {
   t.files.Add("temp.bnv", "lixo de outra vez\r\n12\r\n");
-  t.files.failRemoves["temp.bnv"] = "Device or resource busy";
+  t.files.failRemoves["temp.bnv"] = EBUSY;
   t.game.state.userTeam = 5;
   t.keys.Enter();
   ASSERT_FALSE(Close().ok);
@@ -284,25 +286,25 @@ TEST_F(CloseTable, OldScratchFileIsOverwrittenBeforeTheErase) {
 }
 
 TEST_F(CloseTable, WriteFailureLeavesTheGameAsItWas) {
-  t.files.failWrites["temp.bnv"] = "No space left on device";
+  t.files.failWrites["temp.bnv"] = ENOSPC;
   t.game.state.userTeam = 10;
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Enter();
   auto r = Close();
   ASSERT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "temp.bnv: No space left on device");
+  EXPECT_EQ(r.error, "temp.bnv: não há espaço livre no disco"_cp);
   EXPECT_EQ(t.game.state, before);
   EXPECT_FALSE(t.files.Has("temp.bnv"));
 }
 
 TEST_F(CloseTable, ReadFailureLeavesTheGameAsItWasAndErasesTheFile) {
-  t.files.failReads["temp.bnv"] = "Input/output error";
+  t.files.failReads["temp.bnv"] = EIO;
   t.game.state.userTeam = 5;
   const GameState before = t.game.state;
   t.keys.Enter();
   auto r = Close();
   ASSERT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "temp.bnv: Input/output error");
+  EXPECT_EQ(r.error, "temp.bnv: erro de entrada/saída"_cp);
   EXPECT_EQ(t.game.state, before);
   EXPECT_FALSE(t.files.Has("temp.bnv"));
 }
@@ -352,7 +354,7 @@ TEST_F(CloseTable, ReadBackUnlikeTheWrittenFileReplacesNothing) {
     Result r;
     t.Run([&](Game&) { r = CloseSeasonTable(game, kOrder); });
     ASSERT_FALSE(r.ok) << c.line;
-    EXPECT_EQ(r.error, "temp.bnv: o ficheiro lido não é igual ao que foi escrito");
+    EXPECT_EQ(r.error, "temp.bnv: o ficheiro lido não é igual ao que foi escrito"_cp);
     EXPECT_EQ(game.state, before);
     EXPECT_FALSE(files.inner.Has("temp.bnv"));
   }

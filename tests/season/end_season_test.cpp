@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 #include <string>
 #include <vector>
@@ -408,7 +409,7 @@ TEST_F(SeasonEnd, MissingNameFileUndoesTheWholeSeasonEnd) {
   EXPECT_FALSE(t.files.Has("temp.bnv"));
   EXPECT_EQ(t.Row(1), "Não foi possível terminar a época");
   EXPECT_EQ(t.ColourAt(1, 1), 14);
-  EXPECT_EQ(t.Row(3), "nomes.pt: No such file or directory");
+  EXPECT_EQ(t.Row(3), "nomes.pt: ficheiro ou directório inexistente");
   EXPECT_EQ(t.Row(5), "O jogo ficou como estava antes do fim da época.");
   EXPECT_EQ(t.Row(6), "Resolva o problema e escolha de novo \"6 - Fim do Campeonato\".");
   EXPECT_EQ(t.Row(24), "ENTER -> continuar");
@@ -422,23 +423,23 @@ TEST_F(SeasonEnd, MissingNameFileUndoesTheWholeSeasonEnd) {
 }
 
 TEST_F(SeasonEnd, UnreadableNameFileReported) {
-  t.files.failReads["nomes.pt"] = "Permission denied";
+  t.files.failReads["nomes.pt"] = EACCES;
   const GameState before = game.state;
   t.keys.Enter();
   Run();
   EXPECT_EQ(game.state, before);
-  EXPECT_EQ(t.Row(3), "nomes.pt: Permission denied");
+  EXPECT_EQ(t.Row(3), "nomes.pt: permissão negada");
 }
 
 TEST_F(SeasonEnd, ScratchFileFailureUndoesTheWholeSeasonEnd) {
-  t.files.failWrites["temp.bnv"] = "No space left on device";
+  t.files.failWrites["temp.bnv"] = ENOSPC;
   game.state.teams[6].wins = 3;
   const GameState before = game.state;
   t.keys.Enter();
   Run();
   EXPECT_EQ(t.keys.Remaining(), 0u);
   EXPECT_EQ(game.state, before);
-  EXPECT_EQ(t.Row(3), "temp.bnv: No space left on device");
+  EXPECT_EQ(t.Row(3), "temp.bnv: não há espaço livre no disco");
   EXPECT_TRUE(t.random.draws.empty());
 }
 

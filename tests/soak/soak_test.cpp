@@ -235,7 +235,7 @@ std::string WriteReplay(std::uint64_t seed, const std::vector<ChaosKeyboard::Rea
   const char* dir = std::getenv("BOLANOVA_SOAK_OUT");
   const std::string path = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed) + ".keys";
   Opened<KeyRecord> created = KeyRecord::Create(path);
-  if (!created.ok) return "(not written: " + created.error + ")";
+  if (!created.ok) return "(not written: " + test::Utf8(created.error) + ")";
   const std::unique_ptr<KeyRecord> record = std::move(created.value);
   record->Seed(seed);
   for (const auto& read : keys) record->Key(read.key, read.inLine);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
@@ -424,9 +425,11 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
   struct Case {
     const char* label;
     bool present;
-    const char* readError;
+    int readError;
+    const char* row4;
   };
-  const Case cases[] = {{"missing", false, nullptr}, {"unreadable", true, "Input/output error"}};
+  const Case cases[] = {{"missing", false, 0, "nomes.pt: ficheiro ou directório inexistente"},
+                        {"unreadable", true, EIO, "nomes.pt: erro de entrada/saída"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     t.files.files.clear();
@@ -444,8 +447,7 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
     EXPECT_EQ(t.keys.Remaining(), 0u);
     EXPECT_EQ(t.Row(1), "Captações");
     EXPECT_EQ(t.Row(3), "Não foi possível ler o ficheiro de nomes:");
-    EXPECT_NE(t.Row(4).find("nomes.pt"), std::string::npos) << t.Row(4);
-    EXPECT_NE(t.Row(4).find(c.present ? c.readError : "No such file"), std::string::npos) << t.Row(4);
+    EXPECT_EQ(t.Row(4), c.row4);
     EXPECT_EQ(t.Row(24), "ENTER -> continuar");
     EXPECT_TRUE(t.random.draws.empty());
     GameState after = state();

@@ -81,7 +81,7 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path) {
   ReadResult r;
   std::string p = Normal(path);
   if (auto f = failReads.find(p); f != failReads.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;
   }
   auto it = files.find(p);
@@ -99,7 +99,7 @@ WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vec
   WriteResult r;
   std::string p = Normal(path);
   if (auto f = failWrites.find(p); f != failWrites.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;  // the old contents stay whole, as with the real atomic write
   }
   std::string data;
@@ -114,7 +114,7 @@ WriteResult MemoryFileSystem::Remove(const std::string& path) {
   WriteResult r;
   std::string p = Normal(path);
   if (auto f = failRemoves.find(p); f != failRemoves.end()) {
-    r.error = f->second;
+    r.error = SystemError(f->second);
     return r;
   }
   if (files.erase(p) == 0) {

@@ -23,6 +23,7 @@
 #include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "platform/tone.hpp"
+#include "support/encoded_printing.hpp"
 
 namespace bolanova::test {
 
@@ -54,7 +55,9 @@ class MemoryFileSystem final : public FileSystem {
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
-  DirectoryProbe ProbeCurrentDirectory() override { return {probeError.empty(), currentDirectory, probeError}; }
+  DirectoryProbe ProbeCurrentDirectory() override {
+    return {probeError == 0, currentDirectory, probeError == 0 ? Cp850String() : SystemError(probeError)};
+  }
 
   // Adds a file from raw bytes (code page 850, any line ends).
   void Add(const std::string& path, std::string_view contents) { files[Normal(path)] = std::string(contents); }
@@ -65,17 +68,18 @@ class MemoryFileSystem final : public FileSystem {
   static std::string Normal(const std::string& path);
 
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> failReads;    // path -> error
-  std::map<std::string, std::string> failWrites;   // path -> error
-  std::map<std::string, std::string> failRemoves;  // path -> error
+  // path -> the error number the system gives (ENOSPC, EACCES, ...)
+  std::map<std::string, int> failReads;
+  std::map<std::string, int> failWrites;
+  std::map<std::string, int> failRemoves;
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
-  // The current directory, and the error of a write there ("" when it can be
-  // written).
+  // The current directory, and the error number of a write there (0 when
+  // it can be written).
   std::string currentDirectory = "/home/jogador";
-  std::string probeError;
+  int probeError = 0;
 };
 
 // Thrown when the game asks for a key the script does not hold: the test

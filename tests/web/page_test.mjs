@@ -132,7 +132,7 @@ const FAILURES = {
 };
 
 await run('a storage that fails is reported like a failed save and the game goes on', async ({ browser, url }) => {
-  for (const [kind, expected] of [['full', 'No space left on device'], ['silent', 'Input/output error (IndexedDB gave no answer)']]) {
+  for (const [kind, expected] of [['full', 'não há espaço livre no disco'], ['silent', 'erro de entrada/saída (sem resposta)']]) {
     const context = await browser.newContext();
     try {
       const page = await openPage(context, url + '?seed=1&nowait=1');

@@ -197,10 +197,11 @@
   // not answered in this time has failed.
   var STORAGE_PATIENCE = 5000; // ms
   var syncing = Promise.resolve();
+  // In the game's own words for a full disk and an input/output error.
   function storageError(failure) {
     var name = failure && (failure.name || (failure.target && failure.target.error && failure.target.error.name));
-    if (name === 'QuotaExceededError') return new Error('No space left on device');
-    return new Error('Input/output error (' + (name || 'IndexedDB') + ')');
+    if (name === 'QuotaExceededError') return new Error('não há espaço livre no disco');
+    return new Error('erro de entrada/saída (' + (name || 'IndexedDB') + ')');
   }
   // To the storage, or with fromStorage from it.
   function syncSaves(fromStorage) {
@@ -210,7 +211,7 @@
         var patience = setTimeout(function () {
           answered = true;
           listSaves();
-          reject(new Error('Input/output error (IndexedDB gave no answer)'));
+          reject(new Error('erro de entrada/saída (sem resposta)'));
         }, STORAGE_PATIENCE);
         FS.syncfs(!!fromStorage, function (failure) {
           if (answered) return;
