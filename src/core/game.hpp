@@ -73,7 +73,8 @@ struct Actions {
   void (*endSeason)(Game&) = nullptr;
   // false when the save failed (the player was told why).
   bool (*saveGame)(Game&) = nullptr;
-  void (*loadGame)(Game&) = nullptr;
+  // true when a saved game replaced the one in memory.
+  bool (*loadGame)(Game&) = nullptr;
   // What the keys of the main menu's items run (the items themselves, their
   // lines and when they show, are the menu's own).
   std::array<MenuBinding, kMenuBindings> menu{};

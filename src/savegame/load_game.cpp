@@ -40,18 +40,15 @@ void ShowLackingNotice(Game& game, const std::string& fileName) {
 }
 }  // namespace
 
-void LoadGame(Game& game) {
-  if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return;
+bool LoadGame(Game& game) {
+  if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return false;
 
   for (;;) {
     const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp);
     // An empty name goes back, as if the answer had been "n": without it a
     // player with no saved game (or who changed his mind) could never leave
     // this prompt, and the game in progress would be lost.
-    if (name.empty()) {
-      game.state.menuKey = 'n';
-      return;
-    }
+    if (name.empty()) return false;
     // Opened where the search found it, in the current directory or along
     // the search path.
     const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));
@@ -65,7 +62,7 @@ void LoadGame(Game& game) {
     }
     if (!ParseSaveFile(file.lines, game.state)) QuitGame(game, true);
     if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
-    return;
+    return true;
   }
 }
 

@@ -173,8 +173,6 @@ void ScoutPlayer(Game& game) {
     }
     if (s.scoutState == kCandidateOnOffer && ShowOffer(game)) SwapCandidate(game);
   }
-  // No key of this screen may start a menu action.
-  s.menuKey = ' ';
 }
 
 }  // namespace bolanova
