@@ -26,6 +26,11 @@ struct DirectoryProbe {
   Cp850String error;  // SystemError's words, when !writable
 };
 
+// Reading a file and probing return as soon as the system answers. A write,
+// a removal or a listing may also wait on storage of the edition's own (the
+// browser's, which syncs the saved games with its database): one of the
+// places where the game may be held, with Keyboard::ReadKey,
+// Clock::SleepUntil and Presenter::Present.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

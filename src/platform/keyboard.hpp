@@ -28,8 +28,9 @@ constexpr int Capital(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // One of the two calls in which the game blocks (Clock::SleepUntil is the
-  // other): waits until a key is pressed and returns it. A backend blocks
+  // One of the places where the game blocks (with Clock::SleepUntil,
+  // Presenter::Present and the writes of FileSystem): waits until a key is
+  // pressed and returns it. A backend blocks
   // the thread (the terminal) or yields to its event loop and comes back
   // with the key (the browser); it never polls. It may do work of its own
   // meanwhile (a window too small, a redraw). Throws Interrupted when the
