@@ -3,6 +3,8 @@
 // (32..255), Enter 13, Escape 27, Backspace 8, Ctrl+R 18; special keys have
 // codes from 256 on, which menus simply ignore.
 
+#include <cstddef>
+
 #include "platform/awaited.hpp"
 
 namespace bolanova {
@@ -37,6 +39,17 @@ class Keyboard {
   // program is asked to end (a signal) while it waits. `awaited` says what
   // the screen will take; a backend may offer or announce it, or ignore it.
   virtual int ReadKey(const Awaited& awaited) = 0;
+};
+
+// Told by a keyboard that reads bytes (the terminal's) what became of them:
+// `bytes` bytes made `keys` keys, which the game will read, or which were
+// dropped unread (typed while the window was too small). A byte that
+// starts an escape sequence is told once the sequence is whole or given up.
+class KeyInputWatcher {
+ public:
+  virtual ~KeyInputWatcher() = default;
+  virtual void Took(std::size_t bytes, std::size_t keys) = 0;
+  virtual void Dropped(std::size_t bytes, std::size_t keys) = 0;
 };
 
 // Thrown through the game when the program must end at once (SIGINT, SIGTERM,

@@ -217,15 +217,22 @@ void CursesTerminal::HoldWhileTooSmall() {
   const std::int64_t start = MonotonicNanos();
   ShowNotice();
   std::vector<unsigned char> unseen;
+  std::vector<int> dropped;
   while (tooSmall_) {
-    // Keys typed blind do nothing.
+    // Keys typed blind do nothing: decoded only to say how many they were.
     WaitForInput(-1, unseen);
+    for (unsigned char b : unseen) decoder_.Feed(b, dropped);
+    untoldBytes_ += unseen.size();
+    untoldKeys_ += dropped.size();
     unseen.clear();
+    dropped.clear();
+    TellInput(true);
     ThrowIfInterrupted();
     TakeWindowChange();
     if (SyncWindowSize() && tooSmall_) ShowNotice();
   }
   decoder_.Reset();
+  TellInput(true, true);
   heldNanos_ += MonotonicNanos() - start;
   drawnValid_ = false;
   clearok(curscr, TRUE);
@@ -321,7 +328,23 @@ int CursesTerminal::ReadKey(const Awaited&) {
     if (!WaitForInput(decoder_.InEscape() ? kEscapeDelayMs : -1, bytes)) decoder_.Timeout(keys);
     for (unsigned char b : bytes) decoder_.Feed(b, keys);
     keys_.insert(keys_.end(), keys.begin(), keys.end());
+    untoldBytes_ += bytes.size();
+    untoldKeys_ += keys.size();
+    TellInput(false);
   }
+}
+
+void CursesTerminal::TellInput(bool dropped, bool settled) {
+  if (untoldBytes_ == 0 && untoldKeys_ == 0) return;
+  if (!settled && decoder_.InEscape()) return;
+  if (inputWatcher_ != nullptr) {
+    if (dropped)
+      inputWatcher_->Dropped(untoldBytes_, untoldKeys_);
+    else
+      inputWatcher_->Took(untoldBytes_, untoldKeys_);
+  }
+  untoldBytes_ = 0;
+  untoldKeys_ = 0;
 }
 
 void CursesTerminal::WriteFarewell(const Screen& screen) {

@@ -51,6 +51,8 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // end. A resize redraws and reads on; keys typed while the window is too
   // small to see the game are dropped.
   int ReadKey(const Awaited& awaited) override;
+  // Tells `watcher` (null: nobody) what the keyboard's bytes made.
+  void WatchInput(KeyInputWatcher* watcher) { inputWatcher_ = watcher; }
 
   // The clock's waits call this: while the window is too small the game
   // stands still here, and the time it stood still is not game time.
@@ -86,6 +88,14 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   int rowOffset_ = 0;
   KeyDecoder decoder_;
   std::deque<int> keys_;  // decoded, not yet handed to the game
+  KeyInputWatcher* inputWatcher_ = nullptr;
+  // Bytes fed to the decoder and the keys they made, not yet told to the
+  // watcher (an escape sequence is under way).
+  std::size_t untoldBytes_ = 0;
+  std::size_t untoldKeys_ = 0;
+  // Tells the watcher what the bytes fed made, once no sequence is under
+  // way (or at once with `settled`).
+  void TellInput(bool dropped, bool settled = false);
   std::int64_t heldNanos_ = 0;
   // What the farewell needs once curses is gone: the bytes that start each
   // colour (empty without colours) and the one that ends it.
