@@ -223,13 +223,18 @@ terminal_flags() { tm display-message -p -t "$E2E_PANE" '#{alternate_on} #{curso
 resize_window() { tm resize-window -t game -x "$1" -y "$2"; }
 
 # How many keys the game gets from one argument of send_keys: one for a
-# tmux key name, one per character for anything else.
-e2e_key_count() {
+# tmux key name, one per character for anything else (into E2E_KEY_COUNT
+# with e2e_count_keys, printed by e2e_key_count).
+e2e_count_keys() {
   case "$1" in
     Enter | Escape | BSpace | Tab | Space | Up | Down | Left | Right | Home | End | DC | IC | PPage | NPage | \
-      PageUp | PageDown | F[0-9] | F1[0-2] | [CMS]-?*) echo 1 ;;
-    *) echo "${#1}" ;;
+      PageUp | PageDown | F[0-9] | F1[0-2] | [CMS]-?*) E2E_KEY_COUNT=1 ;;
+    *) E2E_KEY_COUNT="${#1}" ;;
   esac
+}
+e2e_key_count() {
+  e2e_count_keys "$1"
+  echo "$E2E_KEY_COUNT"
 }
 
 # Raw bytes (-H HEX...): how many keys they make is the terminal decoder's
@@ -267,15 +272,15 @@ e2e_send_bytes() {
 }
 
 send_keys() {
-  local key n
+  local key
   if [[ "${1:-}" == -H ]]; then
     shift
     e2e_send_bytes "$@"
     return
   fi
   for key in "$@"; do
-    n="$(e2e_key_count "$key")"
-    E2E_SENT=$((E2E_SENT + n))
+    e2e_count_keys "$key"
+    E2E_SENT=$((E2E_SENT + E2E_KEY_COUNT))
   done
   tm send-keys -t "$E2E_PANE" "$@"
 }
@@ -354,11 +359,15 @@ press() {
 
 screen_text() { tm capture-pane -p -t "$E2E_PANE"; }
 screen_colours() { tm capture-pane -p -e -t "$E2E_PANE"; }
+# Row N into E2E_ROW, trailing blanks removed: one tmux call, no subshell
+# of the helpers' own.
+e2e_capture_row() {
+  E2E_ROW="$(tm capture-pane -p -t "$E2E_PANE" -S $(($1 - 1)) -E $(($1 - 1)) 2>/dev/null)" || E2E_ROW=
+  E2E_ROW="${E2E_ROW%"${E2E_ROW##*[![:space:]]}"}"
+}
 screen_row() {
-  local lines
-  mapfile -t lines < <(screen_text)
-  local line="${lines[$1 - 1]:-}"
-  echo "${line%"${line##*[![:space:]]}"}"
+  e2e_capture_row "$1"
+  echo "$E2E_ROW"
 }
 
 cell_style() {
@@ -410,7 +419,8 @@ fail() {
 
 wait_for() {
   local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
   until [[ "$(screen_text 2>/dev/null)" == *"$text"* ]]; do
     e2e_before "$deadline" || fail "\"$text\" did not appear within ${timeout}s"
@@ -420,9 +430,10 @@ wait_for() {
 
 wait_for_row() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
-  until [[ "$(screen_row "$row" 2>/dev/null)" == *"$text"* ]]; do
+  until e2e_capture_row "$row" && [[ "$E2E_ROW" == *"$text"* ]]; do
     e2e_before "$deadline" || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
     e2e_pause 0.01
   done
@@ -430,18 +441,18 @@ wait_for_row() {
 
 wait_for_row_is() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
-  until [[ "$(screen_row "$row" 2>/dev/null)" == "$text" ]]; do
+  until e2e_capture_row "$row" && [[ "$E2E_ROW" == "$text" ]]; do
     e2e_before "$deadline" || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
     e2e_pause 0.01
   done
 }
 
 assert_row() {
-  local row="$1" expected="$2" actual
-  actual="$(screen_row "$row")"
-  [[ "$actual" == "$expected" ]] || fail "row $row is \"$actual\", expected \"$expected\""
+  e2e_capture_row "$1"
+  [[ "$E2E_ROW" == "$2" ]] || fail "row $1 is \"$E2E_ROW\", expected \"$2\""
 }
 
 # The exit status of the game once it has ended (128 + n when a signal n
