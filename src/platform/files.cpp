@@ -72,23 +72,15 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 
 std::vector<std::string> SplitLines(const std::string& contents) {
   std::vector<std::string> lines;
-  std::string current;
-  bool pending = false;
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    char c = contents[i];
-    if (c == '\n') {
-      if (!current.empty() && current.back() == '\r') current.pop_back();
-      lines.push_back(std::move(current));
-      current.clear();
-      pending = false;
-    } else {
-      current.push_back(c);
-      pending = true;
-    }
-  }
-  if (pending) {
-    if (!current.empty() && current.back() == '\r') current.pop_back();
-    lines.push_back(std::move(current));
+  for (std::size_t start = 0; start < contents.size();) {
+    std::size_t end = contents.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = contents.size();
+    std::size_t stop = end;
+    if (stop > start && contents[stop - 1] == '\r') --stop;
+    lines.emplace_back(contents, start, stop - start);
+    if (last) break;
+    start = end + 1;
   }
   return lines;
 }
