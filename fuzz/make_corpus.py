@@ -155,7 +155,25 @@ def keyscript():
     write("keyscript", "refused-seed", b"seed 1\nkey 1\nseed 18446744073709551616\n")
 
 
+def announcer():
+    def at(column, row, text, colour=15):
+        data = text.encode("cp850")
+        return bytes([3, colour, 1, column, row, 2, len(data)]) + data
+    enter = bytes([6, 0, 13])
+    menu = bytes([0]) + at(1, 1, "MENU PRINCIPAL", 14) + at(1, 3, "1 - Ver plantel") + at(1, 4, "═" * 20) \
+        + bytes([5, 6, 1, 4]) + b"1SsP" + b"x" + bytes([5, 6, 1, 4]) + b"1SsP" + b"S"
+    write("announcer", "menu", menu)
+    match = bytes([0]) + at(1, 1, "0 min.") + at(30, 1, "Benfica 0 - 0 Porto") + at(1, 5, "Remates: 0") \
+        + bytes([5, 7]) + at(1, 1, "1 min.") + bytes([5, 7]) + at(1, 9, "Rui remata -----") + bytes([5, 7]) \
+        + at(1, 1, "46 min.") + at(1, 13, "Intervalo") + bytes([5, 7]) + at(35, 13, "Fim do Jogo") + bytes([5]) + enter
+    write("announcer", "match", match)
+    line = bytes([0]) + at(1, 3, "Escreva o seu nome: ") + bytes([5, 6, 2, 8, ord("A")]) + at(21, 3, "A") \
+        + bytes([5, 6, 2, 8, 13]) + bytes([4] * 30) + at(1, 25, "fim") + bytes([5]) + enter
+    write("announcer", "line-and-scroll", line)
+
+
 newgame()
+announcer()
 newgame_utf8()
 commentary()
 commentary_utf8()

@@ -103,37 +103,55 @@ Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool t
   return e;
 }
 
-int RowsOf(std::size_t length) { return length == 0 ? 1 : static_cast<int>((length + 79) / 80); }
-
 // The nationality screen as the player sees it when the code is asked: the
 // title stays on row 1, where the code is typed, and the data sets are
-// listed by code, each with its reason when it cannot serve, as long as the
-// screen has room: the list stops before an entry that would scroll it.
-void CheckNationalityScreen(const Screen& shot, const std::vector<Entry>& entries, const std::string& reason) {
+// listed by code, one row each (the listing cut so that the reason, in red,
+// still fits after it), each notice on a row of its own, a page of rows
+// 5..24 at a time; with more than one page, row 3 says which.
+void CheckNationalityScreen(const Screen& shot, const std::vector<Entry>& entries, const std::string& reason,
+                            std::size_t turns) {
   const std::string title = "Nacionalidade das equipas: "_cp;
   FUZZ_CHECK(shot.TextAt(1, 1, static_cast<int>(title.size())) == title);
   FUZZ_CHECK(shot.At(1, 1).colour == 14);
-  FUZZ_CHECK(shot.RowText(3) == std::string("Disponíveis:"_cp));
+  constexpr std::size_t kWidth = kScreenColumns;
+  std::vector<std::vector<Entry>> pages(1);
+  int rows = 0;
+  for (const Entry& e : entries) {
+    Entry cut;
+    cut.problem = e.problem.substr(0, kWidth);
+    if (!cut.problem.empty() && !e.listing.empty()) cut.problem = (" " + cut.problem).substr(0, kWidth);
+    cut.listing = e.listing.substr(0, kWidth - cut.problem.size());
+    for (const auto& n : e.notices) cut.notices.push_back(n.substr(0, kWidth));
+    const int need = 1 + static_cast<int>(cut.notices.size());
+    if (rows + need > 20 && !pages.back().empty()) {
+      pages.emplace_back();
+      rows = 0;
+    }
+    rows += need;
+    pages.back().push_back(cut);
+  }
+  const std::size_t page = turns % pages.size();
   Screen expected;
   expected.SetColour(15);
   expected.GotoXY(1, 3);
   expected.Write("Disponíveis: "_cp);
-  expected.GotoXY(1, 5);
-  for (const Entry& e : entries) {
-    const std::string problem = e.problem.empty() ? "" : (e.listing.empty() ? "" : " ") + e.problem;
-    int rows = RowsOf(e.listing.size() + problem.size());
-    for (const auto& n : e.notices) rows += RowsOf(n.size());
-    if (expected.CursorRow() + rows > kScreenRows) break;
+  if (pages.size() > 1) {
+    expected.GotoXY(15, 3);
+    expected.Write(std::string("(página "_cp) + std::to_string(page + 1) + " de " + std::to_string(pages.size()) +
+                   ": ENTER mostra a seguinte, * sai)");
+  }
+  int row = 5;
+  for (const Entry& e : pages[page]) {
+    expected.GotoXY(1, row++);
     expected.Write(e.listing);
     expected.SetColour(4);
-    expected.Write(problem);
+    expected.Write(e.problem);
     expected.SetColour(15);
-    expected.NewLine();
     for (const auto& n : e.notices) {
       expected.SetColour(14);
+      expected.GotoXY(1, row++);
       expected.Write(n);
       expected.SetColour(15);
-      expected.NewLine();
     }
   }
   if (!reason.empty()) {
@@ -246,11 +264,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int extraTeamFiles = flags >> 5;
   for (int k = 1; k <= extraTeamFiles; ++k) f.files.Add(JoinPath(dir, "equipas.x" + std::to_string(k)), teamBytes);
 
-  // Either file may be UTF-8; the game reads both in code page 850.
-  std::vector<std::string> team = SplitLines(std::string(teamBytes));
-  std::vector<std::string> names = SplitLines(std::string(nameBytes));
-  const Conversion teamConversion = ToCodePage850(team);
-  const Conversion nameConversion = ToCodePage850(names);
+  // Either file may be UTF-8; the game reads both in code page 850, only as
+  // far as it uses them.
+  test::MemoryFileSystem plain;
+  plain.Add("equipas", teamBytes);
+  plain.Add("nomes", nameBytes);
+  const TextLines teamText = ReadTextLines(plain, "equipas", TextFileLimit(kTeamFileLines));
+  const TextLines nameText = ReadTextLines(plain, "nomes", TextFileLimit(kNameFileLines));
+  const std::vector<std::string>& team = teamText.lines;
+  const std::vector<std::string>& names = nameText.lines;
+  const Conversion teamConversion{teamText.utf8, teamText.lacking};
+  const Conversion nameConversion{nameText.utf8, nameText.lacking};
   const bool serves = !teamReadFails && !nameReadFails && Filled(team, 3, 16) == kLeagueClubs &&
                       Filled(names, 1, kNamesPerList) == kNamesPerList;
 
@@ -296,12 +320,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // says why.
     FUZZ_CHECK(!serves);
     FUZZ_CHECK(!f.presenter.shots.empty());
-    CheckNationalityScreen(f.presenter.shots.back(), entries, entries.front().problem);
+    // An empty first code turned the page once.
+    CheckNationalityScreen(f.presenter.shots.back(), entries, entries.front().problem, firstCode.empty() ? 1 : 0);
     return 0;
   }
   FUZZ_CHECK(serves);
   FUZZ_CHECK(!f.presenter.shots.empty());
-  CheckNationalityScreen(f.presenter.shots.front(), entries, "");
+  CheckNationalityScreen(f.presenter.shots.front(), entries, "", 0);
 
   GameState& s = f.game.state;
   FUZZ_CHECK(s.dataSet.view() == kCode);

@@ -5,6 +5,7 @@
 // code page 850 lacks it, and the file says so), and the lines are those of
 // the file. Any other file reads byte for byte, as the game's own files do.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(read.ok);
   const std::vector<std::string> raw = SplitLines(bytes);
   FUZZ_CHECK(read.lines.size() == raw.size());
+
+  // A bounded read, with bounds taken from the first two bytes: the first
+  // lines of the whole read, each cut to its first bytes; a bound on the
+  // bytes ends it where those bytes end.
+  if (size >= 2) {
+    const std::size_t lines = data[0] % 8;
+    const std::size_t lineBytes = 1 + data[1] % 16;
+    const std::vector<std::string> bounded = SplitLines(bytes, ReadLimit{lines, lineBytes, SIZE_MAX});
+    FUZZ_CHECK(bounded.size() == std::min(lines, raw.size()));
+    for (std::size_t l = 0; l < bounded.size(); ++l) FUZZ_CHECK(bounded[l] == raw[l].substr(0, lineBytes));
+    const std::size_t prefix = data[1] % (size + 1);
+    FUZZ_CHECK(SplitLines(bytes, ReadLimit{SIZE_MAX, SIZE_MAX, prefix}) == SplitLines(bytes.substr(0, prefix)));
+  }
 
   const bool mark = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   bool valid = true, multiByte = false;

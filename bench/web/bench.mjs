@@ -1,6 +1,7 @@
 // Figures of the web edition, for the notes (run by scripts/bench-web):
 // the site's size raw and gzip, the time from navigation to the title
-// screen in headless Chromium, and the page's CPU while a watched match
+// screen (written into the page) and to the game waiting on it in headless
+// Chromium, and the page's CPU while a watched match
 // plays (Chromium's TaskDuration over 10 s of the match).
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -31,6 +32,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function toTitle(browser, url) {
   const times = [];
+  const ready = [];
   for (let i = 0; i < runs; i++) {
     const context = await browser.newContext(); // an empty cache: a first visit
     const page = await context.newPage();
@@ -44,14 +46,21 @@ async function toTitle(browser, url) {
           observer.disconnect();
         }
       }).observe(document, { childList: true, subtree: true, characterData: true });
+      // The game loaded and waiting for the title's Enter.
+      document.addEventListener('bolanova-awaited', () => {
+        if (window.bolanovaAwaited.waiting && window.gameReadyAt === undefined) window.gameReadyAt = performance.now();
+      });
     });
     await page.goto(url + '?seed=1');
-    await page.waitForFunction(() => window.titleShownAt !== undefined);
+    await page.waitForFunction(() => window.titleShownAt !== undefined && window.gameReadyAt !== undefined);
     times.push(await page.evaluate(() => window.titleShownAt));
+    ready.push(await page.evaluate(() => window.gameReadyAt));
     await context.close();
   }
   return `  navigation to the title screen: median ${median(times).toFixed(0)} ms of ${runs} ` +
-    `(${times.map((t) => t.toFixed(0)).join(', ')}) (goal: under 1000 ms)`;
+    `(${times.map((t) => t.toFixed(0)).join(', ')}) (goal: under 1000 ms)\n` +
+    `  navigation to the game waiting on it: median ${median(ready).toFixed(0)} ms of ${runs} ` +
+    `(${ready.map((t) => t.toFixed(0)).join(', ')})`;
 }
 
 async function taskSeconds(cdp) {
@@ -72,7 +81,7 @@ async function matchCpu(browser, url) {
   const context = await browser.newContext();
   const page = await openPage(context, url + '?seed=1');
   const keys = async (...k) => { for (const key of k) await page.keyboard.press(key); };
-  await waitForText(page, 'Bolanova');
+  await page.waitForFunction(() => window.bolanovaAwaited.waiting);
   const idle = await cpuOf(context, page, 'waiting for a key on the title screen');
   await keys('Enter');
   await waitForText(page, 'Quer carregar');

@@ -17,7 +17,7 @@ GameOutcome RunGame(const Services& services, Settings settings, const RunOption
   try {
     StartUp(game);
   } catch (const GameExit& exit) {
-    return {GameOutcome::End::Quit, exit.status, {}};
+    return {GameOutcome::End::Quit, exit.status, exit.report};
   } catch (const FatalError& failure) {
     return {GameOutcome::End::Fatal, 1, Utf8String::FromCp850(failure.message)};
   } catch (const Interrupted& interrupted) {

@@ -16,8 +16,10 @@ struct GameOutcome {
     Internal,     // a fault of the game itself: `message` says what
   };
   End end = End::Quit;
-  int status = 0;      // the exit status the edition returns
-  Utf8String message;  // for Fatal and Internal: plain words, for standard error or the page
+  int status = 0;  // the exit status the edition returns
+  // For Fatal and Internal, and for a Quit that refused a saved game: plain
+  // words, for standard error or the page.
+  Utf8String message;
 };
 
 struct RunOptions {

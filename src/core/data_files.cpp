@@ -25,7 +25,7 @@ Result ReadNameFile(Game& game, NameLists& names) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
   if (path.empty()) return Result::Failed(FileError(DiskName(name), NotFoundError()));
-  TextLines file = ReadTextLines(game.files, path);
+  TextLines file = ReadTextLines(game.files, path, TextFileLimit(kNameFileLines));
   if (!file.ok) return Result::Failed(FileError(path, file.error));
   auto line = [&](std::size_t n) -> std::string {
     if (n > file.lines.size()) return {};

@@ -11,6 +11,11 @@
 namespace bolanova {
 
 inline constexpr int kNamesPerList = 80;
+// The lines of each data file the game uses: the TeamFile's two listing
+// lines and 14 clubs, the NameFile's first names and surnames. Nothing
+// after them is read.
+inline constexpr std::size_t kTeamFileLines = 2 + kLeagueClubs;
+inline constexpr std::size_t kNameFileLines = 2 * kNamesPerList;
 
 struct NameLists {
   OneBased<std::string, kNamesPerList> firstNames;

@@ -52,6 +52,15 @@ struct Services {
   FileSystem& files;
 };
 
+// The commentary's file as last read: read again only when the file found
+// is another one or has changed, so that a matchday reads it once.
+struct CommentaryCache {
+  std::string path;
+  FileStamp stamp;
+  std::vector<std::string> lines;  // code page 850, as far as the count uses
+  bool lacking = false;
+};
+
 struct Game;
 
 // What one key of the main menu runs.
@@ -111,11 +120,15 @@ struct Game {
   // The commentary has said that its file held characters the game cannot
   // show: it says so once a run.
   bool commentaryLackingTold = false;
+  CommentaryCache commentary;
 };
 
 // The program ends normally (the quit screen) with this status.
 struct GameExit {
   int status = 0;
+  // Said on standard error after the farewell (empty for nothing): why a
+  // saved game was refused.
+  Utf8String report;
 };
 
 // A file that cannot be opened, read, written or erased where the game

@@ -5,6 +5,7 @@
 #include "core/console.hpp"
 #include "core/data_files.hpp"
 #include "core/rules.hpp"
+#include "core/title.hpp"
 #include "platform/cp850.hpp"
 #include "platform/text_file.hpp"
 
@@ -28,8 +29,8 @@ std::string ReadLineOrEmpty(const std::vector<std::string>& lines, std::size_t n
   return s;
 }
 
-TextLines ReadDataFile(Game& game, const std::string& path) {
-  TextLines file = ReadTextLines(game.files, path);
+TextLines ReadDataFile(Game& game, const std::string& path, std::size_t lines) {
+  TextLines file = ReadTextLines(game.files, path, TextFileLimit(lines));
   if (!file.ok) throw FatalError{FileError(path, file.error)};
   return file;
 }
@@ -62,7 +63,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = teamName + std::string(" em falta"_cp);
     return check;
   }
-  const TextLines team = ReadTextLines(game.files, teamPath);
+  const TextLines team = ReadTextLines(game.files, teamPath, TextFileLimit(kTeamFileLines));
   if (!team.ok) {
     check.problem = FileError(teamPath, team.error).cp850();
     return check;
@@ -84,7 +85,8 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = nameName + " em falta";
     return check;
   }
-  const TextLines names = ReadTextLines(game.files, namePath);
+  // Read as the new game reads it, so that both see the same text.
+  const TextLines names = ReadTextLines(game.files, namePath, TextFileLimit(kNameFileLines));
   if (!names.ok) {
     check.problem = FileError(namePath, names.error).cp850();
     return check;
@@ -128,33 +130,85 @@ std::vector<ListedSet> ListedTeamFiles(Game& game) {
   return sets;
 }
 
-// The rows a text written from column 1 takes, with the line end after it.
-int RowsOf(std::size_t length) {
-  return length == 0 ? 1 : static_cast<int>((length + kScreenColumns - 1) / kScreenColumns);
+constexpr auto kRowWidth = static_cast<std::size_t>(kScreenColumns);
+constexpr int kFirstListRow = 5;
+constexpr int kLastListRow = kScreenRows - 1;  // row 25 stays empty
+constexpr int kPageHintColumn = 15;            // after "Disponíveis: "
+// Typed at the code prompt: leaves the game (there is no game yet to save).
+constexpr std::string_view kLeaveCode = "*";
+
+// One entry of the list: its listing and, in red after it, what keeps it
+// from serving, on one row (the listing is cut, never wrapped, and leaves
+// room for the problem); each notice on a row of its own.
+struct ListEntry {
+  std::string listing;
+  std::string problem;
+  std::vector<std::string> notices;
+  int Rows() const { return 1 + static_cast<int>(notices.size()); }
+};
+
+ListEntry EntryOf(const DataSetCheck& check) {
+  ListEntry entry;
+  entry.problem = check.problem.substr(0, kRowWidth);
+  if (!entry.problem.empty() && !check.listing.empty()) entry.problem.insert(0, " ");
+  if (entry.problem.size() > kRowWidth) entry.problem.resize(kRowWidth);
+  entry.listing = check.listing.substr(0, kRowWidth - entry.problem.size());
+  for (const auto& notice : check.notices) entry.notices.push_back(notice.substr(0, kRowWidth));
+  return entry;
 }
 
-// Writes one entry of the list, its problem in red after it, each notice on
-// a row of its own; false, writing nothing, when it would scroll the screen.
-bool WriteListEntry(Game& game, const DataSetCheck& check) {
-  const std::string problem =
-      check.problem.empty() ? std::string() : (check.listing.empty() ? "" : " ") + check.problem;
-  int rows = RowsOf(check.listing.size() + problem.size());
-  for (const auto& notice : check.notices) rows += RowsOf(notice.size());
-  // The list ends where the screen does: an entry that would scroll would
-  // take the title, and the code typed after it, off row 1.
-  if (game.screen.CursorRow() + rows > kScreenRows) return false;
-  Write(game, check.listing);
-  SetForeground(game, kReasonColour);
-  Write(game, problem);
-  SetNormalColour(game);
-  WriteLine(game);
-  for (const auto& notice : check.notices) {
-    SetForeground(game, kNoticeColour);
-    Write(game, notice);
-    SetNormalColour(game);
-    WriteLine(game);
+// The entries split into pages of the rows 5..24, an entry never across two.
+std::vector<std::vector<ListEntry>> Pages(std::vector<ListEntry> entries) {
+  std::vector<std::vector<ListEntry>> pages(1);
+  int rows = 0;
+  constexpr int kRows = kLastListRow - kFirstListRow + 1;
+  for (ListEntry& entry : entries) {
+    if (rows + entry.Rows() > kRows && !pages.back().empty()) {
+      pages.emplace_back();
+      rows = 0;
+    }
+    rows += entry.Rows();
+    pages.back().push_back(std::move(entry));
   }
-  return true;
+  return pages;
+}
+
+void WritePage(Game& game, const std::vector<ListEntry>& page) {
+  int row = kFirstListRow;
+  for (const ListEntry& entry : page) {
+    if (row > kLastListRow) break;
+    WriteAt(game, 1, row, entry.listing);
+    SetForeground(game, kReasonColour);
+    Write(game, entry.problem);
+    SetNormalColour(game);
+    ++row;
+    for (const auto& notice : entry.notices) {
+      if (row > kLastListRow) break;
+      SetForeground(game, kNoticeColour);
+      WriteAt(game, 1, row++, notice);
+      SetNormalColour(game);
+    }
+  }
+}
+
+// A path on one row, its end kept (where its own name is).
+std::string PathOnARow(const std::string& systemPath) {
+  std::string path = Utf8ToCp850(systemPath);
+  if (path.size() > kRowWidth - 2) path = "..." + path.substr(path.size() - (kRowWidth - 5));
+  return "  " + path;
+}
+
+// No TeamFile anywhere the list looks: where it looked, and the way out.
+void WriteEmptyList(Game& game) {
+  int row = kFirstListRow;
+  WriteAt(game, 1, row++, "Não há nenhum ficheiro equipas.* em:"_cp);
+  const std::string here = game.files.CurrentDirectory();
+  WriteAt(game, 1, row++, PathOnARow(here));
+  const std::string& data = game.settings.dataDir;
+  if (!data.empty() && data != "." && data != here) WriteAt(game, 1, row++, PathOnARow(data));
+  ++row;
+  WriteAt(game, 1, row++, "Ponha lá os ficheiros de uma nacionalidade (equipas.XXX e nomes.XXX),"_cp);
+  WriteAt(game, 1, row++, "ou escreva * e carregue em ENTER para sair do jogo."_cp);
 }
 
 }  // namespace
@@ -163,6 +217,7 @@ int SeasonYearFor(const Date& date) { return date.month >= 8 ? date.year : date.
 
 void ChooseNationality(Game& game) {
   std::string reason;  // why the code typed last cannot serve
+  std::size_t page = 0;
   for (;;) {
     ClearScreen(game);
     SetHighlightColour(game);
@@ -171,10 +226,21 @@ void ChooseNationality(Game& game) {
     WriteLine(game);
     WriteLine(game, "Disponíveis: "_cp);
     WriteLine(game);
+    std::vector<ListEntry> entries;
     for (const ListedSet& set : ListedTeamFiles(game))
-      if (!WriteListEntry(game, CheckDataSet(game, set.code, set.path))) break;
+      entries.push_back(EntryOf(CheckDataSet(game, set.code, set.path)));
+    const bool empty = entries.empty();
+    const std::vector<std::vector<ListEntry>> pages = Pages(std::move(entries));
+    if (page >= pages.size()) page = 0;
+    if (empty) WriteEmptyList(game);
+    WritePage(game, pages[page]);
+    // More than a screenful: a page at a time, Enter on an empty code turns it.
+    if (pages.size() > 1)
+      WriteAt(game, kPageHintColumn, 3,
+              std::string("(página "_cp) + Number(static_cast<int>(page) + 1) + " de " +
+                  Number(static_cast<int>(pages.size())) + std::string(": ENTER mostra a seguinte, * sai)"_cp));
     if (!reason.empty()) {
-      if (reason.size() >= kScreenColumns) reason.resize(kScreenColumns - 1);
+      if (reason.size() >= kRowWidth) reason.resize(kRowWidth - 1);
       SetForeground(game, kReasonColour);
       WriteAt(game, 1, kReasonRow, reason);
       SetNormalColour(game);
@@ -186,15 +252,17 @@ void ChooseNationality(Game& game) {
     auto bothFound = [&](std::string_view s) {
       return !FindDataFile(game, NameFileName(s)).empty() && !FindDataFile(game, TeamFileName(s)).empty();
     };
+    if (set == kLeaveCode && !bothFound(set)) LeaveGame(game);
     // File names here tell capitals from small letters; a code typed in
     // capitals ("PT") still finds "equipas.pt".
     const std::string lower = Lowered(set);
     if (!bothFound(set) && lower != set && !FindDataFile(game, TeamFileName(lower)).empty()) game.state.dataSet = lower;
     const std::string chosen = game.state.dataSet.str();
-    // An empty line (Enter pressed by mistake) only asks again; any other
-    // code that cannot serve says why.
+    // An empty line (Enter pressed by mistake) only asks again, on the next
+    // page when there are several; any other code that cannot serve says why.
     if (chosen.empty() && !bothFound(chosen)) {
       reason.clear();
+      ++page;
       continue;
     }
     reason = CheckDataSet(game, chosen, "").problem;
@@ -226,7 +294,7 @@ void NewGame(Game& game) {
 
   const std::string teamPath = FindDataFile(game, TeamFileName(s.dataSet.view()));
   if (teamPath.empty()) throw FatalError{FileError(DiskName(TeamFileName(s.dataSet.view())), NotFoundError())};
-  TextLines teamFile = ReadDataFile(game, teamPath);
+  TextLines teamFile = ReadDataFile(game, teamPath, kTeamFileLines);
   for (int k = 1; k <= kLeagueClubs; ++k)
     s.teams[k].name = ReadLineOrEmpty(teamFile.lines, static_cast<std::size_t>(k + 2), kClubNameLength);
 

@@ -1,5 +1,7 @@
 #include "core/title.hpp"
 
+#include <utility>
+
 #include "core/console.hpp"
 #include "core/version.hpp"
 #include "platform/cp850.hpp"
@@ -11,6 +13,15 @@ constexpr auto kProductName = "Bolanova"_cp;
 
 // "Versão 1.1"
 std::string VersionLine() { return std::string("Versão "_cp) + kGameVersion; }
+
+void ShowFarewell(Game& game) {
+  ClearScreen(game);
+  WriteLine(game, std::string("Obrigado por jogar Bolanova v"_cp) + kGameVersion);
+  WriteLine(game);
+  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
+  WriteLine(game);
+  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+}
 
 void WriteCentred(Game& game, int row, std::string_view text) {
   GotoXY(game, 40 - static_cast<int>(text.size() / 2), row);
@@ -50,7 +61,7 @@ void ShowAbout(Game& game) {
   WaitForEnter(game);
 }
 
-void QuitGame(Game& game, bool savedGameRejected) {
+void QuitGame(Game& game, bool savedGameRejected, Utf8String report) {
   if (!savedGameRejected) {
     ClearScreen(game);
     SetHighlightColour(game);
@@ -69,12 +80,7 @@ void QuitGame(Game& game, bool savedGameRejected) {
       if (m == 's' || m == 'n' || m == 'S' || m == 'N') break;
     }
   }
-  ClearScreen(game);
-  WriteLine(game, std::string("Obrigado por jogar Bolanova v"_cp) + kGameVersion);
-  WriteLine(game);
-  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
-  WriteLine(game);
-  WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
+  ShowFarewell(game);
   if (savedGameRejected) {
     SetForeground(game, Colour::Red);
     WriteLine(game);
@@ -82,7 +88,13 @@ void QuitGame(Game& game, bool savedGameRejected) {
     SetNormalColour(game);
   }
   WaitSeconds(game, 2);
-  throw GameExit{0};
+  throw GameExit{0, std::move(report)};
+}
+
+void LeaveGame(Game& game) {
+  ShowFarewell(game);
+  WaitSeconds(game, 2);
+  throw GameExit{0, {}};
 }
 
 }  // namespace bolanova

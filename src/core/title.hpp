@@ -9,6 +9,11 @@ void ShowAbout(Game& game);
 // menu it first offers to save; when a saved game was refused it shows the
 // red warning instead. It returns only when the save asked for failed, so
 // that the game in progress is not lost.
-void QuitGame(Game& game, bool savedGameRejected);
+// `report`, when given, goes to standard error after the farewell.
+void QuitGame(Game& game, bool savedGameRejected, Utf8String report = {});
+
+// Ends the program before any game exists (from the nationality prompt):
+// the farewell, its pause and exit status 0, with no save question.
+[[noreturn]] void LeaveGame(Game& game);
 
 }  // namespace bolanova

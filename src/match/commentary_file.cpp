@@ -1,5 +1,7 @@
 #include "match/commentary_file.hpp"
 
+#include <algorithm>
+
 #include "core/data_files.hpp"
 #include "platform/cp850.hpp"
 #include "platform/text_file.hpp"
@@ -48,23 +50,79 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
   return out;
 }
 
-Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
-  const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) return Result::Failed(FileError(kCommentaryFileName, NotFoundError()));
-  TextLines file = ReadTextLines(game.files, path);
-  if (!file.ok) return Result::Failed(FileError(path, file.error));
-  if (lacking != nullptr) *lacking = file.lacking;
-  const std::vector<std::string>& lines = file.lines;
+namespace {
+// The comment lines, the title and the count are looked for among the
+// first lines, 64 at first, then more while only comment lines come, up to
+// 4096.
+constexpr std::size_t kFirstHeadingLines = 64;
+constexpr std::size_t kHeadingGrowth = 16;
+constexpr std::size_t kHeadingLines = 4096;
+// The blocks read of each kind. The draw still takes the whole count; a
+// block past these reads as empty lines, as one past the file's end does.
+constexpr long long kBlocksRead = 10000;
+
+ReadLimit LinesOf(std::size_t lines) { return ReadLimit{lines, kTextLineBytes, lines * kTextLineBytes}; }
+
+// Where the blocks start (0-based) and the count, in lines that begin with
+// the comment lines; false when the count line holds no number. `found`
+// tells whether the lines reached the count line.
+bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n, bool* found = nullptr) {
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;  // the title line
+  n = 0;
+  if (found != nullptr) *found = i < lines.size();
+  if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) return false;
+  firstBlock = i + 1;
+  return true;
+}
+
+// Reads the file as far as its count uses: its heading first, then the
+// heading and the 2N blocks.
+Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
+  TextLines file;
+  std::size_t firstBlock = 0;
   long long n = 0;
-  if (i < lines.size() && !ParseCommentaryCount(lines[i], n))
-    return Result::Failed(FileError(path, "a contagem não é um número"_cp));
-  ++i;
+  for (std::size_t lines = kFirstHeadingLines;; lines *= kHeadingGrowth) {
+    file = ReadTextLines(game.files, path, LinesOf(lines));
+    if (!file.ok) return Result::Failed(FileError(path, file.error));
+    bool found = false;
+    if (!ParseHeading(file.lines, firstBlock, n, &found))
+      return Result::Failed(FileError(path, "a contagem não é um número"_cp));
+    if (found || file.lines.size() < lines || lines >= kHeadingLines) break;
+  }
+  // A count of 0 still tells block 1.
+  const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
+  const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
+  if (used > file.lines.size()) {
+    file = ReadTextLines(game.files, path, TextFileLimit(used));
+    if (!file.ok) return Result::Failed(FileError(path, file.error));
+  }
+  if (file.lines.size() > used) file.lines.resize(used);
+  cache.lines = std::move(file.lines);
+  cache.lacking = file.lacking;
+  return Result::Done();
+}
+}  // namespace
+
+Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
+  const std::string path = FindDataFile(game, kCommentaryFileName);
+  if (path.empty()) return Result::Failed(FileError(kCommentaryFileName, NotFoundError()));
+  CommentaryCache& cache = game.commentary;
+  const FileStamp stamp = game.files.Stamp(path);
+  if (!stamp.found || path != cache.path || stamp != cache.stamp) {
+    cache = CommentaryCache{};
+    if (Result read = ReadCommentaryFile(game, path, cache); !read.ok) return read;
+    cache.path = path;
+    cache.stamp = stamp;
+  }
+  if (lacking != nullptr) *lacking = cache.lacking;
+  std::size_t firstBlock = 0;
+  long long n = 0;
+  ParseHeading(cache.lines, firstBlock, n);  // it parsed when the file was read
   const int count = static_cast<int>(n);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
-  out = CommentaryBlock(lines, i, k);
+  out = CommentaryBlock(cache.lines, firstBlock, k);
   return Result::Done();
 }
 

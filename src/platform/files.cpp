@@ -18,6 +18,7 @@ Cp850String NotFoundError() { return SystemError(ENOENT); }
 Cp850String FileError(std::string_view path, const Cp850String& reason) {
   return Cp850String::FromUtf8(path) + ": "_cp + reason;
 }
+Cp850String NotRegularFileError() { return "não é um ficheiro normal"_cp; }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory == ".") return name;
@@ -70,43 +71,91 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   return p == pattern.size();
 }
 
-std::vector<std::string> SplitLines(const std::string& contents) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < contents.size();) {
-    std::size_t end = contents.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = contents.size();
-    std::size_t stop = end;
-    if (stop > start && contents[stop - 1] == '\r') --stop;
-    lines.emplace_back(contents, start, stop - start);
-    if (last) break;
-    start = end + 1;
+bool LineCollector::Feed(const char* data, std::size_t size) {
+  for (std::size_t i = 0; i < size && !done_; ++i) {
+    if (seen_ == limit_.bytes) break;
+    ++seen_;
+    const char c = data[i];
+    if (c == '\n') {
+      EndLine();
+      continue;
+    }
+    pending_ = true;
+    ++lineSeen_;
+    if (current_.size() < limit_.lineBytes) current_.push_back(c);
   }
-  return lines;
+  if (seen_ == limit_.bytes) done_ = true;
+  return !done_;
 }
 
-ReadResult PosixFileSystem::ReadLines(const std::string& path) {
+void LineCollector::EndLine() {
+  if (lines_.size() >= limit_.lines) {
+    done_ = true;
+    return;
+  }
+  DropLineEnd();
+  lines_.push_back(std::move(current_));
+  current_.clear();
+  pending_ = false;
+  lineSeen_ = 0;
+  if (lines_.size() >= limit_.lines) done_ = true;
+}
+
+// The CR of a CR LF; a line cut short keeps a CR it holds in its middle.
+void LineCollector::DropLineEnd() {
+  if (current_.size() == lineSeen_ && !current_.empty() && current_.back() == '\r') current_.pop_back();
+}
+
+std::vector<std::string> LineCollector::Finish() {
+  if (pending_ && lines_.size() < limit_.lines) {
+    DropLineEnd();
+    lines_.push_back(std::move(current_));
+  }
+  pending_ = false;
+  current_.clear();
+  return std::move(lines_);
+}
+
+std::vector<std::string> SplitLines(const std::string& contents, const ReadLimit& limit) {
+  LineCollector lines(limit);
+  lines.Feed(contents.data(), contents.size());
+  return lines.Finish();
+}
+
+ReadResult PosixFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
   ReadResult result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waits: a FIFO opened without a writer, or a device, would block
+  // the open (and the game with it) for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     result.error = SystemError(errno);
     return result;
   }
-  std::string contents;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    result.error = SystemError(errno);
+    ::close(fd);
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = S_ISDIR(st.st_mode) ? SystemError(EISDIR) : NotRegularFileError();
+    ::close(fd);
+    return result;
+  }
+  LineCollector lines(limit);
   char buffer[65536];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
       result.error = SystemError(errno);
       ::close(fd);
       return result;
     }
-    if (got == 0) break;
-    contents.append(buffer, static_cast<std::size_t>(got));
+    if (got == 0 || !lines.Feed(buffer, static_cast<std::size_t>(got))) break;
   }
   ::close(fd);
-  result.lines = SplitLines(contents);
+  result.lines = lines.Finish();
   result.ok = true;
   return result;
 }
@@ -114,7 +163,9 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path) {
 int WriteCalls::Create(const char* path, int mode) {
   return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
 }
-int WriteCalls::OpenToLock(const char* path) { return ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }
+int WriteCalls::OpenToLock(const char* path) {
+  return ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
 int WriteCalls::OpenDirectory(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 int WriteCalls::Lock(int fd, bool wait) { return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)); }
 long WriteCalls::Write(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
@@ -187,10 +238,12 @@ PosixFileSystem::PosixFileSystem() : calls_(SystemCalls()) {}
 // that never finished (a crash, a kill, a power cut): it is removed. A
 // writer holds an exclusive lock on its temporary file from just after
 // creating it until its name is gone, and the lock goes with the process,
-// so a lock that can be taken means no live process is writing it. Only
-// regular files of the exact pattern, NAME.tmp-*, are touched. Anything
-// that goes wrong here only leaves the old file where it was: the write
-// goes on.
+// so a lock that can be taken means no live process is writing it; a file
+// younger than a few seconds may belong to a writer between its create and
+// its lock, and is left alone. Only regular files of the exact pattern,
+// NAME.tmp-*, are touched: a link is never followed and anything else (a
+// FIFO, a device, a directory) is never opened. Anything that goes wrong
+// here only leaves the old file where it was: the write goes on.
 void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
   const std::string directory = DirectoryOf(path);
   const std::string prefix = NameOf(path) + kTemporaryMark;
@@ -202,12 +255,22 @@ void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
     }
     ::closedir(dir);
   }
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
   for (const std::string& name : stale) {
     const std::string candidate = JoinPath(directory, name);
+    struct stat seen {};
+    if (::lstat(candidate.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode)) continue;
+    if (seen.st_mtim.tv_sec > now.tv_sec - kStaleAfterSeconds) continue;
     const int fd = calls_.OpenToLock(candidate.c_str());
     if (fd < 0) continue;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && calls_.Lock(fd, false) == 0) calls_.Unlink(candidate.c_str());
+    struct stat held {};
+    struct stat again {};
+    // Still the file looked at, and still under that name once locked.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_ino == seen.st_ino && held.st_dev == seen.st_dev &&
+        calls_.Lock(fd, false) == 0 && ::lstat(candidate.c_str(), &again) == 0 && again.st_ino == held.st_ino &&
+        again.st_dev == held.st_dev)
+      calls_.Unlink(candidate.c_str());
     calls_.Close(fd);
   }
 }
@@ -243,26 +306,28 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   if (!WriteAll(calls_, fd, data)) return fail(errno);
   if (calls_.Sync(fd) != 0) return fail(errno);
   if (calls_.Rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
-  // The lock is let go only once the temporary name is gone.
-  if (calls_.Close(fd) != 0) {
-    result.error = SystemError(errno);
+  // From here on the new file is in place under its name, whatever follows:
+  // the write is done, and what fails now only means that the system could
+  // not confirm it on the disk.
+  result.ok = true;
+  const auto unsynced = [&](int error) {
+    result.synced = false;
+    result.error = SystemError(error);
     return result;
-  }
+  };
+  // The lock is let go only once the temporary name is gone.
+  if (calls_.Close(fd) != 0) return unsynced(errno);
   // The new name is on disk only once its directory is: until then a power
   // cut can bring the old file back, or none. A file system that cannot
   // sync a directory (EINVAL) has nothing more to give.
   const int dirfd = calls_.OpenDirectory(DirectoryOf(path).c_str());
-  if (dirfd < 0) {
-    result.error = SystemError(errno);
-    return result;
-  }
+  if (dirfd < 0) return unsynced(errno);
   if (calls_.Sync(dirfd) != 0 && errno != EINVAL) {
-    result.error = SystemError(errno);
+    const int error = errno;
     calls_.Close(dirfd);
-    return result;
+    return unsynced(error);
   }
   calls_.Close(dirfd);
-  result.ok = true;
   return result;
 }
 
@@ -276,10 +341,22 @@ WriteResult PosixFileSystem::Remove(const std::string& path) {
   return result;
 }
 
+std::string PosixFileSystem::CurrentDirectory() {
+  std::vector<char> cwd(4096);
+  return ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
+}
+
 DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
   DirectoryProbe probe;
-  std::vector<char> cwd(4096);
-  probe.path = ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
+  probe.path = CurrentDirectory();
+  // Listed and opened as a save does: the saved games' list reads it, and a
+  // save syncs it.
+  if (const int dirfd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirfd >= 0) {
+    ::close(dirfd);
+  } else {
+    probe.listable = false;
+    probe.listError = SystemError(errno);
+  }
   const std::string name = ".bolanova-" + std::to_string(::getpid()) + ".tmp";
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -298,6 +375,18 @@ DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
 bool PosixFileSystem::IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FileStamp PosixFileSystem::Stamp(const std::string& path) {
+  FileStamp stamp;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  stamp.found = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  return stamp;
 }
 
 std::vector<std::string> PosixFileSystem::List(const std::string& directory, const std::string& pattern) {

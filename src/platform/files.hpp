@@ -2,6 +2,9 @@
 // Every file the game touches goes through this interface, so that tests can
 // use an in-memory tree and make a write fail half way.
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,14 +19,56 @@ struct ReadResult {
   std::vector<std::string> lines;
 };
 
-// A write or a removal: done, or SystemError's words.
-using WriteResult = Result;
+// How much of a file a reader uses: at most `lines` lines, each kept to its
+// first `lineBytes` bytes (the rest of a longer line is passed over), and
+// nothing past the first `bytes` bytes of the file. What lies beyond is never
+// read, so a huge file costs no more than a small one.
+struct ReadLimit {
+  std::size_t lines = std::numeric_limits<std::size_t>::max();
+  std::size_t lineBytes = std::numeric_limits<std::size_t>::max();
+  std::size_t bytes = std::numeric_limits<std::size_t>::max();
+};
 
-// Whether files can be written in the current directory.
+// The bytes a text line of the game's files may take: 255 characters of
+// UTF-8 (up to three bytes each for what code page 850 holds) and a byte
+// order mark, with room to spare.
+inline constexpr std::size_t kTextLineBytes = 1024;
+// A data file's lines, bounded: `lines` lines of kTextLineBytes, and at most
+// 16 KiB read for each line used (a file of one huge line stops there).
+constexpr ReadLimit TextFileLimit(std::size_t lines) {
+  return ReadLimit{lines, kTextLineBytes, lines * std::size_t{16384}};
+}
+
+// A write or a removal: done, or SystemError's words.
+struct WriteResult {
+  bool ok = false;
+  Cp850String error;  // why not, when !ok; why not synced
+  // The new file is in place (ok), but the system could not confirm that it
+  // is on the disk (the close of the file, or the open or sync of its
+  // directory, failed after the rename): a power cut may still lose it.
+  bool synced = true;
+};
+
+// Whether files can be written in the current directory, and read there.
 struct DirectoryProbe {
   bool writable = false;
   std::string path;   // the directory, as the system names it
   Cp850String error;  // SystemError's words, when !writable
+  // The directory can be written but not listed or opened (a mode such as
+  // 0333): saved games cannot be listed there, and a save cannot be synced.
+  bool listable = true;
+  Cp850String listError;  // SystemError's words, when !listable
+};
+
+// Which file a name stands for, and which version of it: two stamps differ
+// when the file was replaced or changed.
+struct FileStamp {
+  bool found = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  bool operator==(const FileStamp&) const = default;
 };
 
 // Reading a file and probing return as soon as the system answers. A write,
@@ -34,9 +79,11 @@ struct DirectoryProbe {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file as lines; a line may end in CR LF, LF or nothing at the
-  // end of the file. Bytes are kept as they are (code page 850).
-  virtual ReadResult ReadLines(const std::string& path) = 0;
+  // The file as lines, as far as `limit` lets; a line may end in CR LF, LF
+  // or nothing at the end of the file. Bytes are kept as they are (code page
+  // 850). Only a regular file is read: a FIFO, a device or a directory is
+  // refused, and opening one never waits.
+  virtual ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) = 0;
   // Writes the lines, each ended by CR LF, to a temporary file in the same
   // directory, flushes it to disk and renames it over `path`: the old file
   // stays whole until the new one is complete, and the new name is on disk
@@ -44,9 +91,13 @@ class FileSystem {
   virtual WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
   virtual WriteResult Remove(const std::string& path) = 0;
   virtual bool IsRegularFile(const std::string& path) = 0;
+  // The stamp of a regular file; found is false for anything else.
+  virtual FileStamp Stamp(const std::string& path) = 0;
   // The regular, non-hidden files of a directory whose names match a pattern
   // with '*' and '?' wildcards, in the order the directory yields them.
   virtual std::vector<std::string> List(const std::string& directory, const std::string& pattern) = 0;
+  // The current directory, as the system names it.
+  virtual std::string CurrentDirectory() = 0;
   // Creates, writes and removes a small file in the current directory: the
   // only sure test (permission bits do not stop root, and a full disk lets
   // an empty file be made).
@@ -55,6 +106,8 @@ class FileSystem {
 
 // What a file that is in none of the directories searched reports.
 Cp850String NotFoundError();
+// What a name that is not a regular file (a FIFO, a device) reports.
+Cp850String NotRegularFileError();
 
 // "name: reason", the name as it is on disk (UTF-8) shown in code page 850.
 Cp850String FileError(std::string_view path, const Cp850String& reason);
@@ -79,7 +132,7 @@ class WriteCalls {
  public:
   virtual ~WriteCalls() = default;
   virtual int Create(const char* path, int mode);  // open(O_WRONLY|O_CREAT|O_EXCL)
-  virtual int OpenToLock(const char* path);        // open(O_RDONLY|O_NOFOLLOW)
+  virtual int OpenToLock(const char* path);        // open(O_RDONLY|O_NOFOLLOW|O_NONBLOCK)
   virtual int OpenDirectory(const char* path);     // open(O_RDONLY|O_DIRECTORY)
   virtual int Lock(int fd, bool wait);             // flock(LOCK_EX)
   virtual long Write(int fd, const void* data, unsigned long size);
@@ -94,12 +147,18 @@ class PosixFileSystem final : public FileSystem {
  public:
   PosixFileSystem();
   explicit PosixFileSystem(WriteCalls& calls) : calls_(calls) {}
-  ReadResult ReadLines(const std::string& path) override;
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
+  FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  std::string CurrentDirectory() override;
   DirectoryProbe ProbeCurrentDirectory() override;
+
+  // A temporary file younger than this is never taken for a stale one: its
+  // writer may have created it and not yet locked it.
+  static constexpr int kStaleAfterSeconds = 10;
 
  private:
   void RemoveStaleTemporaries(const std::string& path);
@@ -107,6 +166,28 @@ class PosixFileSystem final : public FileSystem {
 };
 
 // Splits raw file contents into lines, as ReadLines does.
-std::vector<std::string> SplitLines(const std::string& contents);
+std::vector<std::string> SplitLines(const std::string& contents, const ReadLimit& limit = {});
+
+// Gathers lines from a file's bytes as they come, within a ReadLimit.
+class LineCollector {
+ public:
+  explicit LineCollector(const ReadLimit& limit) : limit_(limit) {}
+  // Takes the next bytes of the file; false once the limit is reached and
+  // nothing more is wanted.
+  bool Feed(const char* data, std::size_t size);
+  // The lines, the last one kept if the file ended without a line end.
+  std::vector<std::string> Finish();
+
+ private:
+  void EndLine();
+  void DropLineEnd();
+  ReadLimit limit_;
+  std::vector<std::string> lines_;
+  std::string current_;
+  bool pending_ = false;
+  bool done_ = false;
+  std::size_t seen_ = 0;      // bytes of the file
+  std::size_t lineSeen_ = 0;  // bytes of the current line
+};
 
 }  // namespace bolanova

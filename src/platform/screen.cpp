@@ -11,6 +11,7 @@ void Screen::Clear() {
   column_ = 1;
   row_ = 1;
   pendingWrap_ = false;
+  ++clears_;
 }
 
 void Screen::GotoXY(int column, int row) {

@@ -52,8 +52,16 @@ class Screen {
   std::string TextAt(int column, int row, int length) const;
   // The whole screen as UTF-8, rows joined by '\n', for test failure output.
   std::string Dump() const;
+  // How many times the screen was cleared: a reader of successive screens
+  // (the announcer) tells a new screen from a changed one by it.
+  std::uint32_t Clears() const { return clears_; }
 
-  bool operator==(const Screen&) const = default;
+  // Two screens are equal when they show the same; how often each was
+  // cleared does not count.
+  bool operator==(const Screen& other) const {
+    return cells_ == other.cells_ && column_ == other.column_ && row_ == other.row_ && colour_ == other.colour_ &&
+           cursorVisible_ == other.cursorVisible_ && pendingWrap_ == other.pendingWrap_;
+  }
 
  private:
   static int Index(int column, int row) { return (row - 1) * kScreenColumns + (column - 1); }
@@ -65,6 +73,7 @@ class Screen {
   std::uint8_t colour_ = 7;
   bool cursorVisible_ = false;
   bool pendingWrap_ = false;
+  std::uint32_t clears_ = 0;
 };
 
 }  // namespace bolanova

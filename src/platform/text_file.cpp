@@ -10,6 +10,19 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kMalformed = 0xFFFFFFFF;
 
+// The end of a line cut at `max` bytes, when it is the start of a UTF-8
+// sequence whose rest was cut off: a lead byte and fewer continuation bytes
+// than it announces.
+void DropCutSequence(std::string& line, std::size_t max) {
+  if (line.size() != max) return;
+  std::size_t start = line.size();
+  while (start > 0 && line.size() - start < 3 && (static_cast<unsigned char>(line[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return;
+  const auto lead = static_cast<unsigned char>(line[start - 1]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length > 1 && line.size() - (start - 1) < length) line.resize(start - 1);
+}
+
 bool StartsWithByteOrderMark(const std::vector<std::string>& lines) {
   return !lines.empty() && std::string_view(lines.front()).substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
@@ -50,8 +63,9 @@ Conversion ToCodePage850(std::vector<std::string>& lines) {
   return result;
 }
 
-TextLines ReadTextLines(FileSystem& files, const std::string& path) {
-  ReadResult file = files.ReadLines(path);
+TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit) {
+  ReadResult file = files.ReadLines(path, limit);
+  for (std::string& line : file.lines) DropCutSequence(line, limit.lineBytes);
   TextLines result;
   result.ok = file.ok;
   result.error = std::move(file.error);

@@ -36,7 +36,9 @@ bool IsUtf8Text(const std::vector<std::string>& lines);
 // becomes '?'.
 Conversion ToCodePage850(std::vector<std::string>& lines);
 
-// ReadLines, then ToCodePage850.
-TextLines ReadTextLines(FileSystem& files, const std::string& path);
+// ReadLines within `limit`, then ToCodePage850. A line cut at the limit's
+// byte count loses the broken end of a UTF-8 character it was cut in, so the
+// cut never makes a UTF-8 file read as code page 850.
+TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit = {});
 
 }  // namespace bolanova

@@ -43,24 +43,43 @@ void ShowLackingNotice(Game& game, const std::string& fileName) {
 bool LoadGame(Game& game) {
   if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return false;
 
+  std::string reason;  // why the name typed last could not be loaded
   for (;;) {
-    const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp);
+    const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp, reason);
+    reason.clear();
     // An empty name goes back, as if the answer had been "n": without it a
     // player with no saved game (or who changed his mind) could never leave
     // this prompt, and the game in progress would be lost.
     if (name.empty()) return false;
     // Opened where the search found it, in the current directory or along
     // the search path.
-    const std::string path = FindFile(game.files, DiskName(name + std::string(kSaveExtension)), SaveDirectories(game));
-    if (path.empty()) continue;
+    const std::string fileName = name + std::string(kSaveExtension);
+    std::string path = FindFile(game.files, DiskName(fileName), SaveDirectories(game));
+    // A name on disk that the screen shows with '?' loads when typed as shown.
+    bool several = false;
+    if (path.empty()) path = ListedSaveShownAs(game, fileName, &several);
+    if (path.empty()) {
+      if (several)
+        reason = fileName + std::string(": há mais de um ficheiro com este nome na lista"_cp);
+      else if (name.find('/') != std::string::npos)
+        reason = fileName + std::string(": o nome não pode ter /"_cp);
+      else
+        reason = fileName + ": " + NotFoundError().cp850();
+      continue;
+    }
     // A saved game touched in an editor may come back in UTF-8: it loads
     // the same, and is written in code page 850 again at the next save.
-    const TextLines file = ReadTextLines(game.files, path);
+    // Lines after the layout's last are never read (and never refused: other
+    // writers' files may carry something there).
+    const TextLines file = ReadTextLines(game.files, path, TextFileLimit(kSaveFileLines));
     if (!file.ok) {
       ShowReadError(game, path, file.error);
       continue;
     }
-    if (!ParseSaveFile(file.lines, game.state)) QuitGame(game, true);
+    // Refused as the game always refused it; which line, and why, follows
+    // the farewell on standard error.
+    if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault))
+      QuitGame(game, true, Utf8String(path + ": linha " + std::to_string(fault.line) + ": " + fault.reason));
     if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
     return true;
   }

@@ -9,6 +9,7 @@ namespace bolanova {
 
 namespace {
 constexpr int kNamePromptRow = 18;
+constexpr int kReasonRow = 20;
 // The rows above the prompt hold one column of names; further names go to
 // the next column, 15 to the right (the second one at column 16).
 constexpr int kNamesPerColumn = kNamePromptRow - 1;
@@ -43,11 +44,27 @@ bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view q
   return AskYesNo(game);
 }
 
-std::string AskSavedGameName(Game& game, std::string_view prompt) {
+std::string AskSavedGameName(Game& game, std::string_view prompt, std::string_view reason) {
   ClearScreen(game);
   ListSavedGames(game);
+  if (!reason.empty()) {
+    SetForeground(game, kErrorColour);
+    WriteAt(game, 1, kReasonRow, reason.substr(0, kScreenColumns - 1));
+    SetNormalColour(game);
+  }
   WriteAt(game, 1, kNamePromptRow, prompt);
   return ReadLine(game, kNameInputLength);
+}
+
+std::string ListedSaveShownAs(Game& game, std::string_view shownName, bool* several) {
+  std::string found;
+  int matches = 0;
+  for (const std::string& name : game.files.List(".", std::string(kSavePattern)))
+    if (Utf8ToCp850(name) == shownName) {
+      if (matches++ == 0) found = name;
+    }
+  if (several != nullptr) *several = matches > 1;
+  return matches == 1 ? found : std::string();
 }
 
 }  // namespace bolanova

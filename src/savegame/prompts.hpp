@@ -17,7 +17,14 @@ bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view q
 
 // Clears the screen, lists the "*.sav" files of the current directory in
 // columns from the top, writes the prompt at (1, 18) and reads a line of up
-// to 255 characters.
-std::string AskSavedGameName(Game& game, std::string_view prompt);
+// to 255 characters. A reason (code page 850), when given, says in red on
+// row 20 why the name typed before could not be used.
+std::string AskSavedGameName(Game& game, std::string_view prompt, std::string_view reason = {});
+
+// The saved game of the current directory that the listing shows as
+// `shownName` (code page 850, with its extension): a name on disk with
+// characters that code page 850 lacks is shown, and typed, with '?' for
+// them. "" when no file, or more than one, is shown so.
+std::string ListedSaveShownAs(Game& game, std::string_view shownName, bool* several = nullptr);
 
 }  // namespace bolanova

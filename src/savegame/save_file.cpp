@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace bolanova {
 
@@ -132,7 +133,7 @@ class Reader {
     const std::string& line = Next();
     // The letter is the line's first character, as the layout was always read.
     if (line.empty() || kPositionLetters.find(line.front()) == std::string_view::npos)
-      return Fail("not a position letter");
+      return Fail("não é uma letra de posição (G, D, M ou A)");
     field = line.front();
   }
 
@@ -145,19 +146,19 @@ class Reader {
   bool ReadNumber(std::int64_t min, std::int64_t max, std::int64_t& v) {
     if (failed_) return false;
     if (!ParseDecimal(Next(), v)) {
-      Fail("not a number");
+      Fail("não é um número");
       return false;
     }
     if (v < min || v > max) {
-      Fail("out of range");
+      Fail("o valor " + std::to_string(v) + " está fora de " + std::to_string(min) + ".." + std::to_string(max));
       return false;
     }
     return true;
   }
 
-  void Fail(const char* reason) {
+  void Fail(std::string reason) {
     failed_ = true;
-    fault_ = {line_, reason};  // line_ has moved past the line: it is its number from 1
+    fault_ = {line_, std::move(reason)};  // line_ has moved past the line: it is its number from 1
   }
 
   const std::vector<std::string>& lines_;
@@ -178,7 +179,9 @@ std::vector<std::string> SaveFileLines(const GameState& state) {
 
 bool ParseSaveFile(const std::vector<std::string>& lines, GameState& state, SaveFileFault* fault) {
   if (lines.size() < static_cast<std::size_t>(kSaveFileLines)) {
-    if (fault != nullptr) *fault = {static_cast<int>(lines.size()) + 1, "the file ends early"};
+    if (fault != nullptr)
+      *fault = {static_cast<int>(lines.size()) + 1,
+                "o ficheiro acaba antes, e um jogo gravado tem " + std::to_string(kSaveFileLines) + " linhas"};
     return false;
   }
   // Read into a copy: the game in play is replaced only by a file that is

@@ -23,8 +23,8 @@ constexpr int ClubBlockStart(int club) { return kSaveHeaderLines + (club - 1) * 
 
 // Where and why a SaveFile was refused.
 struct SaveFileFault {
-  int line = 0;  // counted from 1; the first line past the end for a short file
-  std::string reason;
+  int line = 0;        // counted from 1; the first line past the end for a short file
+  std::string reason;  // in the player's words, UTF-8
 };
 
 // The lines of the SaveFile of a game, without their line ends. A number

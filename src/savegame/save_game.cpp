@@ -10,6 +10,14 @@ namespace bolanova {
 
 namespace {
 constexpr std::size_t kSaveNameLength = 8;
+constexpr Colour kNoticeColour = Colour::Yellow;
+
+// A message on one row: never wrapped onto the Enter prompt.
+std::string CutToRow(std::string text) {
+  constexpr auto kRow = static_cast<std::size_t>(kScreenColumns);
+  if (text.size() >= kRow) text.resize(kRow - 1);
+  return text;
+}
 }  // namespace
 
 bool IsSaveName(std::string_view name) {
@@ -41,6 +49,12 @@ bool SaveGame(Game& game) {
     return false;
   }
   WriteLine(game, std::string("Jogo gravado -> "_cp) + fileName);
+  // The file is in place; only the system could not confirm it on the disk.
+  if (!written.synced) {
+    SetForeground(game, kNoticeColour);
+    WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + written.error.cp850()));
+    SetNormalColour(game);
+  }
   WaitForEnter(game);
   return true;
 }

@@ -28,7 +28,8 @@ Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
 
   if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(FileError(path, w.error));
 
-  ReadResult r = game.files.ReadLines(path);
+  // One line more than was written: a longer file is not the one written.
+  ReadResult r = game.files.ReadLines(path, TextFileLimit(kScratchFileLines + 1));
   Result failure = Result::Done();
   OneBased<Team, kLeagueClubs> clubs;
   for (int i = 1; i <= kLeagueClubs; ++i) clubs[i] = game.state.teams[i];

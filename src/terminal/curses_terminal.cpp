@@ -1,7 +1,6 @@
 #include "terminal/curses_terminal.hpp"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -19,6 +18,7 @@
 #include "platform/system_error.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/keys.hpp"
+#include "terminal/locale.hpp"
 #include "terminal/signals.hpp"
 #include "terminal/small_window.hpp"
 
@@ -57,23 +57,6 @@ std::int64_t MonotonicNanos() {
   struct timespec now {};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<std::int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
-}
-
-// The keys' character set is the locale's: UTF-8, or an 8-bit set decoded
-// byte by byte. The C locale (ASCII) takes UTF-8, which today's terminals
-// send whatever the locale says; so does any other multibyte set.
-KeyDecoder DecoderForLocale() {
-  const char* codeset = nl_langinfo(CODESET);
-  const bool ascii = codeset == nullptr || std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
-  if (MB_CUR_MAX > 1 || ascii) return KeyDecoder();
-  std::array<char32_t, 128> upper{};
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    const char byte = static_cast<char>(0x80 + i);
-    wchar_t wide = 0;
-    std::mbstate_t state{};
-    if (std::mbrtowc(&wide, &byte, 1, &state) == 1) upper[i] = static_cast<char32_t>(wide);
-  }
-  return KeyDecoder(upper);
 }
 
 bool NoColourWanted() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terminal/key_decoder.hpp"
+
 namespace bolanova {
 
 // Sets the locale from the environment. The locale decides the character
@@ -7,5 +9,8 @@ namespace bolanova {
 // locale that is not installed still means a UTF-8 terminal: C.UTF-8 is
 // always there on Debian.
 void SetUpLocale();
+
+// A key decoder for the keys' character set: the locale's.
+KeyDecoder DecoderForLocale();
 
 }  // namespace bolanova

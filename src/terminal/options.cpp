@@ -30,6 +30,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   for (const std::string& a : arguments) {
     if (a == "-sound" || a == "--sound") {
       o.soundOn = true;
+    } else if (a == "--screen-reader") {
+      o.screenReader = true;
     } else if (a == "-h" || a == "--help") {
       if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Help;
     } else if (a == "--version") {
@@ -89,12 +91,14 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound]\n"
+         " [-sound] [--screen-reader]\n"
          "       " +
          programName +
          " --help | --version\n"
          "\n"
          "  -sound, --sound  liga o som\n"
+         "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
+         "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
          "  -h, --help       mostra a ajuda\n"
          "  --version        mostra a versão\n";
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/run_game.hpp"
+#include "platform/announcing.hpp"
 #include "platform/files.hpp"
 #include "platform/key_record.hpp"
 #include "platform/random.hpp"
 #include "terminal/curses_terminal.hpp"
+#include "terminal/line_terminal.hpp"
 #include "terminal/locale.hpp"
 #include "terminal/messages.hpp"
 #include "terminal/options.hpp"
@@ -45,21 +47,35 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     waits = std::move(log.value);
   }
   InstallSignalHandlers();
-  Opened<CursesTerminal> opened = CursesTerminal::Open();
-  if (!opened.ok) {
-    Report(opened.error);
-    return 1;
+  // The full screen, or for a screen reader line by line.
+  std::unique_ptr<CursesTerminal> terminal;
+  std::unique_ptr<LineTerminal> lines;
+  if (options.screenReader) {
+    Opened<LineTerminal> opened = LineTerminal::Open();
+    if (!opened.ok) {
+      Report(opened.error);
+      return 1;
+    }
+    lines = std::move(opened.value);
+  } else {
+    Opened<CursesTerminal> opened = CursesTerminal::Open();
+    if (!opened.ok) {
+      Report(opened.error);
+      return 1;
+    }
+    terminal = std::move(opened.value);
   }
-  std::unique_ptr<CursesTerminal> terminal = std::move(opened.value);
+  Presenter& shown = lines ? static_cast<Presenter&>(*lines) : *terminal;
+  Keyboard& typed = lines ? static_cast<Keyboard&>(*lines) : *terminal;
   Screen screen;
   SeededRandom seeded;
   PosixFileSystem files;
   if (waits) {
-    waits->Around(*terminal);
-    terminal->WatchInput(waits.get());
+    waits->Around(typed);
+    if (terminal) terminal->WatchInput(waits.get());
   }
   // A key script replays a game: its keys come first, then the keyboard's.
-  ScriptedKeys scripted(std::move(scriptedKeys), waits ? static_cast<Keyboard*>(waits.get()) : terminal.get());
+  ScriptedKeys scripted(std::move(scriptedKeys), waits ? static_cast<Keyboard*>(waits.get()) : &typed);
   Keyboard* keyboard = &scripted;
   Random* random = &seeded;
   std::optional<RecordingKeyboard> recordedKeys;
@@ -68,15 +84,33 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     keyboard = &recordedKeys.emplace(scripted, screen, *record);
     random = &recordedSeed.emplace(seeded, *record);
   }
-  // While the window is too small the game's clock stands still.
+  Presenter* presenter = &shown;
+  Clock* gameClock = &clock;
+  std::optional<Announcing> announcing;
+  if (lines) {
+    announcing.emplace(shown, *keyboard, clock, *lines);
+    presenter = &announcing->presenter();
+    keyboard = &announcing->keyboard();
+    gameClock = &announcing->clock();
+  }
+  // While the window is too small the game's clock stands still (lines
+  // fit any window).
   clock.SetStandstill(terminal.get());
-  const GameOutcome outcome = RunGame(Services{screen, *terminal, *keyboard, clock, *tones.tone, *random, files},
+  const GameOutcome outcome = RunGame(Services{screen, *presenter, *keyboard, *gameClock, *tones.tone, *random, files},
                                       std::move(settings), RunOptions{options.soundOn});
   clock.SetStandstill(nullptr);
-  terminal->Restore();
-  // The farewell (and the warning about a refused saved game) stays on the
-  // normal screen; a signal leaves nothing behind.
-  if (outcome.end == GameOutcome::End::Quit) terminal->WriteFarewell(screen);
+  // The farewell is said as the full screen leaves it in view.
+  if (announcing && outcome.end == GameOutcome::End::Quit) {
+    announcing->presenter().Present(screen);
+    announcing->Flush();
+  }
+  if (lines) lines->Restore();
+  if (terminal) {
+    terminal->Restore();
+    // The farewell (and the warning about a refused saved game) stays on
+    // the normal screen; a signal leaves nothing behind.
+    if (outcome.end == GameOutcome::End::Quit) terminal->WriteFarewell(screen);
+  }
   if (!outcome.message.empty()) Report(outcome.message);
   if (record != nullptr && !record->Error().empty())
     Report(FileError(options.record, "a gravação das teclas parou: "_cp + record->Error()));

@@ -91,6 +91,14 @@ void InstallSignalHandlers() {
   winch.sa_handler = OnWindowChange;
   sigaction(SIGWINCH, &winch, nullptr);
 
+  // A write past the file-size limit (ulimit -f) fails with EFBIG, as a full
+  // disk does, and the save says so, instead of the signal ending the game
+  // with the terminal left raw.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+
   struct sigaction crash {};
   crash.sa_handler = OnCrashSignal;
   sigemptyset(&crash.sa_mask);

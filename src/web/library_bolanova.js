@@ -27,6 +27,11 @@ mergeInto(LibraryManager.library, {
     Module.page.placeCursor(column, row, !!lineInput);
   },
 
+  bolanova_awaited: function (kind, keys, count, foldCase, maxLength) {
+    Module.page.awaited(['keys', 'enter', 'line'][kind], Array.from(HEAPU8.subarray(keys, keys + count)),
+                        !!foldCase, maxLength);
+  },
+
   bolanova_wait_for_key__deps: ['$Asyncify'],
   bolanova_wait_for_key: function () {
     var key = Module.page.takeKey();

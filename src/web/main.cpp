@@ -10,11 +10,13 @@
 #include <string>
 
 #include "app/run_game.hpp"
+#include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "web/page_bridge.hpp"
+#include "web/web_announcer.hpp"
 #include "web/web_clock.hpp"
 #include "web/web_files.hpp"
 #include "web/web_keyboard.hpp"
@@ -86,10 +88,16 @@ int Play() {
   WebTone tone(clock);
   SeededRandom random;
   WebFileSystem files(settings.scratchFile);
-  const GameOutcome outcome = RunGame(Services{screen, presenter, keyboard, clock, tone, random, files},
-                                      std::move(settings), RunOptions{Switch("sound")});
-  // The farewell (or the refused game's warning) stays on the page.
-  presenter.Present(screen);
+  // What a screen reader hears, from the same screens.
+  WebAnnouncer announcer;
+  Announcing announcing(presenter, keyboard, clock, announcer);
+  const GameOutcome outcome =
+      RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
+              std::move(settings), RunOptions{Switch("sound")});
+  // The farewell (or the refused game's warning) stays on the page, and is
+  // said.
+  announcing.presenter().Present(screen);
+  announcing.Flush();
   bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.utf8().c_str());
   return outcome.status;
 }

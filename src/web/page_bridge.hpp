@@ -18,6 +18,11 @@ void bolanova_present_row(int row, const char* html);
 // Where the cursor stands (column and row from 0) and whether the screen
 // shows it (line input); the page also shows it while a key is awaited.
 void bolanova_place_cursor(int column, int row, bool lineInput);
+// What the key read that follows takes, for the page's key bar: `kind` 0
+// one key of `keys` (`count` code page 850 bytes; with `foldCase` a small
+// letter counts as its capital, only the capitals are listed), 1 Enter
+// alone, 2 a line of at most `maxLength` characters.
+void bolanova_awaited(int kind, const char* keys, int count, bool foldCase, int maxLength);
 // The next key of the page's queue (a code of platform/keyboard.hpp);
 // yields to the browser until one comes.
 int bolanova_wait_for_key();

@@ -26,14 +26,18 @@ std::string WebFileSystem::Place(const std::string& path) const {
   return path;
 }
 
+// The saved games live in the persistent storage: a change it refused is
+// not saved there, whatever the page's memory holds until it closes.
 WriteResult WebFileSystem::Persist(WriteResult result) {
   if (!result.ok) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return Result::Failed(Cp850String::FromUtf8(error));
+  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
   return result;
 }
 
-ReadResult WebFileSystem::ReadLines(const std::string& path) { return files_.ReadLines(Place(path)); }
+ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  return files_.ReadLines(Place(path), limit);
+}
 
 WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string placed = Place(path);
@@ -48,6 +52,7 @@ WriteResult WebFileSystem::Remove(const std::string& path) {
 }
 
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
+FileStamp WebFileSystem::Stamp(const std::string& path) { return files_.Stamp(Place(path)); }
 
 std::vector<std::string> WebFileSystem::List(const std::string& directory, const std::string& pattern) {
   // The saved games' folder is listed as the storage holds it, with what

@@ -15,15 +15,17 @@ class WebFileSystem final : public FileSystem {
  public:
   // `scratchFile`: the name the game gives its scratch file (Settings).
   explicit WebFileSystem(std::string scratchFile) : scratchFile_(std::move(scratchFile)) {}
-  ReadResult ReadLines(const std::string& path) override;
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
+  FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
   // The saved games' folder is in the page's memory and always takes a
   // file; a storage that refuses them is told at the save, as a failed
   // save.
   DirectoryProbe ProbeCurrentDirectory() override;
+  std::string CurrentDirectory() override { return files_.CurrentDirectory(); }
 
  private:
   // The scratch file goes to memory, everything else where it is asked.

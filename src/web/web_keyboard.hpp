@@ -6,7 +6,8 @@ namespace bolanova {
 // The keys of the page: its script turns DOM keyboard and input events into
 // the game's key codes (code page 850 characters, Enter, the arrows...) and
 // queues them, so keys typed while the game is busy wait their turn as in a
-// terminal. A read with the queue empty yields to the browser.
+// terminal. A read with the queue empty yields to the browser. Each read
+// first tells the page what it takes, from which the page draws its key bar.
 class WebKeyboard final : public Keyboard {
  public:
   int ReadKey(const Awaited& awaited) override;

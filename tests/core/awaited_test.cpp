@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "core/console.hpp"
+#include "core/new_game.hpp"
+#include "core/title.hpp"
 #include "support/test_game.hpp"
 
 namespace bolanova {
@@ -47,6 +50,44 @@ INSTANTIATE_TEST_SUITE_P(Helpers, AwaitedWait,
                                            WaitCase{"FoldedChoice",
                                                     [](Game& g) { ReadChoice(g, "AB0", {.foldCase = true}); }, 'A',
                                                     "keys AB0 fold"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// The screens that read raw keys themselves: a key moves the screen on
+// exactly when their awaited takes it; any other key brings the same wait
+// back.
+struct ScreenCase {
+  const char* name;
+  std::function<void(Game&)> screen;
+  const char* words;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class AwaitedScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(AwaitedScreen, MovesOnExactlyOnTheKeysItSaysItTakes) {
+  const ScreenCase& c = GetParam();
+  for (int k = 1; k <= key::kOther; ++k) {
+    TestGame t;
+    test::FillLeague(t.game.state);
+    t.game.settings.noWait = true;
+    t.keys.exhaustionFails = false;
+    t.keys.Keys({k});
+    try {
+      c.screen(t.game);
+    } catch (const GameExit&) {
+    } catch (const test::ScriptExhausted&) {
+    }
+    ASSERT_FALSE(t.keys.awaits.empty());
+    EXPECT_EQ(t.keys.awaits[0].Words(), c.words);
+    const bool same = t.keys.awaits.size() > 1 && t.keys.awaits[1].Words() == c.words;
+    EXPECT_EQ(t.keys.awaits[0].View().Takes(k), !same) << "key " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AwaitedScreen,
+                         ::testing::Values(ScreenCase{"GameMode", ChooseGameMode, "keys 12"},
+                                           ScreenCase{"Quit", [](Game& g) { QuitGame(g, false); }, "keys sSnN"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(AwaitedLine, EveryKeyOfALineSaysTheLineAndItsLimit) {

@@ -81,17 +81,51 @@ TEST_F(NewGameTest, ACodeWithOnlyOneOfItsFilesAsksAgain) {
   EXPECT_EQ(t.game.state.dataSet, "pt");
 }
 
-TEST(NewGameSearch, WithNoTeamFileTheListIsEmptyAndTheCodeIsAskedAgain) {
-  TestGame t;
+// An empty list says where the game looked and how to leave; a code that
+// cannot serve is asked again, and "*" leaves through the farewell.
+TEST(NewGameSearch, WithNoTeamFileTheListSaysWhereItLookedAndHowToLeave) {
+  Settings s;
+  s.dataDir = "/usr/share/bolanova";
+  TestGame t(s);
   t.files.AddLines("nomes.pt", NameLines());
   t.keys.Line("pt").Line("d");
   t.RunUntilWaiting(ChooseNationality);
   EXPECT_EQ(t.Row(1), "Nacionalidade das equipas:");
   EXPECT_EQ(t.Row(3), "Disponíveis:");
-  for (int r = 4; r <= 25; ++r) EXPECT_EQ(t.Row(r), "") << "row " << r;
+  EXPECT_EQ(t.Row(4), "");
+  EXPECT_EQ(t.Row(5), "Não há nenhum ficheiro equipas.* em:");
+  EXPECT_EQ(t.Row(6), "  /home/jogador");
+  EXPECT_EQ(t.Row(7), "  /usr/share/bolanova");
+  EXPECT_EQ(t.Row(8), "");
+  EXPECT_EQ(t.Row(10), "ou escreva * e carregue em ENTER para sair do jogo.");
   EXPECT_EQ(t.screen.CursorColumn(), 28);
   EXPECT_EQ(t.screen.CursorRow(), 1);
   EXPECT_EQ(t.keys.reads, 6);  // both codes refused, it waits for a third
+
+  t.keys.Line("*");
+  EXPECT_THROW(t.Run(ChooseNationality), GameExit);
+  EXPECT_EQ(t.Row(1), "Obrigado por jogar Bolanova v1.1");
+  EXPECT_EQ(t.Row(7), "");  // no word about saved games
+}
+
+// A data set's files are read only as far as the game uses them: a TeamFile
+// and a NameFile with megabytes after their lines cost the list, the check
+// of a code and the new game no more than small ones do, and what follows
+// their last used line changes nothing.
+TEST(NewGameSearch, DataFilesAreReadOnlyAsFarAsTheyAreUsed) {
+  TestGame t;
+  const std::string junk(8 << 20, 'x');
+  std::string team;
+  for (const std::string& l : TeamLines("Portugal", "Liga Jovem", "Clube")) team += l + "\r\n";
+  std::string names;
+  for (const std::string& l : NameLines()) names += l + "\r\n";
+  t.files.Add("equipas.pt", team + junk + "\r\n" + junk);
+  t.files.Add("nomes.pt", names + junk);
+  t.keys.Line("").Line("pt");
+  t.Run(NewGame);
+  EXPECT_EQ(t.game.state.teams[14].name, "Clube 14");
+  EXPECT_EQ(t.files.reads, 8);  // two draws of the list, the check of the code, the new game: two files each
+  EXPECT_LE(t.files.bytesRead, 8u * 65536u) << "a file was read past the lines used";
 }
 
 TEST(NewGameSearch, DataFilesAreFoundAlongPathThenInTheDataDirectory) {

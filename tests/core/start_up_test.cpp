@@ -172,6 +172,24 @@ TEST(StartUp, ADirectoryThatCannotBeWrittenIsShownBeforeTheLoadOffer) {
   EXPECT_EQ(p.t.keys.Remaining(), 0u);
 }
 
+// A directory that takes files but cannot be read (a mode such as 0333): it
+// is told at start-up, with what still works there.
+TEST(StartUp, ADirectoryThatCannotBeListedIsTold) {
+  Program p('s');
+  p.t.files.listError = EACCES;
+  p.t.keys.Enter();
+  p.t.keys.exhaustionFails = false;
+  EXPECT_THROW(StartUp(p.game), test::ScriptExhausted);
+  EXPECT_EQ(p.offer.offers, 0);
+  EXPECT_EQ(p.t.Row(1), "Atenção");
+  EXPECT_EQ(p.t.Row(3), "No directório actual é possível escrever, mas não é possível ler a lista");
+  EXPECT_EQ(p.t.Row(4), "dos ficheiros:");
+  EXPECT_EQ(p.t.Row(6), "/home/jogador");
+  EXPECT_EQ(p.t.Row(8), "permissão negada");
+  EXPECT_EQ(p.t.Row(10), "Pode gravar o jogo e terminar a época, mas os jogos gravados não aparecem");
+  EXPECT_EQ(p.t.Row(24), "ENTER -> continuar");
+}
+
 TEST(StartUp, AWritableDirectoryShowsNoWarning) {
   Program p('s');
   p.t.keys.Enter();

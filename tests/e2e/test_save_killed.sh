@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A save killed between writing its temporary file and renaming it over the
 # old one (strace makes the rename deliver SIGKILL) leaves that temporary
-# file; the next save of the same name removes it. A save renames its file
+# file; a later save of the same name removes it. A save renames its file
 # into place and then syncs the directory, so that the new name survives a
 # power cut; the file gets 0666 less the umask.
 source "$(dirname "$0")/lib.sh"
@@ -51,17 +51,20 @@ save_as liga
 status="$(wait_exit)"
 [[ "$status" == 137 ]] || fail "the save was not killed at its rename (status $status)"
 stop_server
-mapfile -t temps < <(find . -maxdepth 1 -name 'liga.sav.tmp-*' -printf '%f\n')
+mapfile -t temps < <(compgen -G 'liga.sav.tmp-*' || true)
 ((${#temps[@]} == 1)) || fail "the killed save did not leave one temporary file: $(ls -A)"
 [[ "$(cat liga.sav)" == velho ]] || fail "the old save was touched"
 (($(wc -l < "${temps[0]}") == 1960)) || fail "the temporary file is not a whole save"
+# Found by a save some time later: a temporary only seconds old may be a
+# live save's, between its create and its lock, and is left to it.
+touch -d '1 hour ago' "${temps[0]}"
 
 traced "-o $E2E_DIR/trace.txt -e trace=openat,unlink,unlinkat,rename,renameat,renameat2,fsync,flock"
 start_game
 new_game 2 "Ana" 3
 save_as liga
 wait_for "Jogo gravado -> liga.sav"
-[[ -z "$(find . -maxdepth 1 -name 'liga.sav.tmp-*')" ]] || fail "the stale temporary file is still there: $(ls -A)"
+compgen -G 'liga.sav.tmp-*' >/dev/null && fail "the stale temporary file is still there: $(ls -A)"
 (($(wc -l < liga.sav) == 1960)) || fail "liga.sav is not the new save"
 [[ "$(stat -c %a liga.sav)" == 640 ]] || fail "liga.sav has mode $(stat -c %a liga.sav) under umask 027"
 send_keys Enter

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A tampered saved game ends the game through the farewell with the red
 # warning and exit status 0: a strength of 105 loaded from the main menu,
-# and a matchday of 0 at start-up.
+# and a matchday of 0 at start-up. After the farewell, standard error says
+# which file, which line and why.
 source "$(dirname "$0")/lib.sh"
 
 # Real pauses, so that the farewell stays on the screen for its 2 seconds.
+# shellcheck disable=SC2034 # read by lib.sh
 GAME_ENV=(BOLANOVA_NO_WAIT=0)
 
 
@@ -17,6 +19,7 @@ expect_warning() {
   local status
   status="$(wait_exit)"
   [[ "$status" == 0 ]] || fail "exit status $status"
+  screen_text | grep -qF -- "$1" || fail "standard error did not say \"$1\""
 }
 
 fixture="$E2E_ROOT/tests/savegame/fixtures/acentos.sav"
@@ -37,12 +40,12 @@ send_keys s
 wait_for_row 18 "Nome do jogo gravado:"
 type_text "forte"
 send_keys Enter
-expect_warning
+expect_warning "bolanova: forte.sav: linha 71: o valor 105 está fora de 0..104"
 
 # At start-up.
 tm kill-session -t game
 start_game
 load_at_start "jornada"
-expect_warning
+expect_warning "bolanova: jornada.sav: linha 28: o valor 0 está fora de 1..27"
 cmp -s bom.sav "$fixture" || fail "a saved game was changed"
 echo "ok"

@@ -94,6 +94,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockChoiceTest,
                                            BlockCase{"MissFirst", 0, 0, 4}, BlockCase{"MissLast", 0, 2, 6}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The file is read once, and again only when it changes: a matchday's shots
+// cost one read, and a file with megabytes after its blocks costs no more
+// than the blocks.
+TEST(ShowCommentary, TheFileIsReadOnceUntilItChanges) {
+  CommentaryFixture f;
+  std::string file;
+  for (const std::string& l : NumberedFile(3)) file += l + "\r\n";
+  f.g.t.files.Add("comments.bnv", file + std::string(8 << 20, 'x'));
+  for (int shot = 0; shot < 3; ++shot) {
+    f.g.t.random.Expect(3, shot);
+    ASSERT_TRUE(f.Show(1)) << f.error;
+    EXPECT_EQ(f.ToldRow(9), "B" + std::to_string(shot + 1) + " L1");
+  }
+  EXPECT_EQ(f.g.t.files.reads, 1);
+  EXPECT_LE(f.g.t.files.bytesRead, 65536u);
+
+  // Edited between two shots: the next shot tells the new text.
+  f.g.t.files.AddLines("comments.bnv", NumberedFile(1, {"Relato novo"}));
+  f.g.t.random.Expect(1, 0);
+  ASSERT_TRUE(f.Show(1)) << f.error;
+  EXPECT_EQ(f.ToldRow(9), "B1 L1");
+  EXPECT_EQ(f.g.t.files.reads, 2);
+}
+
+// A count larger than the first read holds: the second read takes the
+// blocks the count uses, and a block past the file's end is empty.
+TEST(ShowCommentary, ALongFileIsReadAsFarAsItsCount) {
+  CommentaryFixture f;
+  f.g.t.files.AddLines("comments.bnv", NumberedFile(800));
+  f.g.t.random.Expect(800, 799);
+  ASSERT_TRUE(f.Show(0)) << f.error;
+  EXPECT_EQ(f.ToldRow(9), "B1600 L1");
+  EXPECT_EQ(f.g.t.files.reads, 2);
+}
+
 struct CountCase {
   const char* name;
   std::vector<std::string> lines;

@@ -143,6 +143,26 @@ TEST(PlayFixture, ShowsBothLineUpsAndAcceptsOnlyLowerCaseAnswers) {
   EXPECT_EQ(g.t.clock.readings, 0);
 }
 
+// The watch question says it takes "s" and "n" alone: those keys move on
+// (to the match), any other brings the question back.
+TEST(PlayFixture, TheWatchQuestionTakesExactlyTheKeysItSays) {
+  for (int k = 1; k <= key::kOther; ++k) {
+    SnapshotGame g;
+    g.game.settings.noWait = true;
+    LineUpAll(g.game);
+    g.t.keys.exhaustionFails = false;
+    g.t.keys.Keys({k});
+    try {
+      PlayFixture(g.game, 3, 4);
+    } catch (const test::ScriptExhausted&) {
+    }
+    const auto& awaits = g.t.keys.awaits;
+    ASSERT_GE(awaits.size(), 2u) << "key " << k;
+    EXPECT_EQ(awaits[0].Words(), "keys sn");
+    EXPECT_EQ(awaits[0].View().Takes(k), awaits[1].Words() != "keys sn") << "key " << k;
+  }
+}
+
 TEST(PlayFixture, TheUsersMatchSaysSo) {
   SnapshotGame g;
   LineUpAll(g.game);

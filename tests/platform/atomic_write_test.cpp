@@ -75,7 +75,16 @@ class FaultyCalls final : public WriteCalls {
   int count_ = 0;
 };
 
-class AtomicWrite : public test::TempDirTest {};
+class AtomicWrite : public test::TempDirTest {
+ protected:
+  // Sets a file's (or a link's own) modification time this many seconds back.
+  void Age(const std::string& name, int seconds = 3600) const {
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const struct timespec times[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
+  }
+};
 
 struct Fault {
   const char* name;
@@ -84,7 +93,8 @@ struct Fault {
   int error;
   bool ok;             // the write is reported done
   bool newInPlace;     // jogo.sav holds the new lines (else the old ones)
-  const char* reason;  // as the player reads it (UTF-8)
+  bool synced;         // and known to be on the disk
+  const char* reason;  // as the player reads it (UTF-8): why not done, or why not synced
 };
 
 class AtomicWriteFaults : public AtomicWrite, public ::testing::WithParamInterface<Fault> {};
@@ -96,6 +106,10 @@ TEST_P(AtomicWriteFaults, EachStepThatFailsIsReportedAndLosesNothing) {
   PosixFileSystem files(calls);
   const WriteResult w = files.WriteLines(Path("jogo.sav"), {"novo", "jogo"});
   EXPECT_EQ(w.ok, f.ok);
+  EXPECT_EQ(w.synced, f.synced);
+  // Done means the new file is in place: never a failure about a file
+  // that is there, never done while the old file is.
+  EXPECT_EQ(w.ok, f.newInPlace);
   EXPECT_EQ(w.error, Cp850String::FromUtf8(f.reason));
   EXPECT_EQ(Bytes("jogo.sav"), f.newInPlace ? "novo\r\njogo\r\n" : "velho\r\n");
   EXPECT_EQ(Entries(), Lines{"jogo.sav"}) << "a temporary file was left behind";
@@ -105,21 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, AtomicWriteFaults,
     ::testing::Values(
         // Before the rename: the old file stays.
-        Fault{"createRefused", "create", 1, EACCES, false, false, "permissão negada"},
-        Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, "não há espaço livre no disco"},
+        Fault{"createRefused", "create", 1, EACCES, false, false, true, "permissão negada"},
+        Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
         // Errors the game has no words of its own for: the system's.
-        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, "Interrupted system call"},
-        Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, "não há espaço livre no disco"},
-        Fault{"writeHalfWay", "write", 7, EIO, false, false, "erro de entrada/saída"},
-        Fault{"syncOfTheFile", "sync", 1, EDQUOT, false, false, "quota do disco esgotada"},
-        Fault{"renameRefused", "rename", 1, EXDEV, false, false, "Invalid cross-device link"},
-        // After it: the new file is in place, but not known to be on disk.
-        Fault{"closeAfterTheRename", "close", 1, EIO, false, true, "erro de entrada/saída"},
-        Fault{"openingTheDirectory", "openDirectory", 1, EACCES, false, true, "permissão negada"},
-        Fault{"syncOfTheDirectory", "sync", 2, EIO, false, true, "erro de entrada/saída"},
+        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, true, "Interrupted system call"},
+        Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
+        Fault{"writeHalfWay", "write", 7, EIO, false, false, true, "erro de entrada/saída"},
+        Fault{"writeOverTheSizeLimit", "write", 3, EFBIG, false, false, true, "File too large"},
+        Fault{"syncOfTheFile", "sync", 1, EDQUOT, false, false, true, "quota do disco esgotada"},
+        Fault{"renameRefused", "rename", 1, EXDEV, false, false, true, "Invalid cross-device link"},
+        // After it: the new file is in place, done, but not known to be on disk.
+        Fault{"closeAfterTheRename", "close", 1, EIO, true, true, false, "erro de entrada/saída"},
+        Fault{"openingTheDirectory", "openDirectory", 1, EACCES, true, true, false, "permissão negada"},
+        Fault{"syncOfTheDirectory", "sync", 2, EIO, true, true, false, "erro de entrada/saída"},
         // A file system that cannot sync a directory has done all it can.
-        Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true, ""},
-        Fault{"nothingFails", "", 1, 0, true, true, ""}),
+        Fault{"directorySyncUnsupported", "sync", 2, EINVAL, true, true, true, ""},
+        Fault{"nothingFails", "", 1, 0, true, true, true, ""}),
     [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
 TEST_F(AtomicWrite, TheDirectoryIsSyncedAfterTheRenameAndTheLockHeldUntilThen) {
@@ -168,6 +183,12 @@ TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   std::filesystem::create_directory(Path("jogo.sav.tmp-pasta"));
   Put("alvo", "não tocar");
   std::filesystem::create_symlink(Path("alvo"), Path("jogo.sav.tmp-ligacao"));
+  // A FIFO of the pattern: never opened (an open would wait for a writer).
+  ASSERT_EQ(::mkfifo(Path("jogo.sav.tmp-fifo01").c_str(), 0600), 0);
+  for (const char* name :
+       {"jogo.sav.tmp-abc123", "jogo.sav.tmp-Zz9", "jogo.sav.tmp-live01", "liga.sav.tmp-abc123", "jogo.sav.tmpabc123",
+        "jogo.sav.tmp-", "jogo.sav.tmp-pasta", "alvo", "jogo.sav.tmp-ligacao", "jogo.sav.tmp-fifo01"})
+    Age(name);
   const int held = ::open(Path("jogo.sav.tmp-live01").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -175,14 +196,79 @@ TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   PosixFileSystem files;
   ASSERT_TRUE(files.WriteLines(Path("jogo.sav"), {"novo"}).ok);
   ::close(held);
-  EXPECT_EQ(Entries(), (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-ligacao", "jogo.sav.tmp-live01",
-                              "jogo.sav.tmp-pasta", "jogo.sav.tmpabc123", "liga.sav.tmp-abc123"}));
+  EXPECT_EQ(Entries(),
+            (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-fifo01", "jogo.sav.tmp-ligacao",
+                   "jogo.sav.tmp-live01", "jogo.sav.tmp-pasta", "jogo.sav.tmpabc123", "liga.sav.tmp-abc123"}));
   EXPECT_EQ(Bytes("alvo"), "não tocar");
   EXPECT_EQ(Bytes("jogo.sav"), "novo\r\n");
 }
 
+// A writer creates its temporary file and then locks it: in between, the
+// file is there unlocked. A cleanup in that moment must not take it for a
+// stale one, so a temporary file that is only seconds old is left alone,
+// locked or not; once older, an unlocked one goes.
+TEST_F(AtomicWrite, AYoungTemporaryIsLeftToItsWriter) {
+  Put("jogo.sav", "velho\r\n");
+  Put("jogo.sav.tmp-novo01", "acabado de criar");
+  Put("jogo.sav.tmp-velho1", "de ontem");
+  Age("jogo.sav.tmp-novo01", PosixFileSystem::kStaleAfterSeconds - 3);
+  Age("jogo.sav.tmp-velho1", PosixFileSystem::kStaleAfterSeconds + 1);
+  FaultyCalls calls;
+  PosixFileSystem files(calls);
+  ASSERT_TRUE(files.WriteLines(Path("jogo.sav"), {"novo"}).ok);
+  EXPECT_EQ(Entries(), (Lines{"jogo.sav", "jogo.sav.tmp-novo01"}));
+  EXPECT_EQ(Bytes("jogo.sav.tmp-novo01"), "acabado de criar");
+  // The young one was not even opened.
+  EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "openToLock"), 1);
+}
+
+// The writer's side of the same moment, in two processes: one save is held
+// between its create and its lock while another save of the name runs its
+// cleanup; the first save then finishes, and nothing of it was lost.
+TEST_F(AtomicWrite, ASaveBetweenItsCreateAndItsLockKeepsItsTemporary) {
+  int toChild[2];
+  int toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Stops right after creating, before locking, until told to go on.
+    class Paused final : public WriteCalls {
+     public:
+      Paused(int go, int ready) : go_(go), ready_(ready) {}
+      int Create(const char* path, int mode) override {
+        const int fd = WriteCalls::Create(path, mode);
+        char c = 'c';
+        if (::write(ready_, &c, 1) != 1 || ::read(go_, &c, 1) != 1) ::_exit(3);
+        return fd;
+      }
+
+     private:
+      int go_;
+      int ready_;
+    } calls(toChild[0], toParent[1]);
+    PosixFileSystem files(calls);
+    ::_exit(files.WriteLines(Path("jogo.sav"), {"primeiro"}).ok ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+  PosixFileSystem other;
+  ASSERT_TRUE(other.WriteLines(Path("outro.sav"), {"x"}).ok);
+  ASSERT_TRUE(other.WriteLines(Path("jogo.sav"), {"segundo"}).ok);
+  ASSERT_EQ(::write(toChild[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the first save lost its temporary file";
+  EXPECT_EQ(Bytes("jogo.sav"), "primeiro\r\n");
+  EXPECT_EQ(Entries(), (Lines{"jogo.sav", "outro.sav"}));
+}
+
 TEST_F(AtomicWrite, AStaleTemporaryThatCannotBeRemovedDoesNotStopTheWrite) {
   Put("jogo.sav.tmp-abc123", "meio jogo");
+  Age("jogo.sav.tmp-abc123");
   for (const char* step : {"openToLock", "tryLock", "unlink"}) {
     FaultyCalls calls(step, EACCES, 1);
     PosixFileSystem files(calls);
@@ -213,6 +299,8 @@ TEST_F(AtomicWrite, ASaveKilledBeforeItsRenameLeavesATemporaryThatTheNextSaveRem
   EXPECT_EQ(Bytes(left[1]), "perdido\r\n");
   EXPECT_EQ(Bytes("jogo.sav"), "velho\r\n");
 
+  // Found by a save a while later.
+  Age(left[1]);
   PosixFileSystem files;
   ASSERT_TRUE(files.WriteLines(Path("jogo.sav"), {"novo"}).ok);
   EXPECT_EQ(Entries(), Lines{"jogo.sav"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -244,6 +245,61 @@ TEST_F(PosixFiles, ListSkipsDirectoriesHiddenFilesAndOtherNames) {
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (Lines{"equipas.br", "equipas.pt"}));
   EXPECT_TRUE(files_.List(Path("nao-existe"), "*").empty());
+}
+
+// Only a regular file is read, and opening anything else never waits: a
+// FIFO without a writer would hold a blocking open (and the game) for good.
+TEST_F(PosixFiles, ReadLinesRefusesAFifoOrADeviceAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("comments.bnv").c_str(), 0600), 0);
+  const ReadResult fifo = files_.ReadLines(Path("comments.bnv"));
+  EXPECT_FALSE(fifo.ok);
+  EXPECT_EQ(fifo.error, NotRegularFileError());
+  const ReadResult device = files_.ReadLines("/dev/null");
+  EXPECT_FALSE(device.ok);
+  EXPECT_EQ(device.error, NotRegularFileError());
+  EXPECT_FALSE(files_.Stamp(Path("comments.bnv")).found);
+}
+
+// A bounded read keeps what its limit asks for and stops reading there.
+TEST(SplitLines, KeepsWithinTheLimit) {
+  struct Case {
+    const char* name;
+    std::string contents;
+    ReadLimit limit;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"firstLines", "a\r\nb\r\nc\r\nd", ReadLimit{2, 100, 100}, {"a", "b"}},
+      {"longLineCut", "abcdef\r\ngh\r\n", ReadLimit{5, 3, 100}, {"abc", "gh"}},
+      {"cutBeforeItsCr", "abc\r\n", ReadLimit{5, 3, 100}, {"abc"}},
+      {"aCutLineKeepsACrOfItsMiddle", "ab\rcd\r\n", ReadLimit{5, 3, 100}, {"ab\r"}},
+      {"bytesEndingBetweenCrAndLf", "abc\r\ndef", ReadLimit{5, 100, 4}, {"abc"}},
+      {"bytesEndTheRead", "abcdef\nghij\n", ReadLimit{5, 100, 9}, {"abcdef", "gh"}},
+      {"noLimit", "x\ny", ReadLimit{}, {"x", "y"}},
+      {"noLines", "x\ny", ReadLimit{0, 100, 100}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.contents, c.limit), c.lines) << c.name;
+}
+
+TEST_F(PosixFiles, ABoundedReadOfAHugeFileKeepsOnlyItsFirstLines) {
+  std::string contents = "linha 1\r\n" + std::string(3 << 20, 'x') + "\r\nlinha 3\r\n";
+  Put("grande", contents);
+  const ReadResult r = files_.ReadLines(Path("grande"), TextFileLimit(3));
+  ASSERT_TRUE(r.ok) << r.error;
+  // The second line is cut to its bound, and the 48 KiB the read allows end
+  // before the third.
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], "linha 1");
+  EXPECT_EQ(r.lines[1], std::string(kTextLineBytes, 'x'));
+}
+
+TEST_F(PosixFiles, AStampChangesWithTheFile) {
+  Put("comments.bnv", "um\r\n");
+  const FileStamp first = files_.Stamp(Path("comments.bnv"));
+  EXPECT_TRUE(first.found);
+  EXPECT_EQ(files_.Stamp(Path("comments.bnv")), first);
+  ASSERT_TRUE(files_.WriteLines(Path("comments.bnv"), {"dois"}).ok);
+  EXPECT_NE(files_.Stamp(Path("comments.bnv")), first);
 }
 
 TEST_F(PosixFiles, FindFileSkipsADirectoryOfTheSameName) {

@@ -36,6 +36,7 @@ struct LoadGameTest : ::testing::Test {
       t.Run([this](Game& g) { loaded = LoadGame(g); });
     } catch (const GameExit& e) {
       EXPECT_EQ(e.status, 0);
+      report = e.report.utf8();
       return true;
     }
     return false;
@@ -50,6 +51,7 @@ struct LoadGameTest : ::testing::Test {
   TestGame t;
   GameState saved;
   std::optional<bool> loaded;
+  std::string report;  // what goes to standard error after the farewell
 };
 
 TEST_F(LoadGameTest, AnsweringNoChangesNothing) {
@@ -120,6 +122,56 @@ TEST_F(LoadGameTest, UnknownNamesAskAgain) {
   EXPECT_FALSE(Load());
   EXPECT_EQ(t.game.state.managerName, "Treinador");
   EXPECT_EQ(t.keys.Remaining(), 0u);
+}
+
+// A name that cannot be loaded is asked again with the reason on row 20, in
+// red, under the prompt.
+TEST_F(LoadGameTest, ANameThatCannotBeLoadedSaysWhy) {
+  AddSave("liga.sav", saved);
+  struct Case {
+    const char* typed;
+    std::string reason;
+  };
+  for (const Case& c : {Case{"nada", "nada.sav: ficheiro ou directório inexistente"},
+                        Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
+    TestGame g;
+    g.files = t.files;
+    g.keys.Keys({'s'}).Line(c.typed);
+    g.RunUntilWaiting([](Game& game) { LoadGame(game); });
+    EXPECT_EQ(g.Row(1), "liga.sav");
+    EXPECT_EQ(g.Row(18), "Nome do jogo gravado:");
+    EXPECT_EQ(g.Row(20), c.reason) << c.typed;
+    EXPECT_EQ(g.ColourAt(1, 20), 12) << c.typed;
+  }
+}
+
+// A file whose name holds a character code page 850 lacks is listed with '?'
+// for it, and typing the name as shown loads it; two names shown alike are
+// told apart by nothing on the screen, and the reason says so.
+TEST_F(LoadGameTest, ANameOutsideCodePage850LoadsAsItIsShown) {
+  AddSave("\u20ACuro.sav", saved);
+  t.keys.Keys({'s'}).Line("?uro");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+
+  TestGame g;
+  g.files.Add("\u20ACuro.sav", JoinCrLf(SaveFileLines(saved)));
+  g.files.Add("\u20A4uro.sav", JoinCrLf(SaveFileLines(saved)));
+  g.keys.Keys({'s'}).Line("?uro");
+  g.RunUntilWaiting([](Game& game) { LoadGame(game); });
+  EXPECT_EQ(g.Row(1), "?uro.sav");
+  EXPECT_EQ(g.Row(2), "?uro.sav");
+  EXPECT_EQ(g.Row(20), "?uro.sav: há mais de um ficheiro com este nome na lista");
+}
+
+// Lines after the layout's 1960 are not read: a file that other writers
+// made longer loads, however much it holds there.
+TEST_F(LoadGameTest, DataAfterTheLastLineIsNeitherReadNorRefused) {
+  t.files.Add("liga.sav", JoinCrLf(SaveFileLines(saved)) + "mais uma linha\r\n" + std::string(4 << 20, 'x'));
+  t.keys.Keys({'s'}).Line("liga");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(t.game.state.managerName, "Treinador");
+  EXPECT_LE(t.files.bytesRead, 2u * 65536u);
 }
 
 // Without a way back a player with no saved game would be held at the
@@ -231,6 +283,29 @@ TEST_P(LoadBadFileTest, EndsTheGameWithTheWarning) {
   EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
   EXPECT_EQ(t.ColourAt(1, 7), kRed);
   EXPECT_TRUE(StateWithoutAnswer('s') == before);
+  // After the farewell, standard error says where and why.
+  const std::string where = "liga.sav: linha " + std::to_string(GetParam().line) + ": ";
+  EXPECT_EQ(report.substr(0, where.size()), where);
+  EXPECT_GT(report.size(), where.size());
+}
+
+TEST_F(LoadGameTest, ARefusedFileIsReportedWithItsLineAndWhy) {
+  struct Case {
+    int line;
+    const char* value;
+    std::string report;
+  };
+  for (const Case& c :
+       {Case{BlockLine(2, 45), "105", "liga.sav: linha 211: o valor 105 está fora de 31..104"},
+        Case{BlockLine(5, 2), "muitos", "liga.sav: linha 582: não é um número"},
+        Case{BlockLine(3, 130), "Q", "liga.sav: linha 434: não é uma letra de posição (G, D, M ou A)"}}) {
+    auto lines = SaveFileLines(saved);
+    lines.at(static_cast<std::size_t>(c.line - 1)) = c.value;
+    t.files.Add("liga.sav", JoinCrLf(lines));
+    t.keys.Keys({'s'}).Line("liga");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(report, c.report);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadBadFileTest, ::testing::ValuesIn(kBadFiles),
@@ -245,6 +320,7 @@ TEST_F(LoadGameTest, ShortFileEndsTheGame) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(t.Row(7), "Não brinque com os jogos gravados...");
   EXPECT_TRUE(StateWithoutAnswer('s') == before);
+  EXPECT_EQ(report, "liga.sav: linha 1960: o ficheiro acaba antes, e um jogo gravado tem 1960 linhas");
 }
 
 TEST_F(LoadGameTest, EmptyFileEndsTheGame) {

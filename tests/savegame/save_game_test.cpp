@@ -167,6 +167,24 @@ TEST_F(SaveGameTest, FailedWriteShowsTheErrorAndLosesNothing) {
   EXPECT_TRUE(after == before);
 }
 
+// The new file is in place, but the system could not sync its directory:
+// the game is saved and says so, adding that the disk may not have it yet;
+// from the quit screen the game then ends as after any save.
+TEST_F(SaveGameTest, ASaveInPlaceButNotSyncedIsSavedAndSaysTheDiskMayNotHaveIt) {
+  t.files.Add("liga.sav", "the earlier save\r\n");
+  t.files.unsyncedWrites["liga.sav"] = EACCES;
+  t.keys.Keys({'s'}).Line("liga").Enter();
+  EXPECT_TRUE(Save());
+  EXPECT_EQ(SplitLines(t.files.Contents("liga.sav")).size(), 1960u);
+  EXPECT_EQ(t.Row(20), "Jogo gravado -> liga.sav");
+  EXPECT_EQ(t.ColourAt(1, 20), 15);
+  EXPECT_EQ(t.Row(21), "O disco pode ainda não o ter: permissão negada");
+  EXPECT_EQ(t.ColourAt(1, 21), 14);
+  EXPECT_EQ(t.Row(22), "");
+  EXPECT_EQ(t.Row(24), "ENTER -> continuar");
+  for (int r = 19; r <= 25; ++r) EXPECT_EQ(t.Row(r).find("não foi gravado"), std::string::npos) << r;
+}
+
 Actions Bound() {
   Actions a;
   BindSavegame(a);

@@ -275,6 +275,18 @@ TEST_F(CloseTable, NoScratchFileRemainsAndAnOldOneIsReplaced) {
   EXPECT_EQ(t.files.writes, 1);
 }
 
+// A directory that can be written but not read (mode 0333): the scratch
+// file is written, but its directory cannot be synced. The season end goes
+// on, and nothing is left behind.
+TEST_F(CloseTable, AScratchFileThatCannotBeSyncedStillServes) {
+  t.files.unsyncedWrites["temp.bnv"] = EACCES;
+  t.game.state.userTeam = 5;
+  t.keys.Enter();
+  ASSERT_TRUE(Close().ok);
+  EXPECT_FALSE(t.files.Has("temp.bnv"));
+  EXPECT_EQ(t.game.state.teams[1].name, "Clube 3");
+}
+
 TEST_F(CloseTable, OldScratchFileIsOverwrittenBeforeTheErase) {
   t.files.Add("temp.bnv", "lixo de outra vez\r\n12\r\n");
   t.files.failRemoves["temp.bnv"] = EBUSY;
@@ -312,8 +324,8 @@ TEST_F(CloseTable, ReadFailureLeavesTheGameAsItWasAndErasesTheFile) {
 // Hands back something other than what was written: one line changed.
 class DamagingFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path) override {
-    ReadResult r = inner.ReadLines(path);
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
+    ReadResult r = inner.ReadLines(path, limit);
     if (r.ok && r.lines.size() > damagedLine) r.lines[damagedLine] = replacement;
     if (r.ok && truncateTo > 0) r.lines.resize(truncateTo);
     return r;
@@ -323,7 +335,9 @@ class DamagingFileSystem final : public FileSystem {
   }
   WriteResult Remove(const std::string& p) override { return inner.Remove(p); }
   bool IsRegularFile(const std::string& p) override { return inner.IsRegularFile(p); }
+  FileStamp Stamp(const std::string& p) override { return inner.Stamp(p); }
   std::vector<std::string> List(const std::string& d, const std::string& p) override { return inner.List(d, p); }
+  std::string CurrentDirectory() override { return inner.CurrentDirectory(); }
   DirectoryProbe ProbeCurrentDirectory() override { return inner.ProbeCurrentDirectory(); }
   test::MemoryFileSystem inner;
   std::size_t damagedLine = 0;

@@ -222,6 +222,31 @@ TEST(SwapKeys, EachGroupTakesOnlyItsSlotsInEitherCase) {
   }
 }
 
+// The swap prompt says what it takes: "0" and the slots of the candidate's
+// group, either case; it takes exactly the keys SwapKeySlot gives a slot.
+TEST_F(ScoutingTest, TheSwapPromptSaysExactlyTheKeysItTakes) {
+  struct Group {
+    int slot;  // the candidate's drawn slot, which fixes his group
+    char position;
+    const char* words;
+  };
+  const Group groups[] = {{1, 'G', "keys 012 fold"},
+                          {3, 'D', "keys 034567 fold"},
+                          {8, 'M', "keys 089ABC fold"},
+                          {13, 'A', "keys 0DEFG fold"}};
+  for (const Group& g : groups) {
+    state().scoutState = kNoCandidate;
+    ExpectCandidate(1, 1, 13, g.slot, 0, 0);
+    t.keys.Type("s0");
+    Scout();
+    const auto& awaits = t.keys.awaits;
+    ASSERT_FALSE(awaits.empty());
+    EXPECT_EQ(awaits.back().Words(), g.words) << g.position;
+    for (int k = 1; k <= key::kOther; ++k)
+      EXPECT_EQ(awaits.back().View().Takes(k), SwapKeySlot(g.position, k) >= 0) << g.position << " key " << k;
+  }
+}
+
 TEST_F(ScoutingTest, SwapScreenListsTheSquadAndMarksTheGroup) {
   ExpectCandidate(1, 1, 13, 3, 0, 0);  // a defender
   Team& club = userClub();

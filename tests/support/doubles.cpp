@@ -1,7 +1,9 @@
 #include "support/doubles.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/cp850.hpp"
 
@@ -77,8 +79,9 @@ std::string MemoryFileSystem::Normal(const std::string& path) {
   return p;
 }
 
-ReadResult MemoryFileSystem::ReadLines(const std::string& path) {
+ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
   ReadResult r;
+  ++reads;
   std::string p = Normal(path);
   if (auto f = failReads.find(p); f != failReads.end()) {
     r.error = SystemError(f->second);
@@ -90,7 +93,17 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path) {
     return r;
   }
   auto replaced = replaceReads.find(p);
-  r.lines = SplitLines(replaced != replaceReads.end() ? replaced->second : it->second);
+  const std::string& bytes = replaced != replaceReads.end() ? replaced->second : it->second;
+  // Fed as a disk gives them, a block at a time, until the reader has what
+  // it wants.
+  constexpr std::size_t kBlock = 65536;
+  LineCollector collector(limit);
+  for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+    const std::size_t n = std::min(kBlock, bytes.size() - at);
+    bytesRead += n;
+    if (!collector.Feed(bytes.data() + at, n)) break;
+  }
+  r.lines = collector.Finish();
   r.ok = true;
   return r;
 }
@@ -107,6 +120,10 @@ WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vec
   files[p] = data;
   ++writes;
   r.ok = true;
+  if (auto u = unsyncedWrites.find(p); u != unsyncedWrites.end()) {
+    r.synced = false;
+    r.error = SystemError(u->second);
+  }
   return r;
 }
 
@@ -127,8 +144,19 @@ WriteResult MemoryFileSystem::Remove(const std::string& path) {
 
 bool MemoryFileSystem::IsRegularFile(const std::string& path) { return files.count(Normal(path)) != 0; }
 
+FileStamp MemoryFileSystem::Stamp(const std::string& path) {
+  FileStamp stamp;
+  auto it = files.find(Normal(path));
+  if (it == files.end()) return stamp;
+  stamp.found = true;
+  stamp.size = it->second.size();
+  stamp.modified = static_cast<std::int64_t>(std::hash<std::string>{}(it->second));
+  return stamp;
+}
+
 std::vector<std::string> MemoryFileSystem::List(const std::string& directory, const std::string& pattern) {
   std::string dir = Normal(directory);
+  if ((dir == "." || dir.empty()) && listError != 0) return {};
   if (dir == ".") dir.clear();
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::vector<std::string> out;

@@ -50,13 +50,16 @@ class FakeClock final : public Clock {
 // same file).
 class MemoryFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path) override;
+  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
+  FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
+  std::string CurrentDirectory() override { return currentDirectory; }
   DirectoryProbe ProbeCurrentDirectory() override {
-    return {probeError == 0, currentDirectory, probeError == 0 ? Cp850String() : SystemError(probeError)};
+    return {probeError == 0, currentDirectory, probeError == 0 ? Cp850String() : SystemError(probeError),
+            listError == 0, listError == 0 ? Cp850String() : SystemError(listError)};
   }
 
   // Adds a file from raw bytes (code page 850, any line ends).
@@ -72,14 +75,23 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, int> failReads;
   std::map<std::string, int> failWrites;
   std::map<std::string, int> failRemoves;
+  // A write here puts the new file in place, but its sync fails after the
+  // rename with this error number.
+  std::map<std::string, int> unsyncedWrites;
   // A path here reads back these bytes instead of what the file holds: a
   // disk that hands back other data.
   std::map<std::string, std::string> replaceReads;
   int writes = 0;
+  // Every ReadLines, and the bytes of the files it went through (what a
+  // bounded read needed, not what the file holds).
+  int reads = 0;
+  std::size_t bytesRead = 0;
   // The current directory, and the error number of a write there (0 when
   // it can be written).
   std::string currentDirectory = "/home/jogador";
   int probeError = 0;
+  // The error number of listing the current directory (0 when it can be read).
+  int listError = 0;
 };
 
 // Thrown when the game asks for a key the script does not hold: the test

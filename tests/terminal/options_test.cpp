@@ -21,6 +21,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     std::vector<std::string> args;
     bool soundOn;
     Mode mode;
+    bool screenReader = false;
   } cases[] = {
       {{}, false, Mode::Play},
       {{"-sound"}, true, Mode::Play},
@@ -33,6 +34,8 @@ TEST(Options, TheArgumentsTheGameKnows) {
       // The first of the two decides.
       {{"--version", "-h"}, false, Mode::Version},
       {{"--help", "--version"}, false, Mode::Help},
+      {{"--screen-reader"}, false, Mode::Play, true},
+      {{"--screen-reader", "-sound"}, true, Mode::Play, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -40,6 +43,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     const std::string name = c.args.empty() ? "(none)" : c.args.back();
     EXPECT_EQ(o.soundOn, c.soundOn) << name;
     EXPECT_EQ(o.mode, c.mode) << name;
+    EXPECT_EQ(o.screenReader, c.screenReader) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
@@ -67,6 +71,8 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"x", "-sound"}, "x"},
       {{"--help", "--som"}, "--som"},
       {{"-sound", "-y", "-z"}, "-y"},
+      {{"--screen-reader=1"}, "--screen-reader=1"},
+      {{"-screen-reader"}, "-screen-reader"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -81,7 +87,7 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part : {"-sound, --sound", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--screen-reader", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);

@@ -20,9 +20,14 @@
   var againElement = document.getElementById('again');
 
   // The 25 rows, joined by line ends, so that the screen's text reads as
-  // the game's.
-  var rows = [];
-  for (var r = 0; r < ROWS; r++) {
+  // the game's. The build writes the title screen into the page, shown
+  // before the game has loaded; the game redraws every row at its start.
+  var rows = Array.from(screenElement.querySelectorAll('.row'));
+  if (rows.length !== ROWS) {
+    rows = [];
+    screenElement.textContent = '';
+  }
+  for (var r = rows.length; r < ROWS; r++) {
     var row = document.createElement('span');
     row.className = 'row';
     row.textContent = ' '.repeat(COLUMNS);
@@ -45,7 +50,9 @@
     var width = probe.getBoundingClientRect().width / 100;
     probe.remove();
     var byWidth = window.innerWidth * 0.98 / width;
-    var byHeight = window.innerHeight * 0.98 / (ROWS * 1.2);
+    // The key bar (keybar.js) keeps the bottom of the window.
+    var keybar = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--keybar-height')) || 0;
+    var byHeight = (window.innerHeight - keybar) * 0.98 / (ROWS * 1.2);
     screenElement.parentNode.style.fontSize = Math.max(4, Math.min(byWidth, byHeight)) + 'px';
   }
   window.addEventListener('resize', fit);
@@ -72,6 +79,7 @@
                 ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
                 Home: 'home', End: 'end' };
   var cp850 = null; // code point -> byte, for 0x80..0xFF
+  var upperHalf = null; // byte 0x80 + i -> code point
   var queue = [];
 
   function pushNamedKey(name) { pushKey(KEY === null ? name : KEY[name]); }
@@ -81,6 +89,7 @@
       var wake = keyWaiter;
       keyWaiter = null;
       showCursor();
+      awaitedTaken();
       wake(queue.shift());
     }
   }
@@ -94,6 +103,32 @@
       else if (cp850 !== null && cp850.has(cp)) pushKey(cp850.get(cp));
     }
   }
+
+  // ---- what the game's key read takes, told with every read ----
+  // window.bolanovaAwaited is the last read's: numbered (wait), whether the
+  // game still waits on it, its kind ('keys', 'enter', 'line'), the keys as
+  // characters, the case rule and the line's limit. Each change is told by
+  // a "bolanova-awaited" event on the document; the key bar draws it.
+  window.bolanovaAwaited = { wait: 0, waiting: false, kind: null, keys: '', foldCase: false, maxLength: 0 };
+  function character(byte) { return byte < 0x80 ? String.fromCharCode(byte) : String.fromCodePoint(upperHalf[byte - 0x80]); }
+  function awaited(kind, bytes, foldCase, maxLength) {
+    window.bolanovaAwaited = {
+      wait: window.bolanovaAwaited.wait + 1, waiting: false, kind: kind,
+      keys: bytes.filter(function (b) { return b !== 0; }).map(character).join(''), // 0 fills a list's unused places
+      foldCase: foldCase, maxLength: maxLength,
+    };
+  }
+  function setWaiting(waiting) {
+    if (window.bolanovaAwaited.waiting === waiting) return;
+    window.bolanovaAwaited.waiting = waiting;
+    document.dispatchEvent(new CustomEvent('bolanova-awaited'));
+  }
+  function awaitedTaken() { setWaiting(false); }
+  // The key bar types through the same queue as the keyboard.
+  window.bolanovaKeys = {
+    type: function (text) { pushText(text); },
+    press: function (name) { pushNamedKey(named[name]); },
+  };
 
   document.addEventListener('keydown', function (event) {
     unlockAudio();
@@ -284,9 +319,10 @@
 
   window.Module = {
     page: {
-      init: function (upperHalf, keys) {
+      init: function (table, keys) {
         cp850 = new Map();
-        upperHalf.forEach(function (cp, i) { cp850.set(cp, 0x80 + i); });
+        upperHalf = table;
+        table.forEach(function (cp, i) { cp850.set(cp, 0x80 + i); });
         KEY = keys;
         queue = queue.map(function (key) { return typeof key === 'string' ? KEY[key] : key; });
       },
@@ -295,15 +331,18 @@
         cursor = { column: column, row: row, lineInput: lineInput };
         showCursor();
       },
+      awaited: awaited,
       takeKey: function () { return queue.length ? queue.shift() : null; },
       awaitKey: function (wake) {
         keyWaiter = wake;
         showCursor();
+        setWaiting(true);
       },
       tone: tone,
       syncSaves: syncSaves,
       gameOver: function (failed, message) {
         keyWaiter = null;
+        awaitedTaken();
         cursor.lineInput = false;
         showCursor();
         if (failed && message) setStatus(message);
@@ -330,4 +369,26 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
+
+  // The game (bolanova.js) and its files (bolanova.wasm, bolanova.data),
+  // all three fetched at once, once the title is on the screen: the first
+  // paint neither waits for them nor shares the network with them.
+  function loadGame() {
+    [['bolanova.wasm', 'application/wasm'], ['bolanova.data', '']].forEach(function (file) {
+      var link = document.createElement('link');
+      link.rel = 'preload';
+      link.as = 'fetch';
+      link.crossOrigin = 'anonymous';
+      link.href = file[0];
+      if (file[1]) link.type = file[1];
+      document.head.appendChild(link);
+    });
+    var game = document.createElement('script');
+    game.src = 'bolanova.js';
+    game.async = true;
+    document.body.appendChild(game);
+  }
+  // A page opened behind others draws no frames: it loads at once.
+  if (document.visibilityState === 'hidden') loadGame();
+  else requestAnimationFrame(function () { setTimeout(loadGame, 0); });
 })();

@@ -1,0 +1,83 @@
+#pragma once
+// What a screen-reader user hears: from the succession of presented screens
+// and what each key read awaits, the text to say. A new screen (one that was
+// cleared) is said whole, row by row; a changed one only for what is new;
+// each announcement made at a key read ends with what the game awaits. Lines
+// and frames are left out, and a running clock (the match minute) is said
+// only when the match starts, pauses and ends. Editions deliver the text:
+// the page to its live region, the terminal's line mode as plain lines.
+//
+// Every text here is code page 850, lines joined by '\n'.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/awaited.hpp"
+#include "platform/screen.hpp"
+
+namespace bolanova {
+
+// What the game waits for, in the player's words: "ENTER para continuar",
+// "s ou n", "escreva e termine com ENTER", or the keys of a menu.
+std::string AwaitedWords(const Awaited& awaited);
+
+class Announcer {
+ public:
+  // A screen as it is presented: what it shows that was not said yet waits
+  // for the next Take or Await.
+  void Present(const Screen& screen);
+  // What was shown since the last announcement, for a screen that runs on
+  // without a key (a watched match, said as it goes); "" when nothing.
+  std::string Take();
+  // The game waits for a key: what is new, then what the game waits for.
+  // "" when nothing is new and the wait is the one just announced (a key
+  // the screen ignored, a character typed into a line).
+  std::string Await(const Awaited& awaited);
+  // The key that read returned: one the screen takes (the Enter of a line)
+  // moves the game on.
+  void Pressed(const Awaited& awaited, int key);
+
+  // The last announcement made at a key read, to say again.
+  const std::string& Last() const { return last_; }
+  // The screen on view said whole, as a new screen is, then what is awaited.
+  std::string WholeScreen() const;
+  // The screen's title: its highlighted opening words, or its first line.
+  const std::string& Title() const { return title_; }
+
+  // A screen's row as it is said: trimmed, frames and separator runs left
+  // out, the gaps between its columns cut to two blanks.
+  static std::string RowWords(const Screen& screen, int row);
+
+ private:
+  struct Part {
+    int column = 0;
+    std::string text;
+    bool operator==(const Part&) const = default;
+  };
+  using Row = std::vector<Part>;
+  using Rows = std::array<Row, kScreenRows>;
+  static Row PartsOf(const Screen& screen, int row);
+  static std::string Join(const Row& parts);
+  static std::string TitleOf(const Screen& screen);
+  void SayNew(const Rows& now);
+  void SayChanged(const Screen& screen, const Rows& now);
+  void Say(const std::string& line);
+
+  bool seen_ = false;
+  std::uint32_t clears_ = 0;
+  Rows rows_{};
+  Screen screen_;
+  std::string pending_;
+  std::string last_;
+  std::string title_;
+  // What the last key read awaited, and what the last announcement said
+  // of it.
+  std::string awaited_;
+  std::string lastAwaited_;
+  // A line is being typed: changes on its row are its echo.
+  bool lineOpen_ = false;
+};
+
+}  // namespace bolanova

@@ -1,0 +1,10 @@
+#pragma once
+// The call that hands the announcer's text to the page's script
+// (library_announcer.js, page/announcer.js).
+
+extern "C" {
+// An announcement (UTF-8, lines joined by '\n'; "" when nothing is new),
+// whether it was made at a key read (it then ends with what the game
+// awaits), the screen's title and the screen on view said whole.
+void bolanova_announce(const char* text, bool awaits, const char* title, const char* screen);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/announcing.hpp"
+
+namespace bolanova {
+
+// Hands each announcement to the page: its live region, its title, and
+// what its keys to repeat and to read the screen say.
+class WebAnnouncer final : public AnnouncementSink {
+ public:
+  void Announce(const std::string& text, bool awaits, const Announcer& announcer) override;
+};
+
+}  // namespace bolanova
