@@ -1,6 +1,7 @@
 // The game's side of the page: the calls of page_bridge.hpp, each handed to
 // the page's script (page/bolanova-page.js, Module.page). The key read and
-// the flush of the saved games yield to the browser through Asyncify.
+// the writing and reading of the saved games yield to the browser through
+// Asyncify.
 mergeInto(LibraryManager.library, {
   bolanova_page_init: function (upperHalf, keyNames, keyCodes, keyCount) {
     var table = [];
@@ -45,16 +46,30 @@ mergeInto(LibraryManager.library, {
     Module.page.tone(event, frequency, hundredths);
   },
 
-  bolanova_sync_saves__deps: ['$Asyncify'],
-  bolanova_sync_saves: function (fromStorage, error, size) {
+  bolanova_store_save__deps: ['$Asyncify'],
+  bolanova_store_save: function (name, error, size) {
+    // handleSleep runs the storing only on the first call (the game resumes
+    // through a second one), and the storing takes the file's bytes at once.
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.page.syncSaves(!!fromStorage).then(
-        function () { wakeUp(0); },
-        function (failure) {
-          stringToUTF8(String(failure && failure.message || failure), error, size);
-          wakeUp(1);
-        });
+      Module.page.storeSave(UTF8ToString(name)).then(function () { wakeUp(0); }, function (failure) {
+        stringToUTF8(String(failure && failure.message || failure), error, size);
+        wakeUp(1);
+      });
     });
+  },
+
+  bolanova_read_saves__deps: ['$Asyncify'],
+  bolanova_read_saves: function (error, size) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.readSaves().then(function () { wakeUp(0); }, function (failure) {
+        stringToUTF8(String(failure && failure.message || failure), error, size);
+        wakeUp(1);
+      });
+    });
+  },
+
+  bolanova_progress: function (unsaved) {
+    Module.page.progress(!!unsaved);
   },
 
   bolanova_game_over: function (failed, message) {

@@ -13,7 +13,6 @@
 #include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/random.hpp"
 #include "platform/screen.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_announcer.hpp"
@@ -21,6 +20,7 @@
 #include "web/web_files.hpp"
 #include "web/web_keyboard.hpp"
 #include "web/web_presenter.hpp"
+#include "web/web_progress.hpp"
 #include "web/web_tone.hpp"
 
 namespace bolanova {
@@ -86,8 +86,9 @@ int Play() {
   WebKeyboard keyboard;
   WebClock clock;
   WebTone tone(clock);
-  SeededRandom random;
-  WebFileSystem files(settings.scratchFile);
+  WebProgress progress;
+  WebRandom random(progress);
+  WebFileSystem files(progress, settings.scratchFile);
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);

@@ -1,7 +1,8 @@
 #pragma once
 // The calls between the game's web backends and the page's script
-// (library_bolanova.js). Two of them yield to the browser: the key read and
-// the flush of the saved games; the sleep of the waits is emscripten_sleep.
+// (library_bolanova.js). Three of them yield to the browser: the key read
+// and the writing and reading of the saved games' storage; the sleep of the
+// waits is emscripten_sleep.
 
 #include <cstdint>
 
@@ -28,11 +29,18 @@ void bolanova_awaited(int kind, const char* keys, int count, bool foldCase, int 
 int bolanova_wait_for_key();
 // One tone event: 0 start, 1 switch, 2 stop; `hundredths` is its time.
 void bolanova_tone(int event, int frequency, double hundredths);
-// Writes the saved games to the browser's persistent storage, or with
-// `fromStorage` reads them back from it (what another tab of the page
-// saved); yields until done. 0 on success, else the storage's error in
-// `error` (UTF-8).
-int bolanova_sync_saves(bool fromStorage, char* error, int size);
+// Writes the one file `name` of the saved games' folder to the browser's
+// persistent storage (or, when the folder no longer holds it, removes it
+// there) and reads back what the storage holds of the others (what another
+// tab of the page saved); yields until done. 0 on success, else the
+// storage's failure in `error` (UTF-8), and the folder holds the file as
+// the storage last held it.
+int bolanova_store_save(const char* name, char* error, int size);
+// Reads the saved games' folder back from the storage; yields until done.
+// 0 on success, else the failure in `error` (UTF-8), the folder untouched.
+int bolanova_read_saves(char* error, int size);
+// The game holds progress no saved file has (1), or none (0).
+void bolanova_progress(int unsaved);
 // The game has ended: 0 farewell on screen, 1 a failure (`message` says
 // which, UTF-8).
 void bolanova_game_over(int failed, const char* message);

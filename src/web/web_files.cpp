@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <string_view>
 
+#include "savegame/prompts.hpp"
 #include "web/page_bridge.hpp"
 
 namespace bolanova {
@@ -12,11 +15,24 @@ namespace bolanova {
 namespace {
 constexpr int kErrorSize = 256;
 constexpr const char* kProbeName = ".bolanova-probe.tmp";
+
+// A file of the saved games' folder itself (the current directory), not of
+// another folder of the search path.
+bool InSavesFolder(const std::string& path) { return !path.empty() && path.find('/') == std::string::npos; }
+
+bool IsSavedGame(const std::string& path) {
+  constexpr std::string_view kExtension = kSaveExtension;
+  if (!InSavesFolder(path) || path.size() <= kExtension.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - kExtension.size());
+  for (std::size_t i = 0; i < end.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kExtension[i]) return false;
+  return true;
+}
 }  // namespace
 
 // The browser's memory needs no fsync, and Emscripten's would start a
 // write to IndexedDB of its own from code that cannot yield; the saved
-// games reach IndexedDB through Persist. One page is one process: no
+// games reach IndexedDB through Persist, one file at a time. One page is one process: no
 // other writer holds a lock.
 int WebFileSystem::WebWriteCalls::Sync(int) { return 0; }
 int WebFileSystem::WebWriteCalls::Lock(int, bool) { return 0; }
@@ -27,28 +43,34 @@ std::string WebFileSystem::Place(const std::string& path) const {
 }
 
 // The saved games live in the persistent storage: a change it refused is
-// not saved there, whatever the page's memory holds until it closes.
-WriteResult WebFileSystem::Persist(WriteResult result) {
-  if (!result.ok) return result;
+// not saved there, and the page's memory goes back to what the storage
+// holds.
+WriteResult WebFileSystem::Persist(const std::string& path, WriteResult result) {
+  if (!result.ok || !InSavesFolder(path)) return result;
   char error[kErrorSize] = {};
-  if (bolanova_sync_saves(false, error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
+  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
   return result;
 }
 
 ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
-  return files_.ReadLines(Place(path), limit);
+  ReadResult result = files_.ReadLines(Place(path), limit);
+  if (result.ok && IsSavedGame(path)) progress_.Kept();
+  return result;
 }
 
 WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string placed = Place(path);
   WriteResult result = files_.WriteLines(placed, lines);
-  return placed == path ? Persist(std::move(result)) : result;
+  if (placed != path) return result;
+  result = Persist(path, std::move(result));
+  if (result.ok && IsSavedGame(path)) progress_.Kept();
+  return result;
 }
 
 WriteResult WebFileSystem::Remove(const std::string& path) {
   const std::string placed = Place(path);
   WriteResult result = files_.Remove(placed);
-  return placed == path ? Persist(std::move(result)) : result;
+  return placed == path ? Persist(path, std::move(result)) : result;
 }
 
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }
@@ -60,7 +82,7 @@ std::vector<std::string> WebFileSystem::List(const std::string& directory, const
   // read, as the page last knew it.
   if (directory.empty() || directory == ".") {
     char error[kErrorSize] = {};
-    bolanova_sync_saves(true, error, kErrorSize);
+    bolanova_read_saves(error, kErrorSize);
   }
   return files_.List(directory, pattern);
 }

@@ -3,18 +3,23 @@
 #include <utility>
 
 #include "platform/files.hpp"
+#include "web/web_progress.hpp"
 
 namespace bolanova {
 
 // Emscripten's file system as the game sees it: the current directory is
-// the saved games' folder in the browser's persistent storage (IndexedDB),
-// written back after every change and read again before it is listed; the
+// the saved games' folder, kept in the browser's persistent storage
+// (IndexedDB) one file at a time: a file changed is written there (with
+// what other tabs wrote read back) and the folder is read again before it
+// is listed, so that no tab's write ever takes away another's file; the
 // bundled data set is read-only in memory, and the scratch file lives in
 // memory only.
 class WebFileSystem final : public FileSystem {
  public:
-  // `scratchFile`: the name the game gives its scratch file (Settings).
-  explicit WebFileSystem(std::string scratchFile) : scratchFile_(std::move(scratchFile)) {}
+  // A saved game written or read tells `progress` that the game is kept;
+  // `scratchFile` is the name the game gives its scratch file (Settings).
+  WebFileSystem(WebProgress& progress, std::string scratchFile)
+      : progress_(progress), scratchFile_(std::move(scratchFile)) {}
   ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
@@ -30,9 +35,9 @@ class WebFileSystem final : public FileSystem {
  private:
   // The scratch file goes to memory, everything else where it is asked.
   std::string Place(const std::string& path) const;
-  // A change in the saved games' folder reaches the persistent storage, or
-  // its failure is reported as the change's.
-  static WriteResult Persist(WriteResult result);
+  // A change of a file of the saved games' folder reaches the persistent
+  // storage, or its failure is reported as the change's.
+  static WriteResult Persist(const std::string& path, WriteResult result);
   // The terminal edition's writes (a temporary file renamed over the old
   // one), less what the browser has no use for.
   class WebWriteCalls final : public WriteCalls {
@@ -40,6 +45,7 @@ class WebFileSystem final : public FileSystem {
     int Sync(int fd) override;
     int Lock(int fd, bool wait) override;
   };
+  WebProgress& progress_;
   std::string scratchFile_;
   WebWriteCalls calls_;
   PosixFileSystem files_{calls_};

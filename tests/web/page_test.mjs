@@ -2,12 +2,12 @@
 // as the terminal edition's codes (accents through an input method too,
 // line editing, Ctrl+R kept from the browser); the tones of "-sound"
 // (?sound=1) logged as the terminal edition logs them; a storage that is
-// full or does not answer reported like a failed save, the game going on;
+// full or refuses a save reported like a failed save, the game going on;
 // a data set's files uploaded and offered at the start; the screen's size;
 // the game opened again without a network.
 import { readFileSync, mkdtempSync, rmSync, copyFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, dirname } from 'node:path';
 import { run, openPage, check, readScreen, serveSite, ROOT } from './lib.mjs';
 import { Pair, newGame, toNamePrompt } from './pair.mjs';
 import { TerminalGame } from './terminal.mjs';
@@ -120,35 +120,88 @@ await run('an accent composed by an input method reaches the game', async ({ bro
   }
 });
 
-// IndexedDB made to fail: a write refused at once for want of room, or a
-// transaction that aborts and never answers.
-const FAILURES = {
-  full: () => {
-    IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
-  },
-  silent: () => {
+// IndexedDB that fails: a storage truly full (the origin's quota cut to
+// almost nothing before the page writes anything: Chromium lets a
+// connection that has written go on a while past a quota cut later), a
+// write the browser refuses at once, and a transaction that aborts on its
+// own. Each is told on the game's screen (and an upload in the page's
+// status), in Portuguese, within a second, and the file not written is
+// listed nowhere; a save of the same name made earlier stays, whole, and
+// loads.
+const FULL = 'sem espaço no armazenamento do navegador';
+const REFUSED = 'o armazenamento do navegador recusou';
+// [kind, what the game says, how the storage is made to fail, whether a
+// save is made first]
+const FAILURES = [
+  ['full', FULL, async (page, context) => {
+    const cdp = await context.newCDPSession(page);
+    const origin = new URL(page.url()).origin;
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    const { quota } = await cdp.send('Storage.getUsageAndQuota', { origin });
+    check(quota === 1, `the quota is still ${quota}`);
+  }, false],
+  ['refused', REFUSED, (page) => page.evaluate(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException('refused', 'UnknownError'); };
+  }), true],
+  ['aborted', REFUSED, (page) => page.evaluate(() => {
     IDBObjectStore.prototype.put = function () { this.transaction.abort(); return {}; };
-  },
-};
+  }), true],
+];
 
-await run('a storage that fails is reported like a failed save and the game goes on', async ({ browser, url }) => {
-  for (const [kind, expected] of [['full', 'não há espaço livre no disco'], ['silent', 'erro de entrada/saída (sem resposta)']]) {
+async function saveAs(alone, name) {
+  await alone.press('g');
+  await alone.expect('Quer gravar o jogo (s/n)');
+  await alone.press('s');
+  await alone.expect('Nome do jogo a gravar:');
+  await alone.type(name);
+  const started = Date.now();
+  await alone.press('Enter');
+  return started;
+}
+
+await run('a storage that fails is told at once, in Portuguese, and nothing unsaved is listed', async ({ browser, url }) => {
+  for (const [kind, expected, fail, earlier] of FAILURES) {
     const context = await browser.newContext();
     try {
       const page = await openPage(context, url + '?seed=1&nowait=1');
       const alone = new Pair(null, page);
+      if (!earlier) await fail(page, context);
       await newGame(alone, '1', 'Ana');
-      await page.evaluate(FAILURES[kind]);
-      await alone.press('g');
-      await alone.expect('Quer gravar o jogo (s/n)');
+      if (earlier) {
+        await saveAs(alone, 'velho');
+        await alone.expect('Jogo gravado -> velho.sav');
+        await alone.press('Enter');
+        await alone.expect('MENU PRINCIPAL');
+        await fail(page, context);
+      }
+      for (const name of ['cheio', 'velho']) {
+        const started = await saveAs(alone, name);
+        const screen = await alone.expect(`O jogo não foi gravado: ${name}.sav: `, `a failed save (${kind})`);
+        const took = Date.now() - started;
+        check(took < 1000, `${kind}: the failure took ${took} ms to be told`);
+        check(screen.text.join('').includes(expected), `${kind}: the failure does not say "${expected}":\n${screen.text.join('\n')}`);
+        await alone.press('Enter');
+        await alone.expect('MENU PRINCIPAL', 'the game goes on');
+      }
+      // An upload the storage does not take is told, and not listed.
+      const upload = join(mkdtempSync(join(tmpdir(), 'bolanova-upload.')), 'novo.sav');
+      writeFileSync(upload, 'nada\r\n');
+      const sent = Date.now();
+      await page.setInputFiles('#upload', upload);
+      await page.waitForFunction(() => document.getElementById('status').textContent.includes('Não foram guardados: novo.sav'));
+      const status = await page.locator('#status').textContent();
+      check(Date.now() - sent < 1000 && status.includes(expected), `${kind}: the failed upload took ${Date.now() - sent} ms and reads "${status}"`);
+      rmSync(dirname(upload), { recursive: true, force: true });
+      const listed = await page.evaluate(() => [...document.querySelectorAll('#saves a')].map((a) => a.textContent));
+      check(JSON.stringify(listed) === (earlier ? '["velho.sav"]' : '[]'), `${kind}: #saves lists ${listed}`);
+      await alone.press('c');
+      await alone.expect('Quer carregar um jogo gravado (s/n)');
       await alone.press('s');
-      await alone.expect('Nome do jogo a gravar:');
-      await alone.type('cheio');
+      const prompt = (await alone.expect('Nome do jogo gravado:')).text.join('\n');
+      check(!prompt.includes('cheio') && !prompt.includes('novo') && prompt.includes('velho.sav') === earlier, `${kind}: the load prompt offers\n${prompt}`);
+      await alone.type(earlier ? 'velho' : '');
       await alone.press('Enter');
-      const screen = await alone.expect('O jogo não foi gravado: cheio.sav: ', `a failed save (${kind})`);
-      check(screen.text.join('').includes(expected), `${kind}: the failure does not say "${expected}"`);
-      await alone.press('Enter');
-      await alone.expect('MENU PRINCIPAL', 'the game goes on');
+      await alone.expect('MENU PRINCIPAL', earlier ? 'the earlier save loaded' : 'back from the load prompt');
       check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
     } finally {
       await context.close();

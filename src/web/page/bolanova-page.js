@@ -6,7 +6,7 @@
 (function () {
   var ROWS = 25;
   var COLUMNS = 80;
-  var SAVES = '/saves';
+  var SAVES = window.BolanovaSaves.FOLDER;
   var SCRATCH = '/scratch';
   var SHORTEST_TONE = 0.03; // seconds: every tone is heard at least this long
   var VOLUME = 0.08;
@@ -18,6 +18,8 @@
   var savesElement = document.getElementById('saves');
   var uploadElement = document.getElementById('upload');
   var againElement = document.getElementById('again');
+  var gameElement = document.getElementById('game');
+  var saves = window.BolanovaSaves;
 
   // The 25 rows, joined by line ends, so that the screen's text reads as
   // the game's. The build writes the title screen into the page, shown
@@ -38,25 +40,10 @@
 
   function setStatus(text) { statusElement.textContent = text; }
 
-  // ---- the screen's size: the whole window, keeping its proportions ----
-  function fit() {
-    var probe = document.createElement('span');
-    probe.textContent = 'M'.repeat(COLUMNS);
-    probe.style.font = 'inherit';
-    probe.style.fontSize = '100px';
-    probe.style.position = 'absolute';
-    probe.style.visibility = 'hidden';
-    screenElement.parentNode.appendChild(probe);
-    var width = probe.getBoundingClientRect().width / 100;
-    probe.remove();
-    var byWidth = window.innerWidth * 0.98 / width;
-    // The key bar (keybar.js) keeps the bottom of the window.
-    var keybar = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--keybar-height')) || 0;
-    var byHeight = (window.innerHeight - keybar) * 0.98 / (ROWS * 1.2);
-    screenElement.parentNode.style.fontSize = Math.max(4, Math.min(byWidth, byHeight)) + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
+  // ---- the screen's size (bolanova-fit.js) and its colours (bolanova-contrast.js) ----
+  var fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
+    function () { return document.activeElement === keysElement; });
+  window.BolanovaContrast(document.getElementById('vivid'));
 
   // ---- the cursor: at its cell while the game reads a key or a line ----
   var cursor = { column: 0, row: 0, lineInput: false };
@@ -104,6 +91,42 @@
     }
   }
 
+  // A key typed while a control of the page has the focus (Tab took it
+  // there): Tab moves on among them, Enter on a button or a link and Space
+  // on a button or a box are the control's own, Escape gives the keys back
+  // to the game, and any other key (Enter on the file chooser too) is the
+  // game's, the keys going back to it, so that none is lost in a control.
+  // Once the game is over, Enter anywhere plays again. True when the key
+  // is not the game's.
+  function controlKey(event) {
+    var target = event.target;
+    if (over) {
+      if (event.key === 'Enter' && target !== againElement) {
+        event.preventDefault();
+        againElement.click();
+      }
+      return true;
+    }
+    if (!target || target === keysElement || !target.closest || !target.closest('button, a, input, select, label')) return false;
+    // A bar of the game's keys gives its keys by a tap or a click; what is
+    // typed on it is the game's.
+    if (target.closest('#keybar')) {
+      takeKeys();
+      return false;
+    }
+    if (event.key === 'Tab') return true;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      takeKeys();
+      return true;
+    }
+    var tag = target.tagName;
+    if (event.key === 'Enter' && (tag === 'BUTTON' || tag === 'A')) return true;
+    if (event.key === ' ' && (tag === 'BUTTON' || tag === 'INPUT')) return true;
+    takeKeys();
+    return false;
+  }
+
   // ---- what the game's key read takes, told with every read ----
   // window.bolanovaAwaited is the last read's: numbered (wait), whether the
   // game still waits on it, its kind ('keys', 'enter', 'line'), the keys as
@@ -142,7 +165,7 @@
     // characters; Ctrl or Cmd alone is the browser's own (copy, zoom...).
     var altGraph = event.altKey || (event.getModifierState && event.getModifierState('AltGraph'));
     if ((event.ctrlKey && !altGraph) || event.metaKey) return;
-    if (event.target === uploadElement || event.target === againElement) return;
+    if (controlKey(event)) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
       pushNamedKey(named[event.key]);
@@ -176,14 +199,38 @@
     if (event.data) pushText(event.data);
     keysElement.value = '';
   });
-  // A tap or a click on the screen gives the game the keys (and brings up
-  // a phone's on-screen keyboard).
+  // A plain tap or click on the screen gives the game the keys (and brings
+  // up a phone's on-screen keyboard); a drag selects the screen's text
+  // instead, to be copied, and leaves it selected.
   function takeKeys() {
     unlockAudio();
     keysElement.focus({ preventScroll: true });
   }
-  document.getElementById('game').addEventListener('pointerdown', takeKeys);
-  document.getElementById('game').addEventListener('click', takeKeys);
+  // A drag is a press and a release apart; a double or triple click
+  // selects a word or a row.
+  var DRAG = 4; // px
+  var pressedAt = null;
+  gameElement.addEventListener('pointerdown', function (event) {
+    unlockAudio();
+    pressedAt = { x: event.clientX, y: event.clientY };
+  });
+  gameElement.addEventListener('click', function (event) {
+    if (event.target.closest && event.target.closest('button')) return;
+    var dragged = pressedAt !== null &&
+      Math.abs(event.clientX - pressedAt.x) + Math.abs(event.clientY - pressedAt.y) > DRAG;
+    pressedAt = null;
+    if (dragged || event.detail > 1) return;
+    takeKeys();
+  });
+
+  // ---- progress not saved: asked about before the page goes ----
+  var unsaved = false;
+  var over = false;
+  window.addEventListener('beforeunload', function (event) {
+    if (!unsaved || over) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
 
   // ---- sound: a square wave, started by the first key press ----
   var audio = null;
@@ -226,49 +273,13 @@
     }
   }
 
-  // ---- the saved games: IndexedDB under /saves, written after each change ----
-  // Emscripten's IDBFS never calls back when IndexedDB aborts its write
-  // (a full disk at commit time, a storage taken away): a write that has
-  // not answered in this time has failed.
-  var STORAGE_PATIENCE = 5000; // ms
-  var syncing = Promise.resolve();
-  // In the game's own words for a full disk and an input/output error.
-  function storageError(failure) {
-    var name = failure && (failure.name || (failure.target && failure.target.error && failure.target.error.name));
-    if (name === 'QuotaExceededError') return new Error('não há espaço livre no disco');
-    return new Error('erro de entrada/saída (' + (name || 'IndexedDB') + ')');
-  }
-  // To the storage, or with fromStorage from it.
-  function syncSaves(fromStorage) {
-    var done = syncing.then(function () {
-      return new Promise(function (resolve, reject) {
-        var answered = false;
-        var patience = setTimeout(function () {
-          answered = true;
-          listSaves();
-          reject(new Error('erro de entrada/saída (sem resposta)'));
-        }, STORAGE_PATIENCE);
-        FS.syncfs(!!fromStorage, function (failure) {
-          if (answered) return;
-          answered = true;
-          clearTimeout(patience);
-          listSaves();
-          if (failure) reject(storageError(failure)); else resolve();
-        });
-      });
-    });
-    syncing = done.catch(function () {});
-    return done;
-  }
-
+  // ---- the saved games (bolanova-saves.js): listed in #saves, uploaded by #upload ----
   var links = [];
   function listSaves() {
     links.forEach(URL.revokeObjectURL);
     links = [];
     savesElement.textContent = '';
-    var names;
-    try { names = FS.readdir(SAVES); } catch (e) { return; }
-    names.filter(function (n) { return /\.sav$/i.test(n); }).sort().forEach(function (name) {
+    saves.savedGames().forEach(function (name) {
       var bytes = FS.readFile(SAVES + '/' + name);
       var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
       links.push(url);
@@ -281,6 +292,7 @@
       savesElement.appendChild(item);
     });
   }
+  saves.onChange(listSaves);
 
   // Saved games and a data set's files go beside the others, where the
   // game looks for them; nothing else is taken.
@@ -293,20 +305,20 @@
     var files = Array.from(uploadElement.files);
     uploadElement.value = '';
     var refused = files.filter(function (f) { return !uploadable(f); }).map(function (f) { return f.name; });
-    var taken = files.filter(uploadable);
-    Promise.all(taken.map(function (file) {
-      return file.arrayBuffer().then(function (buffer) {
-        FS.writeFile(SAVES + '/' + file.name, new Uint8Array(buffer));
-        return file.name;
-      });
-    })).then(function (names) {
-      return syncSaves().then(function () { return names; });
-    }).then(function (names) {
-      var text = names.length ? 'Guardados: ' + names.join(', ') + '.' : '';
+    var kept = [];
+    var failed = [];
+    // Each file into the storage on its own: one that does not fit takes
+    // nothing else with it.
+    files.filter(uploadable).reduce(function (before, file) {
+      return before.then(function () { return file.arrayBuffer(); }).then(function (buffer) {
+        return saves.add(file.name, new Uint8Array(buffer));
+      }).then(function () { kept.push(file.name); },
+        function (failure) { failed.push(file.name + ' (' + failure.message + ')'); });
+    }, Promise.resolve()).then(function () {
+      var text = kept.length ? 'Guardados: ' + kept.join(', ') + '.' : '';
+      if (failed.length) text += ' Não foram guardados: ' + failed.join(', ') + '.';
       if (refused.length) text += ' Não são ficheiros do jogo: ' + refused.join(', ') + '.';
       setStatus(text.trim());
-    }, function (failure) {
-      setStatus('Os ficheiros não foram guardados: ' + failure.message);
     });
     keysElement.focus({ preventScroll: true });
   });
@@ -339,33 +351,42 @@
         setWaiting(true);
       },
       tone: tone,
-      syncSaves: syncSaves,
+      storeSave: saves.store,
+      readSaves: saves.read,
+      progress: function (moved) { unsaved = moved; },
+      // The way on: "Jogar outra vez" under the screen, in view, with the
+      // focus (Enter or a tap plays again).
       gameOver: function (failed, message) {
         keyWaiter = null;
         awaitedTaken();
         cursor.lineInput = false;
+        over = true;
         showCursor();
-        if (failed && message) setStatus(message);
+        if (failed && message) setStatus('O jogo terminou com um erro: ' + message);
         againElement.hidden = false;
+        fit();
+        againElement.focus({ preventScroll: true });
+        againElement.scrollIntoView({ block: 'nearest' });
         document.body.dataset.state = 'over';
       },
     },
     preRun: [function () {
       FS.mkdir(SAVES);
       FS.mkdir(SCRATCH);
-      FS.mount(IDBFS, {}, SAVES);
       addRunDependency('saves');
-      FS.syncfs(true, function (failure) {
-        if (failure) setStatus('Os jogos gravados deste navegador não puderam ser lidos: ' + storageError(failure).message);
-        listSaves();
-        removeRunDependency('saves');
-      });
+      saves.read().catch(function (failure) {
+        setStatus('Os jogos gravados deste navegador não puderam ser lidos: ' + failure.message + '.');
+      }).then(function () { removeRunDependency('saves'); });
     }],
     onRuntimeInitialized: function () {
       document.body.dataset.state = 'running';
       keysElement.focus({ preventScroll: true });
     },
-    onAbort: function (what) { setStatus('O jogo não pôde começar neste navegador: ' + what); },
+    // The browser's own words go to its console; the player reads ours.
+    onAbort: function (what) {
+      console.warn(what);
+      setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };

@@ -1,0 +1,83 @@
+// The screen's size: the whole 80 x 25 grid in the part of the window that
+// can be seen (the visual viewport: less a phone's on-screen keyboard), in
+// the largest characters that fit, again whenever that part changes (a
+// resize, a turned phone, the keyboard opening or closing). What stands
+// under the screen in #game (the hint to turn the phone, "Jogar outra
+// vez", any bar of controls) is given its room first.
+'use strict';
+
+window.BolanovaFit = function (game, frame, turn, hasKeys) {
+  var ROWS = 25;
+  var COLUMNS = 80;
+  var LINE = 1.2; // the rows' line height, in font sizes
+  var MARGIN = 0.98; // of the width and height, so that rounding never cuts a column
+  var TURN_BELOW = 9; // px: characters narrower than this are hard to read
+
+  // A character's width for a font size of 1 px, as the browser draws it.
+  function advance() {
+    var probe = document.createElement('span');
+    probe.textContent = 'M'.repeat(COLUMNS);
+    probe.style.font = 'inherit';
+    probe.style.fontSize = '100px';
+    probe.style.position = 'absolute';
+    probe.style.visibility = 'hidden';
+    probe.style.whiteSpace = 'pre';
+    frame.appendChild(probe);
+    var width = probe.getBoundingClientRect().width / 100 / COLUMNS;
+    probe.remove();
+    return width > 0 ? width : 0.6;
+  }
+
+  // The part of the window that can be seen, as it is at the page's own
+  // scale: a pinch zoom magnifies the screen as fitted, and a page that a
+  // phone had zoomed out to show something too wide is measured as the
+  // phone's own width.
+  function visible() {
+    var v = window.visualViewport;
+    if (v) return { width: v.width * v.scale, height: v.height * v.scale };
+    return { width: document.documentElement.clientWidth, height: window.innerHeight };
+  }
+
+  // The height of what stands under the screen, in the flow of #game.
+  function below() {
+    var total = 0;
+    Array.prototype.forEach.call(game.children, function (child) {
+      if (child === frame || child.hidden) return;
+      var style = getComputedStyle(child);
+      if (style.display === 'none' || style.position === 'absolute' || style.position === 'fixed') return;
+      total += child.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+    });
+    return total;
+  }
+
+  function fontFor(width, height, cell) {
+    return Math.max(1, Math.min(width * MARGIN / (COLUMNS * cell), height * MARGIN / (ROWS * LINE)));
+  }
+
+  function fit() {
+    var view = visible();
+    var cell = advance();
+    // A phone held upright, its characters small, and larger when turned.
+    var upright = fontFor(view.width, view.height, cell);
+    turn.hidden = !(view.height > view.width && upright * cell < TURN_BELOW &&
+      fontFor(view.height, view.width, cell) > upright * 1.05);
+    game.style.height = view.height + 'px';
+    frame.style.fontSize = fontFor(view.width, view.height - below(), cell) + 'px';
+    // While the game has the keys, its screen is kept in view (above a
+    // phone's keyboard that has just opened).
+    if (hasKeys()) {
+      var box = frame.getBoundingClientRect();
+      var v = window.visualViewport;
+      var top = v ? v.offsetTop : 0;
+      var bottom = top + (v ? v.height : window.innerHeight);
+      if (box.top < top || box.bottom > bottom) game.scrollIntoView({ block: 'start' });
+    }
+  }
+
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  if (document.fonts && document.fonts.ready) document.fonts.ready.then(fit);
+  fit();
+  return fit;
+};
