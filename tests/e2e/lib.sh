@@ -23,6 +23,8 @@
 #   screen_colours           the whole screen with colour escapes (-e)
 #   cell_style ROW COLUMN    "FG BG BOLD" of a cell: SGR colour codes (39/49
 #                            default), BOLD 1 or 0, e.g. "93 40 0"
+#   wait_dropped N           waits until the game has dropped N keys in all
+#                            (typed behind the small-window notice)
 #   wait_exit [SECONDS]      waits for the game to end; prints its status
 #   start_game_in_shell [ARG...]  the game under a shell that then reports
 #                            "exit status N" and whether the terminal modes
@@ -182,6 +184,19 @@ e2e_new_game_keys() {
   e2e_log_read || true
   E2E_SENT=$((E2E_LOG_KEYS + E2E_LOG_DROPPED))
   E2E_SENT_UNKNOWN=
+  # An earlier game's "end" is not this one's.
+  E2E_LOG_STATE=
+}
+
+# Waits until the game has dropped N keys in all (E2E_LOG_DROPPED), as its
+# log says.
+wait_dropped() {
+  local deadline
+  deadline="$(e2e_deadline "$E2E_TIMEOUT")"
+  until e2e_log_read && ((E2E_LOG_DROPPED >= $1)); do
+    e2e_before "$deadline" || fail "the game dropped $E2E_LOG_DROPPED keys, not $1"
+    e2e_pause 0.005
+  done
 }
 
 # shellcheck disable=SC2120 # the game's arguments are optional

@@ -43,6 +43,7 @@ e2e_log_read
 read_before="$E2E_LOG_KEYS" dropped_before="$E2E_LOG_DROPPED"
 send_keys Enter Enter s
 sleep 4
+wait_dropped $((dropped_before + 3))
 # The three keys typed behind the notice were dropped, as the game says
 # (the match stands still: it waits for no key).
 e2e_settle "" "$E2E_TIMEOUT"

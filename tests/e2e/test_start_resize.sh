@@ -20,6 +20,7 @@ screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a sma
 e2e_log_read
 dropped="$E2E_LOG_DROPPED"
 send_keys A
+wait_dropped $((dropped + 1))
 e2e_settle "" "$E2E_TIMEOUT"
 ((E2E_LOG_DROPPED == dropped + 1)) || fail "the key typed in the small window was not dropped"
 
@@ -62,6 +63,7 @@ wait_for "tem 50 x 15."
 e2e_log_read || true
 dropped="$E2E_LOG_DROPPED"
 send_keys Enter
+wait_dropped $((dropped + 1))
 e2e_settle "" "$E2E_TIMEOUT"
 ((E2E_LOG_DROPPED == dropped + 1)) || fail "the Enter typed in the small window was not dropped"
 resize_window 80 25
