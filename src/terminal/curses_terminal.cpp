@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
+#include <utility>
 
 #include "platform/cp850.hpp"
 #include "platform/system_error.hpp"
@@ -32,7 +35,16 @@ constexpr int kEscapeDelayMs = 25;
 // has gone away: leave as after a hangup instead of spinning.
 constexpr int kMaxFailedWaits = 100;
 constexpr std::size_t kReadChunk = 256;
+// What is read at once of the keys typed before the notice: a terminal that
+// floods the game with bytes cannot hold it there.
+constexpr int kMostTypedAheadChunks = 64;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+constexpr std::int64_t kNanosPerMilli = 1'000'000;
+// A key typed as the window grows again can come before the new size does
+// (tmux passes a size on up to a quarter of a second late, later on a busy
+// machine): a key that came while the notice was up is dropped only once
+// the window has stayed too small this long after it.
+constexpr std::int64_t kBlindKeyNanos = 500 * kNanosPerMilli;
 constexpr std::uint8_t kNormalColour = 7;
 constexpr std::uint8_t kWhite = 15;
 constexpr int kNoticeColour = 14;
@@ -73,6 +85,8 @@ Opened<CursesTerminal> CursesTerminal::Open() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
     return Made::Failed("a variável TERM não está definida: não sei que terminal é este"_cp);
+  // Ctrl+Z is ours, not curses'.
+  InstallStopHandler();
   ::screen* curses = newterm(nullptr, stdout, stdin);
   if (curses == nullptr)
     return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) +
@@ -124,7 +138,6 @@ CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_
       }
     }
   }
-  tooSmall_ = WindowTooSmall(COLS, LINES);
   SyncWindowSize();
   ArmTerminalRestore(saved_, ResetBytes());
 }
@@ -162,10 +175,11 @@ bool CursesTerminal::SyncWindowSize() {
     drawnValid_ = false;
     changed = true;
   }
-  tooSmall_ = WindowTooSmall(COLS, LINES);
-  // A larger window shows the game in its middle, the margins black.
+  tooSmall_ = WindowTooSmall(COLS, LINES, RowsNeeded(wanted_));
+  // A larger window shows the game in its middle, the margins black; one
+  // of 24 rows shows rows 1 to 24 in place.
   columnOffset_ = tooSmall_ ? 0 : (COLS - kScreenColumns) / 2;
-  rowOffset_ = tooSmall_ ? 0 : (LINES - kScreenRows) / 2;
+  rowOffset_ = tooSmall_ ? 0 : std::max(0, (LINES - kScreenRows) / 2);
   return changed;
 }
 
@@ -186,68 +200,169 @@ void CursesTerminal::Draw() {
 
 void CursesTerminal::Redraw() {
   drawnValid_ = false;
-  // After a resize the terminal may have moved or lost what it showed.
+  // After a resize or a stop the terminal may have moved or lost what it
+  // showed.
   clearok(curscr, TRUE);
   Present(wanted_);
 }
 
 void CursesTerminal::Hold() {
-  if (curses_ == nullptr || !TakeWindowChange()) return;
-  if (SyncWindowSize()) Redraw();
+  if (curses_ == nullptr) return;
+  TakeSignals();
+}
+
+void CursesTerminal::TakeSignals() {
+  bool redraw = false;
+  if (TakeStopRequest()) {
+    // The time stopped is not game time: a wait under way goes on with the
+    // time it had left.
+    const std::int64_t start = MonotonicNanos();
+    Suspend();
+    heldNanos_ += MonotonicNanos() - start;
+    redraw = true;
+  }
+  // Both are taken, whichever came.
+  const bool continued = TakeContinued();
+  const bool resized = TakeWindowChange();
+  if (!redraw && !continued && !resized) return;
+  // Whatever the size became meanwhile, the whole screen again, in its
+  // place for that size.
+  SyncWindowSize();
+  Redraw();
+}
+
+void CursesTerminal::Suspend() {
+  // The shell gets its own screen, its modes and the cursor back while the
+  // game is stopped; the next update puts the game's back.
+  endwin();
+  std::fflush(stdout);
+  StopUntilContinued();
+  // curses turns the keypad's transmit mode off on leaving, but not on again.
+  keypad(stdscr, TRUE);
+  cursorVisible_ = -1;
+  drawnValid_ = false;
 }
 
 void CursesTerminal::HoldWhileTooSmall() {
   const std::int64_t start = MonotonicNanos();
+  // Keys typed before the notice went up still count.
+  KeepTypedAhead();
   ShowNotice();
-  std::vector<unsigned char> unseen;
-  std::vector<int> dropped;
-  while (tooSmall_) {
-    // Keys typed blind do nothing: decoded only to say how many they were.
-    WaitForInput(-1, unseen);
-    for (unsigned char b : unseen) decoder_.Feed(b, dropped);
-    untoldBytes_ += unseen.size();
-    untoldKeys_ += dropped.size();
-    unseen.clear();
-    dropped.clear();
-    TellInput(true);
+  // The keys that came since, as they came, while they may still count.
+  std::deque<std::pair<std::int64_t, std::vector<unsigned char>>> blind;
+  for (;;) {
     ThrowIfInterrupted();
-    TakeWindowChange();
-    if (SyncWindowSize() && tooSmall_) ShowNotice();
+    bool changed = false;
+    if (TakeStopRequest()) {
+      Suspend();
+      changed = true;
+    }
+    changed = TakeContinued() || changed;
+    changed = TakeWindowChange() || changed;
+    // The size as it is now, whether its signal has come or not.
+    SyncWindowSize();
+    if (!tooSmall_) break;
+    if (changed) ShowNotice();
+    const std::int64_t now = MonotonicNanos();
+    while (!blind.empty() && now - blind.front().first >= kBlindKeyNanos) {
+      if (inputWatcher_ != nullptr) inputWatcher_->Dropped(blind.front().second.size(), KeysOf(blind.front().second));
+      blind.pop_front();
+      // Keys typed blind do nothing, nor does what they cut short.
+      decoder_.Reset();
+    }
+    const int timeoutMs =
+        blind.empty() ? -1 : static_cast<int>((blind.front().first + kBlindKeyNanos - now) / kNanosPerMilli + 1);
+    if (WaitForInput(timeoutMs) != Woken::Input) continue;
+    blind.emplace_back(MonotonicNanos(), std::vector<unsigned char>());
+    ReadInput(blind.back().second);
   }
-  decoder_.Reset();
-  TellInput(true, true);
+  for (const auto& [arrived, bytes] : blind) Decode(bytes);
   heldNanos_ += MonotonicNanos() - start;
   drawnValid_ = false;
   clearok(curscr, TRUE);
 }
 
-bool CursesTerminal::WaitForInput(int timeoutMs, std::vector<unsigned char>& bytes) {
+void CursesTerminal::KeepTypedAhead() {
+  std::vector<unsigned char> bytes;
+  for (int chunk = 0; chunk < kMostTypedAheadChunks && WaitForInput(0) == Woken::Input; ++chunk) ReadInput(bytes);
+  Decode(bytes);
+  // An escape sequence cut off here would run into what comes after the
+  // notice: its rest comes at once, or it was Escape.
+  if (decoder_.InEscape() && WaitForInput(kEscapeDelayMs) == Woken::Input) {
+    bytes.clear();
+    ReadInput(bytes);
+    Decode(bytes);
+  }
+  if (decoder_.InEscape()) {
+    std::vector<int> keys;
+    decoder_.Timeout(keys);
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    untoldKeys_ += keys.size();
+    TellInput(false);
+  }
+}
+
+CursesTerminal::Woken CursesTerminal::WaitForInput(int timeoutMs) {
   for (int failures = 0;;) {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeoutMs);
-    if (ready == 0) return false;
+    if (ready == 0) return Woken::Timeout;
     if (ready < 0) {
-      if (errno == EINTR) return true;
+      if (errno == EINTR) return Woken::Signal;
       if (++failures >= kMaxFailedWaits) throw Interrupted{SIGHUP};
       continue;
     }
     if (fds[1].revents != 0) DrainSignalWake();
-    if (fds[0].revents != 0) {
-      unsigned char chunk[kReadChunk];
-      const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-      if (n > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + n);
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        throw Interrupted{SIGHUP};  // the terminal has gone away
-      }
-    }
-    return true;
+    return fds[0].revents != 0 ? Woken::Input : Woken::Signal;
   }
+}
+
+void CursesTerminal::ReadInput(std::vector<unsigned char>& bytes) {
+  unsigned char chunk[kReadChunk];
+  const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+  if (n > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    throw Interrupted{SIGHUP};  // the terminal has gone away
+  }
+}
+
+void CursesTerminal::Decode(const std::vector<unsigned char>& bytes) {
+  std::vector<int> keys;
+  for (unsigned char b : bytes) decoder_.Feed(b, keys);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  untoldBytes_ += bytes.size();
+  untoldKeys_ += keys.size();
+  TellInput(false);
+}
+
+void CursesTerminal::TellInput(bool dropped, bool settled) {
+  if (untoldBytes_ == 0 && untoldKeys_ == 0) return;
+  if (!settled && decoder_.InEscape()) return;
+  if (inputWatcher_ != nullptr) {
+    if (dropped)
+      inputWatcher_->Dropped(untoldBytes_, untoldKeys_);
+    else
+      inputWatcher_->Took(untoldBytes_, untoldKeys_);
+  }
+  untoldBytes_ = 0;
+  untoldKeys_ = 0;
+}
+
+// The keys the dropped bytes would have made, for the watcher.
+std::size_t CursesTerminal::KeysOf(const std::vector<unsigned char>& bytes) const {
+  KeyDecoder counting = decoder_;
+  std::vector<int> keys;
+  for (unsigned char b : bytes) counting.Feed(b, keys);
+  counting.Timeout(keys);
+  return keys.size();
 }
 
 void CursesTerminal::DrawChangedCells() {
   if (!drawnValid_) werase(stdscr);
-  for (int row = 1; row <= kScreenRows; ++row)
+  // A window of 24 rows has no room for the last row, which is blank.
+  const int rows = std::min(kScreenRows, LINES - rowOffset_);
+  for (int row = 1; row <= rows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = wanted_.At(column, row);
       if (drawnValid_ && drawn_.At(column, row) == cell) continue;
@@ -292,42 +407,29 @@ void CursesTerminal::PlaceCursor() {
 }
 
 int CursesTerminal::ReadKey(const Awaited&) {
-  std::vector<unsigned char> bytes;
-  std::vector<int> keys;
   for (;;) {
     ThrowIfInterrupted();
-    if (TakeWindowChange() && SyncWindowSize()) {
-      // Keys typed before the window became too small still count.
-      Redraw();
-    }
+    // Keys already read stay queued through a redraw and the notice.
+    TakeSignals();
     if (!keys_.empty()) {
       const int code = keys_.front();
       keys_.pop_front();
       return code;
     }
     // Inside an escape sequence the rest comes at once, or it was Escape.
-    bytes.clear();
-    keys.clear();
-    if (!WaitForInput(decoder_.InEscape() ? kEscapeDelayMs : -1, bytes)) decoder_.Timeout(keys);
-    for (unsigned char b : bytes) decoder_.Feed(b, keys);
-    keys_.insert(keys_.end(), keys.begin(), keys.end());
-    untoldBytes_ += bytes.size();
-    untoldKeys_ += keys.size();
-    TellInput(false);
+    const Woken woken = WaitForInput(decoder_.InEscape() ? kEscapeDelayMs : -1);
+    if (woken == Woken::Timeout) {
+      std::vector<int> keys;
+      decoder_.Timeout(keys);
+      keys_.insert(keys_.end(), keys.begin(), keys.end());
+      untoldKeys_ += keys.size();
+      TellInput(false);
+    } else if (woken == Woken::Input) {
+      std::vector<unsigned char> bytes;
+      ReadInput(bytes);
+      Decode(bytes);
+    }
   }
-}
-
-void CursesTerminal::TellInput(bool dropped, bool settled) {
-  if (untoldBytes_ == 0 && untoldKeys_ == 0) return;
-  if (!settled && decoder_.InEscape()) return;
-  if (inputWatcher_ != nullptr) {
-    if (dropped)
-      inputWatcher_->Dropped(untoldBytes_, untoldKeys_);
-    else
-      inputWatcher_->Took(untoldBytes_, untoldKeys_);
-  }
-  untoldBytes_ = 0;
-  untoldKeys_ = 0;
 }
 
 void CursesTerminal::WriteFarewell(const Screen& screen) {

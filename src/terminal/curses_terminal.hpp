@@ -43,19 +43,21 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   void WriteFarewell(const Screen& screen);
 
   // Copies the cells that changed since the last call and updates the
-  // terminal once, centred in a window larger than the game's screen.
-  // While the window is too small the notice is up and the game stands
+  // terminal once, centred in a window larger than the game's screen (a
+  // window of 24 rows shows a screen whose row 25 is blank). While the
+  // window is too small for the screen the notice is up and the game stands
   // still here until the window is big enough.
   void Present(const Screen& screen) override;
   // Blocks for a key; throws Interrupted when a signal asks the program to
-  // end. A resize redraws and reads on; keys typed while the window is too
-  // small to see the game are dropped.
+  // end. A resize, or a stop (Ctrl+Z) and its continuation, redraws and
+  // reads on; only keys typed while the notice is up are dropped.
   int ReadKey(const Awaited& awaited) override;
   // Tells `watcher` (null: nobody) what the keyboard's bytes made.
   void WatchInput(KeyInputWatcher* watcher) { inputWatcher_ = watcher; }
 
-  // The clock's waits call this: while the window is too small the game
-  // stands still here, and the time it stood still is not game time.
+  // The clock's waits call this: the game stands still here while the
+  // window is too small, and is stopped here on Ctrl+Z; the time it stood
+  // still or was stopped is not game time.
   void Hold() override;
   std::int64_t HeldNanos() const override { return heldNanos_; }
 
@@ -66,9 +68,21 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   void Redraw();
   void Draw();
   void HoldWhileTooSmall();
-  // Waits for the keyboard's bytes (appended to `bytes`) or a signal, at
-  // most `timeoutMs` (-1: for ever). False when the time ran out.
-  bool WaitForInput(int timeoutMs, std::vector<unsigned char>& bytes);
+  // A stop asked for, a continuation, a new size: the game is stopped, or
+  // redrawn whole (and held if the window is too small now).
+  void TakeSignals();
+  // Gives the terminal back and stops the game, until it is continued.
+  void Suspend();
+  // The bytes already typed, decoded and queued.
+  void KeepTypedAhead();
+  enum class Woken { Timeout, Input, Signal };
+  // Waits, at most `timeoutMs` (-1: for ever), for the keyboard's bytes or
+  // a signal; reads nothing of the keyboard.
+  Woken WaitForInput(int timeoutMs);
+  // Appends what the keyboard has sent; throws Interrupted when the
+  // terminal has gone away.
+  void ReadInput(std::vector<unsigned char>& bytes);
+  void Decode(const std::vector<unsigned char>& bytes);
   void DrawChangedCells();
   void DrawCell(int column, int row, const Cell& cell);
   void ShowNotice();
@@ -96,6 +110,7 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // Tells the watcher what the bytes fed made, once no sequence is under
   // way (or at once with `settled`).
   void TellInput(bool dropped, bool settled = false);
+  std::size_t KeysOf(const std::vector<unsigned char>& bytes) const;
   std::int64_t heldNanos_ = 0;
   // What the farewell needs once curses is gone: the bytes that start each
   // colour (empty without colours) and the one that ends it.

@@ -30,6 +30,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   for (const std::string& a : arguments) {
     if (a == "-sound" || a == "--sound") {
       o.soundOn = true;
+    } else if (a == "--desktop") {
+      o.desktop = true;
     } else if (a == "--screen-reader") {
       o.screenReader = true;
     } else if (a == "-h" || a == "--help") {
@@ -91,7 +93,7 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound] [--screen-reader]\n"
+         " [-sound] [--screen-reader] [--desktop]\n"
          "       " +
          programName +
          " --help | --version\n"
@@ -99,6 +101,9 @@ std::string SynopsisText(const std::string& programName) {
          "  -sound, --sound  liga o som\n"
          "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
          "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
+         "  --desktop        para o menu do ambiente de trabalho: joga no directório\n"
+         "                   $XDG_DATA_HOME/bolanova, por omissão ~/.local/share/bolanova\n"
+         "                   (criado se faltar)\n"
          "  -h, --help       mostra a ajuda\n"
          "  --version        mostra a versão\n";
 }
@@ -107,11 +112,12 @@ std::string UnknownArgumentText(const std::string& programName, const std::strin
   return programName + ": argumento desconhecido: \"" + argument + "\"\n" + SynopsisText(programName);
 }
 
+// Every line fits 80 columns, but for a data directory too long to.
 std::string UsageText(const std::string& programName, const std::string& dataDir) {
   return SynopsisText(programName) +
          "\n"
          "Bolanova: treine as camadas jovens de um clube de futebol, num terminal de\n"
-         "80 x 25.\n"
+         "80 x 24 ou maior.\n"
          "\n"
          "Menu principal: 1 plantel, 2 tácticas, 3 outras equipas, 4 classificação,\n"
          "5 estatísticas, 6 jornada seguinte (ou fim do campeonato), 7 histórico,\n"
@@ -122,22 +128,27 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "são procurados no directório actual, depois em cada directório do PATH e\n"
          "por fim no directório de dados do jogo, o primeiro que existir de: o de\n"
          "BOLANOVA_DATADIR, share/games/bolanova ou share/bolanova ao lado do\n"
-         "directório do programa, o da instalação, o data/ das fontes (agora: " +
+         "directório do programa, o da instalação, o data/ das fontes\n"
+         "(agora: " +
          (dataDir.empty() ? std::string("nenhum") : dataDir) +
          ").\n"
-         "Os jogos são gravados no directório actual como NOME.sav.\n"
+         "Os jogos são gravados no directório actual como NOME.sav, onde o fim de cada\n"
+         "época também escreve e apaga temp.bnv; com --desktop, esse directório é\n"
+         "$XDG_DATA_HOME/bolanova.\n"
          "\n"
          "Variáveis de ambiente:\n"
-         "  BOLANOVA_DATADIR   directório de dados (antes do instalado)\n"
-         "  BOLANOVA_SEED=N    semente fixa do gerador de números aleatórios\n"
-         "  BOLANOVA_NO_WAIT=1 as pausas do jogo terminam logo\n"
+         "  BOLANOVA_DATADIR=DIR        directório de dados (antes do instalado)\n"
+         "  BOLANOVA_SEED=N             semente fixa do gerador de números aleatórios\n"
+         "  BOLANOVA_NO_WAIT=1          as pausas do jogo terminam logo\n"
          "  BOLANOVA_TONE_LOG=FICHEIRO  regista cada som no ficheiro\n"
          "  BOLANOVA_TONE_WAV=FICHEIRO  grava os sons num ficheiro WAV\n"
-         "  BOLANOVA_KEYS=FICHEIRO      lê as teclas e as linhas do ficheiro (uma por\n"
-         "                     linha: key X, line TEXTO, text TEXTO, seed N), depois do teclado\n"
-         "  BOLANOVA_RECORD=FICHEIRO    grava a semente e as teclas do jogo no ficheiro,\n"
-         "                     para BOLANOVA_KEYS\n"
-         "  NO_COLOR           sem cores\n";
+         "  BOLANOVA_KEYS=FICHEIRO      lê as teclas do ficheiro antes das do teclado,\n"
+         "                              uma por linha: key X, line TEXTO, text TEXTO,\n"
+         "                              seed N\n"
+         "  BOLANOVA_RECORD=FICHEIRO    grava a semente e as teclas do jogo no\n"
+         "                              ficheiro, para BOLANOVA_KEYS\n"
+         "  XDG_DATA_HOME=DIR           com --desktop, onde fica o directório bolanova\n"
+         "  NO_COLOR                    sem cores\n";
 }
 
 std::string VersionText(const std::string& buildVersion) {

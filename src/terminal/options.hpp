@@ -11,8 +11,11 @@ namespace bolanova {
 
 struct Options {
   enum class Mode { Play, Help, Version } mode = Mode::Play;
-  bool soundOn = false;               // "-sound" or "--sound"
-  bool screenReader = false;          // "--screen-reader": line by line, for a screen reader
+  bool soundOn = false;       // "-sound" or "--sound"
+  bool screenReader = false;  // "--screen-reader": line by line, for a screen reader
+  // "--desktop": started from the desktop's menu, the game keeps its files
+  // in the user's data directory instead of the current one.
+  bool desktop = false;
   std::optional<std::uint64_t> seed;  // BOLANOVA_SEED
   bool noWait = false;                // BOLANOVA_NO_WAIT
   std::string toneLog;                // BOLANOVA_TONE_LOG, "" for none

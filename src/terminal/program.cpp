@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/key_record.hpp"
 #include "platform/random.hpp"
 #include "terminal/curses_terminal.hpp"
+#include "terminal/desktop_dir.hpp"
 #include "terminal/line_terminal.hpp"
 #include "terminal/locale.hpp"
 #include "terminal/messages.hpp"
@@ -45,6 +47,15 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
       return 1;
     }
     waits = std::move(log.value);
+  }
+  // Files named in the environment are opened by now, where it named them.
+  if (options.desktop) {
+    const Result entered =
+        EnterFilesDir(DesktopFilesDir([](const char* name) { return std::getenv(name); }, AccountHome()));
+    if (!entered.ok) {
+      Report(entered.error);
+      return 1;
+    }
   }
   InstallSignalHandlers();
   // The full screen, or for a screen reader line by line.
@@ -117,6 +128,15 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   return outcome.status;
 }
 
+// Started from the desktop's menu, the game's terminal window closes as the
+// game ends: a failure stays in view until the player has read it.
+void HoldTheWindowOpen() {
+  WriteText(stderr, "Prima Enter para fechar a janela.\n");
+  // The terminal is the shell's again: a line, or a signal (the window
+  // closed), ends it.
+  for (int c = 0; c != '\n' && c != EOF && PendingSignal() == 0;) c = std::getchar();
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -165,7 +185,9 @@ int RunProgram(int argc, char** argv) {
     Report("a entrada e a saída padrão têm de ser um terminal");
     return 1;
   }
-  return Play(options, std::move(settings), std::move(scriptedKeys), record.get());
+  const int status = Play(options, std::move(settings), std::move(scriptedKeys), record.get());
+  if (options.desktop && status == 1) HoldTheWindowOpen();
+  return status;
 }
 
 }  // namespace bolanova

@@ -28,6 +28,8 @@ struct termios gSaved;
 char gReset[kResetCapacity];
 std::size_t gResetLength = 0;
 volatile std::sig_atomic_t gWindowChanged = 0;
+volatile std::sig_atomic_t gStopAsked = 0;
+volatile std::sig_atomic_t gContinued = 0;
 // The self-pipe: a handler writes a byte, so that a wait on the terminal
 // (poll) wakes even when the signal came just before it began.
 int gWakeRead = -1;
@@ -65,6 +67,16 @@ extern "C" void OnWindowChange(int) {
   Wake();
 }
 
+extern "C" void OnStopSignal(int) {
+  gStopAsked = 1;
+  Wake();
+}
+
+extern "C" void OnContinue(int) {
+  gContinued = 1;
+  Wake();
+}
+
 extern "C" void OnCrashSignal(int signal) {
   RestoreTerminalFromHandler();
   // SA_RESETHAND has put the default action back: die of the same signal.
@@ -90,6 +102,12 @@ void InstallSignalHandlers() {
   struct sigaction winch = end;
   winch.sa_handler = OnWindowChange;
   sigaction(SIGWINCH, &winch, nullptr);
+  // A stop and a continuation need not cut short a write to the terminal:
+  // the waits wake through the self-pipe, and a sleep ends all the same.
+  struct sigaction resumed = end;
+  resumed.sa_handler = OnContinue;
+  resumed.sa_flags = SA_RESTART;
+  sigaction(SIGCONT, &resumed, nullptr);
 
   // A write past the file-size limit (ulimit -f) fails with EFBIG, as a full
   // disk does, and the save says so, instead of the signal ending the game
@@ -104,6 +122,16 @@ void InstallSignalHandlers() {
   sigemptyset(&crash.sa_mask);
   crash.sa_flags = SA_RESETHAND | SA_NODEFER;
   for (int s : kCrashSignals) sigaction(s, &crash, nullptr);
+}
+
+void InstallStopHandler() {
+  // Ctrl+Z stays ignored where the game was started with it ignored.
+  struct sigaction stop {};
+  if (sigaction(SIGTSTP, nullptr, &stop) != 0 || stop.sa_handler == SIG_IGN) return;
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = SA_RESTART;  // as the continuation's
+  sigaction(SIGTSTP, &stop, nullptr);
 }
 
 int PendingSignal() { return gPending; }
@@ -121,6 +149,28 @@ bool TakeWindowChange() {
   const bool changed = gWindowChanged != 0;
   gWindowChanged = 0;
   return changed;
+}
+
+bool TakeStopRequest() {
+  const bool asked = gStopAsked != 0;
+  gStopAsked = 0;
+  return asked && getpgrp() != getsid(0);
+}
+
+bool TakeContinued() {
+  const bool continued = gContinued != 0;
+  gContinued = 0;
+  return continued;
+}
+
+void StopUntilContinued() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &stop, &ours);
+  raise(SIGTSTP);  // the process stops here, until SIGCONT
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void ThrowIfInterrupted() {

@@ -6,7 +6,11 @@
 // terminal), so that a game stuck in a computation can still be stopped.
 // Crashes (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT) restore the
 // terminal modes and write a reset string prepared in advance, then die of
-// the same signal.
+// the same signal. A SIGCONT, whatever stopped the game, is noted for a
+// redraw. Where the full-screen terminal takes Ctrl+Z over
+// (InstallStopHandler), SIGTSTP only sets a flag as well: it stops the game
+// at its next wait, once curses has given the terminal back
+// (StopUntilContinued).
 
 #include <string_view>
 
@@ -17,6 +21,10 @@ namespace bolanova {
 // Installs the handlers; call before curses starts, so that curses leaves
 // SIGINT and SIGTERM to us.
 void InstallSignalHandlers();
+// Ctrl+Z's handler (unless SIGTSTP was ignored at start); call before
+// curses starts, so that curses does not stop the game from inside a
+// handler, in the middle of whatever it was drawing.
+void InstallStopHandler();
 
 // The signal asked to end the program, or 0.
 int PendingSignal();
@@ -29,6 +37,16 @@ int SignalWakeFd();
 void DrainSignalWake();
 // True once after the window changed size.
 bool TakeWindowChange();
+// True once after a stop was asked for (SIGTSTP). Never while the game is
+// in its session leader's process group (run by exec, or by a shell without
+// job control): no shell would take the terminal back, and the system
+// itself ignores the stop.
+bool TakeStopRequest();
+// True once after the game was continued (SIGCONT).
+bool TakeContinued();
+// Stops the process as the stop signal would have, and returns once it is
+// continued.
+void StopUntilContinued();
 
 // Throws Interrupted{signal} when a signal asked the program to end.
 void ThrowIfInterrupted();

@@ -35,7 +35,15 @@ std::vector<std::string> Wrap(const std::string& paragraph, std::size_t width) {
 
 }  // namespace
 
-bool WindowTooSmall(int columns, int rows) { return columns < kScreenColumns || rows < kScreenRows; }
+bool UsesLastRow(const Screen& screen) {
+  // The background is black everywhere, so a blank of any colour shows
+  // nothing.
+  return !screen.RowText(kScreenRows).empty() || (screen.CursorVisible() && screen.CursorRow() == kScreenRows);
+}
+
+int RowsNeeded(const Screen& screen) { return UsesLastRow(screen) ? kScreenRows : kScreenRows - 1; }
+
+bool WindowTooSmall(int columns, int rows, int rowsNeeded) { return columns < kScreenColumns || rows < rowsNeeded; }
 
 std::vector<std::string> SmallWindowNotice(int columns, int rows) {
   if (columns < 1 || rows < 1) return {};

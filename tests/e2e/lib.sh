@@ -30,6 +30,14 @@
 #                            "exit status N" and whether the terminal modes
 #                            (stty) came back as they were; game_child_pid
 #                            gives the game's process id there
+#   start_game_in_job_shell [ARG...]  the game run from an interactive
+#                            shell with job control, as a player runs it
+#   suspend_game             Ctrl+Z: waits until the shell says the game
+#                            stopped and has the terminal back
+#   resume_game              "fg" in that shell
+#   to_first_matchday        from the menu of a new game: "6", the forced
+#                            tactics, formation 2, up to "Jogos de hoje"
+#   save_as NAME             from the menu: "G", "s", NAME and Enter
 #   load_at_start NAME       title, "s" to the load offer, NAME and Enter
 #   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
 #                            to the manager's name prompt
@@ -135,6 +143,7 @@ e2e_server() {
 # The key-wait log, read as it grows through a descriptor of the helpers'
 # own (never from a $(...): the reading would be lost with the subshell).
 E2E_LOG_FD=
+E2E_LOG_OWNER=
 E2E_LOG_PARTIAL=
 E2E_LOG_KEYS=0    # keys the game read
 E2E_LOG_DROPPED=0 # keys the game dropped unread (the small-window notice)
@@ -163,9 +172,16 @@ e2e_log_line() {
 # Takes in the lines the game has written since the last look; false when
 # there is no log (yet).
 e2e_log_read() {
+  # In a subshell ($(...)) the descriptor's reading would move the test's
+  # own: the subshell reads the log afresh through a descriptor of its own.
+  if [[ -n "$E2E_LOG_FD" && "$E2E_LOG_OWNER" != "$BASHPID" ]]; then
+    exec {E2E_LOG_FD}<&-
+    E2E_LOG_FD='' E2E_LOG_PARTIAL='' E2E_LOG_KEYS=0 E2E_LOG_DROPPED=0 E2E_LOG_BYTES=0 E2E_LOG_MADE=0 E2E_LOG_LINES=0
+  fi
   if [[ -z "$E2E_LOG_FD" ]]; then
     [[ -f "$E2E_WAITS" ]] || return 1
     exec {E2E_LOG_FD}<"$E2E_WAITS"
+    E2E_LOG_OWNER="$BASHPID"
   fi
   local line
   while IFS= read -r -u "$E2E_LOG_FD" line; do
@@ -228,6 +244,37 @@ game_child_pid() {
     sleep 0.05
   done
   echo "${pid// /}"
+}
+
+start_game_in_job_shell() {
+  local deadline
+  e2e_new_game_keys
+  e2e_server
+  tm new-session -d -s game -x "$E2E_COLUMNS" -y "$E2E_ROWS" -c "$E2E_DIR" \
+    "exec env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"
+  deadline="$(e2e_deadline "$E2E_TIMEOUT")"
+  until [[ "$(screen_text)" == *'$'* ]]; do
+    e2e_before "$deadline" || fail "the shell gave no prompt"
+    sleep 0.02
+  done
+  # Typed into the shell: no key of the game's.
+  tm send-keys -t "$E2E_PANE" -l -- "$(e2e_command "$@" | sed 's/^exec //')"
+  tm send-keys -t "$E2E_PANE" Enter
+}
+
+suspend_game() {
+  local deadline
+  tm send-keys -t "$E2E_PANE" C-z
+  deadline="$(e2e_deadline "$E2E_TIMEOUT")"
+  until screen_text | grep -q '^\[1\]+ *Stopped'; do
+    e2e_before "$deadline" || fail "the game did not stop on Ctrl+Z"
+    sleep 0.02
+  done
+}
+
+resume_game() {
+  tm send-keys -t "$E2E_PANE" -l fg
+  tm send-keys -t "$E2E_PANE" Enter
 }
 
 # "alternate_on cursor_flag keypad_cursor_flag" of the pane: 0 1 0 on a
@@ -508,6 +555,24 @@ load_at_start() {
   wait_for "Quer carregar um jogo gravado (s/n) :"
   send_keys s
   wait_for_row 18 "Nome do jogo gravado:"
+  type_text "$1"
+  send_keys Enter
+}
+
+to_first_matchday() {
+  send_keys 6
+  wait_for "Escolha a táctica da sua equipa!"
+  send_keys Enter
+  wait_for "Tácticas de jogo"
+  send_keys 2
+  wait_for "Jogos de hoje"
+}
+
+save_as() {
+  send_keys G
+  wait_for "Quer gravar o jogo (s/n) :"
+  send_keys s
+  wait_for_row 18 "Nome do jogo a gravar:"
   type_text "$1"
   send_keys Enter
 }

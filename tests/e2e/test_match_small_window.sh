@@ -12,12 +12,7 @@ minute() { screen_row 1 | sed -n 's/^ *\([0-9][0-9]*\) min\..*/\1/p'; }
 
 start_game
 new_game 1 "Rui"
-send_keys 6
-wait_for "Escolha a táctica da sua equipa!"
-send_keys Enter
-wait_for "Tácticas de jogo"
-send_keys 2
-wait_for "Jogos de hoje"
+to_first_matchday
 send_keys Enter
 wait_for "Quer ver este jogo (s/n) :"
 send_keys s

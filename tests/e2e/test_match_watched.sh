@@ -10,12 +10,7 @@ new_game 2 "Ana" 3
 club="$(screen_row 3)"
 club="${club#Ana - }"
 
-send_keys 6
-wait_for "Escolha a táctica da sua equipa!"
-send_keys Enter
-wait_for "Tácticas de jogo"
-send_keys 2
-wait_for "Jogos de hoje"
+to_first_matchday
 assert_row 3 "1ª Jornada"
 # Club 3 plays in pairing 2 (3-4), row 6.
 assert_row 6 "$club - $(screen_row 6 | sed "s/^$club - //")"

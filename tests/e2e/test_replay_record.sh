@@ -46,12 +46,7 @@ send_keys 3
 wait_for "Boa sorte!"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
-send_keys 6
-wait_for "Escolha a táctica da sua equipa!"
-send_keys Enter
-wait_for "Tácticas de jogo"
-send_keys 2
-wait_for "Jogos de hoje"
+to_first_matchday
 send_keys Enter
 for _ in 1 2 3 4 5 6 7; do
   wait_for "Quer ver este jogo (s/n) :"

@@ -8,15 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$E2E_ROOT/tests/savegame/fixtures/acentos.sav"
 
-save_as() {
-  send_keys G
-  wait_for "Quer gravar o jogo (s/n) :"
-  send_keys s
-  wait_for_row 18 "Nome do jogo a gravar:"
-  type_text "$1"
-  send_keys Enter
-}
-
 # FIFOs of the save's and the scratch file's patterns, and temporary files
 # of the save: one just made by a save still running (unlocked for the
 # moment between its create and its lock), one from a save killed an hour

@@ -29,15 +29,6 @@ EOT
   BOLANOVA_BIN="$E2E_DIR/traced"
 }
 
-save_as() {
-  send_keys G
-  wait_for "Quer gravar o jogo (s/n) :"
-  send_keys s
-  wait_for_row 18 "Nome do jogo a gravar:"
-  type_text "$1"
-  send_keys Enter
-}
-
 stop_server() {
   tm kill-server
   while tm has-session 2>/dev/null; do sleep 0.05; done

@@ -73,7 +73,7 @@ copyright="$usr/share/doc/bolanova/copyright"
 grep -qx "License: Expat" "$copyright" || fail "copyright names no licence"
 grep -qF " Permission is hereby granted, free of charge" "$copyright" || fail "copyright lacks the licence's text"
 desktop="$usr/share/applications/bolanova.desktop"
-for line in "[Desktop Entry]" "Type=Application" "Name=Bolanova" "Exec=bolanova" "Icon=bolanova" "Terminal=true" \
+for line in "[Desktop Entry]" "Type=Application" "Name=Bolanova" "Exec=bolanova --desktop" "Icon=bolanova" "Terminal=true" \
   "Categories=Game;SportsGame;"; do
   grep -qxF -- "$line" "$desktop" || fail "the desktop entry lacks $line"
 done

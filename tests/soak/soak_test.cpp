@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/key_record.hpp"
 #include "platform/key_script.hpp"
 #include "support/fakes.hpp"
+#include "terminal/small_window.hpp"
 
 namespace bolanova {
 namespace {
@@ -250,6 +252,23 @@ void ClearOutSavedGames(test::MemoryFileSystem& files) {
   }
 }
 
+// Counts the screens presented, and those a window of 24 rows cannot show
+// whole, by their first row.
+class RowCountingPresenter final : public Presenter {
+ public:
+  void Present(const Screen& screen) override {
+    ++presented;
+    if (!UsesLastRow(screen)) return;
+    ++usingLastRow;
+    std::string title;
+    for (int row = 1; row <= kScreenRows && title.empty(); ++row) title = screen.RowText(row);
+    ++byTitle[Cp850ToUtf8(title)];
+  }
+  long long presented = 0;
+  long long usingLastRow = 0;
+  std::map<std::string, long long> byTitle;
+};
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -279,7 +298,7 @@ TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
     GTEST_SKIP() << "BOLANOVA_SOAK_SEED plays one stream";
 
   Screen screen;
-  NullPresenter presenter;
+  RowCountingPresenter presenter;
   test::FakeClock clock;
   SilentTone tone;
   SeededRandom random;
@@ -330,6 +349,9 @@ TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
   std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, " << keyboard.Total()
             << " keys; " << keyboard.Log().size() << " keys kept for the replay (" << keyboard.LogCapacity()
             << " room), " << files.files.size() << " files of " << bytes << " bytes\n";
+  std::cout << "soak: " << presenter.presented << " screens presented, " << presenter.usingLastRow
+            << " of them use row 25\n";
+  for (const auto& [title, count] : presenter.byTitle) std::cout << "soak:   " << count << " x \"" << title << "\"\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(kSoakSeeds),

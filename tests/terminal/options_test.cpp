@@ -5,43 +5,48 @@
 #include <map>
 #include <set>
 
+#include "support/environment.hpp"
+
 namespace bolanova {
 namespace {
 
-Environment EnvOf(std::map<std::string, std::string> vars) {
-  return [vars = std::move(vars)](const char* name) -> const char* {
-    auto it = vars.find(name);
-    return it == vars.end() ? nullptr : it->second.c_str();
-  };
-}
+using test::EnvOf;
 
 TEST(Options, TheArgumentsTheGameKnows) {
   using Mode = Options::Mode;
   struct Case {
     std::vector<std::string> args;
     bool soundOn;
+    bool desktop;
     Mode mode;
     bool screenReader = false;
   } cases[] = {
-      {{}, false, Mode::Play},
-      {{"-sound"}, true, Mode::Play},
-      {{"--sound"}, true, Mode::Play},
-      {{"-sound", "--sound"}, true, Mode::Play},
-      {{"-h"}, false, Mode::Help},
-      {{"--help"}, false, Mode::Help},
-      {{"--version"}, false, Mode::Version},
-      {{"-sound", "--help"}, true, Mode::Help},
+      {{}, false, false, Mode::Play},
+      {{"-sound"}, true, false, Mode::Play},
+      {{"--sound"}, true, false, Mode::Play},
+      {{"-sound", "--sound"}, true, false, Mode::Play},
+      {{"--desktop"}, false, true, Mode::Play},
+      {{"--desktop", "-sound"}, true, true, Mode::Play},
+      {{"-sound", "--desktop"}, true, true, Mode::Play},
+      {{"-h"}, false, false, Mode::Help},
+      {{"--help"}, false, false, Mode::Help},
+      {{"--version"}, false, false, Mode::Version},
+      {{"-sound", "--help"}, true, false, Mode::Help},
+      {{"--desktop", "--help"}, false, true, Mode::Help},
       // The first of the two decides.
-      {{"--version", "-h"}, false, Mode::Version},
-      {{"--help", "--version"}, false, Mode::Help},
-      {{"--screen-reader"}, false, Mode::Play, true},
-      {{"--screen-reader", "-sound"}, true, Mode::Play, true},
+      {{"--version", "-h"}, false, false, Mode::Version},
+      {{"--help", "--version"}, false, false, Mode::Help},
+      {{"--screen-reader"}, false, false, Mode::Play, true},
+      {{"--screen-reader", "-sound"}, true, false, Mode::Play, true},
+      {{"--screen-reader", "--desktop"}, false, true, Mode::Play, true},
   };
   for (const auto& c : cases) {
     std::string error;
     const Options o = ReadOptions(c.args, EnvOf({}), error);
-    const std::string name = c.args.empty() ? "(none)" : c.args.back();
+    std::string name;
+    for (const auto& a : c.args) name += a + " ";
     EXPECT_EQ(o.soundOn, c.soundOn) << name;
+    EXPECT_EQ(o.desktop, c.desktop) << name;
     EXPECT_EQ(o.mode, c.mode) << name;
     EXPECT_EQ(o.screenReader, c.screenReader) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
@@ -71,6 +76,9 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"x", "-sound"}, "x"},
       {{"--help", "--som"}, "--som"},
       {{"-sound", "-y", "-z"}, "-y"},
+      {{"-desktop"}, "-desktop"},
+      {{"--Desktop"}, "--Desktop"},
+      {{"--desktop=1"}, "--desktop=1"},
       {{"--screen-reader=1"}, "--screen-reader=1"},
       {{"-screen-reader"}, "-screen-reader"},
   };
@@ -87,7 +95,7 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part : {"-sound, --sound", "--screen-reader", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--screen-reader", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);
@@ -196,12 +204,51 @@ TEST(Options, TheDataBesideTheProgramAreInItsParentDirectory) {
 
 TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
   const std::string usage = UsageText("bolanova", "/usr/share/bolanova");
-  for (const char* part :
-       {"-sound", "--help", "--version", "* sair", "S som", "equipas.XXX", "nomes.XXX", "comments.bnv", "PATH", ".sav",
-        "BOLANOVA_DATADIR", "BOLANOVA_SEED", "BOLANOVA_NO_WAIT", "BOLANOVA_TONE_LOG", "BOLANOVA_TONE_WAV",
-        "BOLANOVA_RECORD", "NO_COLOR", "/usr/share/bolanova"})
+  for (const char* part : {"-sound",
+                           "--help",
+                           "--version",
+                           "* sair",
+                           "S som",
+                           "equipas.XXX",
+                           "nomes.XXX",
+                           "comments.bnv",
+                           "PATH",
+                           ".sav",
+                           "BOLANOVA_DATADIR",
+                           "BOLANOVA_SEED",
+                           "BOLANOVA_NO_WAIT",
+                           "BOLANOVA_TONE_LOG",
+                           "BOLANOVA_TONE_WAV",
+                           "BOLANOVA_RECORD",
+                           "NO_COLOR",
+                           "/usr/share/bolanova",
+                           "--desktop",
+                           "XDG_DATA_HOME",
+                           "~/.local/share/bolanova"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   EXPECT_NE(UsageText("bolanova", "").find("nenhum"), std::string::npos);
+}
+
+// Columns as a terminal counts them: one per character of the UTF-8 text
+// (every character of the help is one column wide).
+std::size_t Columns(const std::string& utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(Options, TheHelpFits80Columns) {
+  // The data directory found is the only part of the help that is not
+  // fixed: an installed one, none, and one in a build tree.
+  for (const char* dataDir : {"/usr/share/games/bolanova", "", "/home/ana/projectos/jogos/bolanova/data"}) {
+    const std::string usage = UsageText("bolanova", dataDir);
+    std::size_t start = 0;
+    for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = usage.substr(start, end - start);
+      EXPECT_LE(Columns(line), 80u) << "\"" << line << "\"";
+    }
+    EXPECT_EQ(start, usage.size()) << "the help does not end with a line end";
+  }
 }
 
 }  // namespace

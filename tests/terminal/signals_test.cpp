@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -70,6 +72,58 @@ TEST(SignalsDeathTest, EachEndSignalIsCaught) {
         testing::ExitedWithCode(41), "")
         << s;
   }
+}
+
+// Ctrl+Z in the death test's child: exits with `code` when the stop was
+// asked for exactly as expected, once, and woke a wait.
+[[noreturn]] void TakeCtrlZ(bool ownSession, int code) {
+  if (ownSession ? setsid() < 0 : setpgid(0, 0) != 0) std::_Exit(2);
+  InstallSignalHandlers();
+  InstallStopHandler();
+  raise(SIGTSTP);  // the process goes on: the handler took it
+  pollfd wake{SignalWakeFd(), POLLIN, 0};
+  if (poll(&wake, 1, 0) != 1) std::_Exit(3);
+  const bool asked = TakeStopRequest();
+  if (TakeStopRequest()) std::_Exit(4);  // once
+  std::_Exit(asked == ownSession ? 5 : code);
+}
+
+TEST(SignalsDeathTest, CtrlZOnlyAsksForAStopWhereAShellCanTakeTheTerminalBack) {
+  // In a process group of its own (as a job-control shell runs the game),
+  // the stop is asked for once and wakes a wait; as its session's leader
+  // (run by exec, or by a shell without job control) it is not.
+  struct Case {
+    bool ownSession;
+    int code;
+  } cases[] = {{false, 42}, {true, 43}};
+  for (const auto& c : cases) {
+    EXPECT_EXIT(TakeCtrlZ(c.ownSession, c.code), testing::ExitedWithCode(c.code), "")
+        << (c.ownSession ? "session leader" : "own process group");
+  }
+}
+
+TEST(SignalsDeathTest, AStopLastsUntilTheContinuationWhichIsNoted) {
+  EXPECT_EXIT(
+      {
+        // A process group of its own, whose parent is in the same session:
+        // the system stops it (an orphaned one it would not).
+        if (setpgid(0, 0) != 0) std::_Exit(2);
+        const pid_t child = fork();
+        if (child == 0) {
+          InstallSignalHandlers();
+          InstallStopHandler();
+          if (TakeContinued()) std::_Exit(3);
+          StopUntilContinued();
+          std::_Exit(TakeContinued() ? 44 : 4);
+        }
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status) || WSTOPSIG(status) != SIGTSTP)
+          std::_Exit(6);
+        kill(child, SIGCONT);
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) std::_Exit(7);
+        std::_Exit(WEXITSTATUS(status));
+      },
+      testing::ExitedWithCode(44), "");
 }
 
 TEST(SignalsDeathTest, ASecondEndSignalRestoresTheTerminalAndEndsAtOnce) {

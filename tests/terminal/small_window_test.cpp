@@ -9,12 +9,72 @@
 namespace bolanova {
 namespace {
 
-TEST(SmallWindow, OnlyAWindowBelow80By25IsTooSmall) {
+TEST(SmallWindow, AWindowIsTooSmallBelow80ColumnsOrTheRowsTheScreenNeeds) {
   struct Case {
-    int columns, rows;
+    int columns, rows, rowsNeeded;
     bool tooSmall;
-  } cases[] = {{80, 25, false}, {200, 60, false}, {79, 25, true}, {80, 24, true}, {40, 10, true}, {1, 1, true}};
-  for (const auto& c : cases) EXPECT_EQ(WindowTooSmall(c.columns, c.rows), c.tooSmall) << c.columns << "x" << c.rows;
+  } cases[] = {
+      {80, 25, 25, false}, {200, 60, 25, false}, {79, 25, 25, true}, {80, 24, 25, true}, {40, 10, 25, true},
+      {1, 1, 25, true},    {80, 24, 24, false},  {79, 24, 24, true}, {80, 23, 24, true}, {120, 24, 24, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WindowTooSmall(c.columns, c.rows, c.rowsNeeded), c.tooSmall)
+        << c.columns << "x" << c.rows << " for " << c.rowsNeeded << " rows";
+}
+
+TEST(SmallWindow, AScreenNeedsRow25OnlyForWhatShowsThere) {
+  struct Case {
+    const char* what;
+    void (*draw)(Screen&);
+    bool usesLastRow;
+  } cases[] = {
+      {"a blank screen", [](Screen&) {}, false},
+      {"text down to row 24",
+       [](Screen& s) {
+         s.GotoXY(1, 24);
+         s.Write("ENTER -> continuar");
+       },
+       false},
+      {"the hidden cursor on row 25 after the Enter prompt",
+       [](Screen& s) {
+         s.GotoXY(1, 24);
+         s.Write("ENTER -> continuar");
+         s.NewLine();
+       },
+       false},
+      {"blanks of another colour on row 25",
+       [](Screen& s) {
+         s.SetColour(4);
+         s.GotoXY(1, 25);
+         s.Write("     ");
+       },
+       false},
+      {"a character in the last cell",
+       [](Screen& s) {
+         s.GotoXY(80, 25);
+         s.Write("x");
+       },
+       true},
+      {"text scrolled up from row 25",
+       [](Screen& s) {
+         s.GotoXY(1, 25);
+         s.Write("fim");
+         s.NewLine();
+       },
+       false},
+      {"a line typed on row 25, its cursor shown",
+       [](Screen& s) {
+         s.GotoXY(1, 25);
+         s.ShowCursor(true);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    c.draw(screen);
+    EXPECT_EQ(UsesLastRow(screen), c.usesLastRow) << c.what;
+    EXPECT_EQ(RowsNeeded(screen), c.usesLastRow ? 25 : 24) << c.what;
+  }
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
