@@ -43,14 +43,15 @@ if(NOT BOLANOVA_GZIP)
   return()
 endif()
 set(_gzipped)
-foreach(_pair "man/en/bolanova.6|bolanova.6" "man/bolanova.6|pt/bolanova.6" "packaging/changelog|changelog")
+foreach(_pair "${PROJECT_BINARY_DIR}/man/en/bolanova.6|bolanova.6" "${PROJECT_BINARY_DIR}/man/bolanova.6|pt/bolanova.6"
+              "${PROJECT_SOURCE_DIR}/packaging/changelog|changelog")
   string(REPLACE "|" ";" _pair "${_pair}")
   list(GET _pair 0 _from)
   list(GET _pair 1 _to)
   add_custom_command(OUTPUT ${_pkg}/${_to}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${_from} ${_pkg}/${_to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_from} ${_pkg}/${_to}
     COMMAND ${BOLANOVA_GZIP} -9nf ${_pkg}/${_to}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${_from}
+    DEPENDS ${_from}
     VERBATIM)
   list(APPEND _gzipped ${_pkg}/${_to}.gz)
 endforeach()

@@ -11,6 +11,6 @@ Arenas Tajo
 UD Campoviejo
 Castilla Norte
 Ol¡mpico Jaral
-Recreativo Sot
+Rec. Sotomayor
 Villalmagre CF
 Imperio CF

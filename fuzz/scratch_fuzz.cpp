@@ -141,7 +141,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   s.userTeam = static_cast<std::uint8_t>(1 + in.Byte() % kLeagueClubs);
   s.seasonCount = static_cast<std::uint16_t>(1 + in.Byte());
   s.matchday = kMatchdays + 1;
-  const std::string path(kScratchFileName);
+  const std::string& path = f.game.settings.scratchFile;
   if (replaced) f.files.replaceReads[path] = std::string(in.Rest());
   f.keys.Keys({'n', key::kEnter});
   const GameState entry = s;

@@ -86,7 +86,7 @@ TEAMS = {
             "UD Campoviejo",
             "Castilla Norte",
             "Olímpico Jaral",
-            "Recreativo Sot",
+            "Rec. Sotomayor",
             "Villalmagre CF",
             "Imperio CF",
         ],

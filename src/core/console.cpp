@@ -14,7 +14,7 @@ void SetForeground(Game& game, int colour) { SetForeground(game, ColourOf(colour
 
 void WaitForEnter(Game& game) {
   for (;;) {
-    GotoXY(game, 1, 24);
+    GotoXY(game, 1, kPromptRow);
     WriteLine(game, "ENTER -> continuar"_cp);
     if (ReadKey(game, Awaited::EnterAlone()) == key::kEnter) return;
   }
@@ -27,6 +27,13 @@ constexpr int kHundredthsPerSecond = 100;
 constexpr int kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
 constexpr int kLongestSecondsWait = 59;
 constexpr int kLongestHundredthsWait = 99;
+// A wait of hundredths ends on a hundredth in a window about its target:
+// from 5 before to 15 after it within the same second, from 14 before to 6
+// after it when the target falls in the next second.
+constexpr int kWindowBefore = 5;
+constexpr int kWindowAfter = 15;
+constexpr int kNextSecondWindowBefore = 14;
+constexpr int kNextSecondWindowAfter = 6;
 
 // The moment `ahead` hundredths after the hundredth the clock shows.
 TimeInMinute Ahead(const TimeOfDay& now, int ahead) {
@@ -69,12 +76,12 @@ void WaitHundredths(Game& game, int n) {
   const int t = h0 + n;
   int low, high;
   if (t < kHundredthsPerSecond) {
-    low = t - 5;
-    high = t + 15;
+    low = t - kWindowBefore;
+    high = t + kWindowAfter;
   } else {
     const int u = t - kHundredthsPerSecond;
-    low = u - 14;
-    high = u + 6;
+    low = u - kNextSecondWindowBefore;
+    high = u + kNextSecondWindowAfter;
   }
   // Bounds outside 0..99 are never met; what is left is never empty.
   low = std::max(low, 0);

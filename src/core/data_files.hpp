@@ -49,12 +49,4 @@ std::string LackingNotice(std::string_view cp850FileName);
 // surname number.
 Text<kPlayerNameLength> DrawPlayerName(Game& game, const NameLists& names);
 
-// The strength base of club index i: 80 - 3 x i.
-constexpr int StrengthBase(int club) { return 80 - 3 * club; }
-
-// Clamp of a generated strength: above 100 is 100, 35 or less is 35.
-constexpr std::uint8_t ClampStrength(int value) {
-  return static_cast<std::uint8_t>(value > 100 ? 100 : value <= 35 ? 35 : value);
-}
-
 }  // namespace bolanova

@@ -33,6 +33,9 @@ struct Settings {
   bool noWait = false;
   // Replaces the seeding from the clock.
   std::optional<std::uint64_t> seed;
+  // The season end's scratch file, in the current directory; an edition
+  // may keep it elsewhere (the browser's, in memory).
+  std::string scratchFile = "temp.bnv";
 };
 
 // The author's name, website and e-mail fixed when the game was built, with
@@ -79,7 +82,8 @@ struct Actions {
   void (*endSeason)(Game&) = nullptr;
   // false when the save failed (the player was told why).
   bool (*saveGame)(Game&) = nullptr;
-  void (*loadGame)(Game&) = nullptr;
+  // true when a saved game replaced the one in memory.
+  bool (*loadGame)(Game&) = nullptr;
   // What the keys of the main menu's items run (the items themselves, their
   // lines and when they show, are the menu's own).
   std::array<MenuBinding, kMenuBindings> menu{};

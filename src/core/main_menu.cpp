@@ -167,9 +167,8 @@ void StartUp(Game& game) {
     game.random.Seed(static_cast<std::uint64_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths));
   }
   CheckCurrentDirectory(game);
-  game.state.menuKey = 0;
-  Run(game.actions.loadGame, game);
-  if (game.state.menuKey != 's' && game.state.menuKey != 'S') {
+  const bool loaded = game.actions.loadGame != nullptr && game.actions.loadGame(game);
+  if (!loaded) {
     NewGame(game);
     ChooseGameMode(game);
   }

@@ -4,6 +4,7 @@
 
 #include "core/console.hpp"
 #include "core/data_files.hpp"
+#include "core/rules.hpp"
 #include "core/title.hpp"
 #include "platform/cp850.hpp"
 #include "platform/text_file.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The rules about a club's squad that several screens share: the position
-// groups of the slots, the squad average, the keys that name the clubs and
-// the draws that make a young player's age and strength.
+// groups of the slots, the squad average and the keys that name the clubs
+// (the young players' ages and strength draws are in core/rules.hpp).
 
 #include <array>
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 #include "core/game_state.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/random.hpp"
 
 namespace bolanova {
 
@@ -69,13 +68,5 @@ constexpr int ClubOfKey(int key) {
     if (key == ClubKey(i)) return i;
   return 0;
 }
-
-// A young player is 13..17 years old: one draw of five.
-inline constexpr int kYouthFirstAge = 13;
-inline constexpr int kYouthAges = 5;
-inline int DrawYouthAge(Random& random) { return kYouthFirstAge + random.Draw(kYouthAges); }
-
-// The spread of the strength draw for ages 13..17: older boys vary more.
-constexpr int YouthAgeSpread(int age) { return age <= 14 ? 5 : age <= 16 ? 15 : 25; }
 
 }  // namespace bolanova

@@ -3,17 +3,20 @@
 #include <utility>
 
 #include "core/console.hpp"
+#include "core/version.hpp"
 #include "platform/cp850.hpp"
 
 namespace bolanova {
 
 namespace {
 constexpr auto kProductName = "Bolanova"_cp;
-constexpr auto kVersion = "Versão 1.1"_cp;
+
+// "Versão 1.1"
+std::string VersionLine() { return std::string("Versão "_cp) + kGameVersion; }
 
 void ShowFarewell(Game& game) {
   ClearScreen(game);
-  WriteLine(game, "Obrigado por jogar Bolanova v1.1"_cp);
+  WriteLine(game, std::string("Obrigado por jogar Bolanova v"_cp) + kGameVersion);
   WriteLine(game);
   WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
   WriteLine(game);
@@ -30,7 +33,7 @@ void ShowTitle(Game& game) {
   ClearScreen(game);
   SetHighlightColour(game);
   WriteCentred(game, 10, kProductName);
-  WriteCentred(game, 12, kVersion);
+  WriteCentred(game, 12, VersionLine());
   WriteCentred(game, 14, std::string("Programado por "_cp) + game.settings.author);
   SetNormalColour(game);
   WaitForEnter(game);
@@ -46,7 +49,7 @@ void ShowAbout(Game& game) {
   WriteLine(game, kProductName);
   WriteLine(game);
   SetForeground(game, Colour::LightMagenta);
-  WriteLine(game, kVersion);
+  WriteLine(game, VersionLine());
   WriteLine(game);
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
   WriteLine(game);

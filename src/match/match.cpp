@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "core/rules.hpp"
 #include "match/commentary.hpp"
 #include "match/starting_list.hpp"
 #include "platform/cp850.hpp"
@@ -26,7 +27,6 @@ constexpr int kOutfieldStarters = 10;
 constexpr int kShooterFallback = 12;
 constexpr int kBonusChance = 5;
 constexpr int kBonusDraw = 4;
-constexpr int kMaxStrength = 100;
 constexpr std::uint16_t kMaxTotalGoals = 65535;
 
 constexpr int kHomeNameEnd = 36;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/rules.hpp"
+
 namespace bolanova {
 
 namespace {
-constexpr int kMaxStrength = 100;
-constexpr int kMinStrength = 35;
 constexpr int kByteMax = 255;
 
 enum class Outcome { HomeWin, AwayWin, Draw };

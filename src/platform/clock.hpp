@@ -30,7 +30,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual TimeOfDay Now() = 0;
   virtual Date Today() = 0;
-  // The one call besides the key read in which the game blocks: sleeps
+  // One of the places where the game blocks (with Keyboard::ReadKey,
+  // Presenter::Present and the writes of FileSystem): sleeps
   // until the time of day next shows `moment` (returns at once when it
   // shows it now). A backend blocks the thread (the terminal) or yields to
   // its event loop and comes back (the browser); it never polls. It may do

@@ -71,6 +71,11 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// Reading a file and probing return as soon as the system answers. A write,
+// a removal or a listing may also wait on storage of the edition's own (the
+// browser's, which syncs the saved games with its database): one of the
+// places where the game may be held, with Keyboard::ReadKey,
+// Clock::SleepUntil and Presenter::Present.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -31,4 +31,14 @@ int KeyWaitLog::ReadKey(const Awaited& awaited) {
   return k;
 }
 
+void KeyWaitLog::Took(std::size_t bytes, std::size_t keys) {
+  std::fprintf(file_, "%lld input %zu %zu\n", waits_, bytes, keys);
+  std::fflush(file_);
+}
+
+void KeyWaitLog::Dropped(std::size_t bytes, std::size_t keys) {
+  std::fprintf(file_, "%lld drop %zu %zu\n", waits_, bytes, keys);
+  std::fflush(file_);
+}
+
 }  // namespace bolanova

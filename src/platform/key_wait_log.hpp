@@ -2,8 +2,9 @@
 // A test hook: a line in a file each time the game starts to wait for a key
 // on the real keyboard, and one when the key has come, so that an
 // end-to-end test can send a key and wait until the game has dealt with it
-// and waits again, instead of sleeping. Keys of a key script are not waits
-// and write nothing.
+// and waits again, instead of sleeping; the keyboard adds what its bytes
+// made, read or dropped. Keys of a key script are not waits and write
+// nothing.
 
 #include <cstdio>
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace bolanova {
 
-class KeyWaitLog final : public Keyboard {
+class KeyWaitLog final : public Keyboard, public KeyInputWatcher {
  public:
   explicit KeyWaitLog(std::FILE* file) : file_(file) {}
   // Writes "end": the game waits for no more keys.
@@ -32,6 +33,12 @@ class KeyWaitLog final : public Keyboard {
   // Describe words it), waits for the inner keyboard's key, then writes
   // "<n> key <code>"; each line is flushed at once.
   int ReadKey(const Awaited& awaited) override;
+  // "<n> input <bytes> <keys>" and "<n> drop <bytes> <keys>", n being the
+  // wait under way (or the last): what the keyboard's bytes made, so that a
+  // test knows how many keys raw bytes were, and which keys were dropped,
+  // without waiting for quiet.
+  void Took(std::size_t bytes, std::size_t keys) override;
+  void Dropped(std::size_t bytes, std::size_t keys) override;
 
  private:
   std::FILE* file_;

@@ -3,6 +3,8 @@
 // (32..255), Enter 13, Escape 27, Backspace 8, Ctrl+R 18; special keys have
 // codes from 256 on, which menus simply ignore.
 
+#include <cstddef>
+
 #include "platform/awaited.hpp"
 
 namespace bolanova {
@@ -28,14 +30,26 @@ constexpr int Capital(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // One of the two calls in which the game blocks (Clock::SleepUntil is the
-  // other): waits until a key is pressed and returns it. A backend blocks
+  // One of the places where the game blocks (with Clock::SleepUntil,
+  // Presenter::Present and the writes of FileSystem): waits until a key is
+  // pressed and returns it. A backend blocks
   // the thread (the terminal) or yields to its event loop and comes back
   // with the key (the browser); it never polls. It may do work of its own
   // meanwhile (a window too small, a redraw). Throws Interrupted when the
   // program is asked to end (a signal) while it waits. `awaited` says what
   // the screen will take; a backend may offer or announce it, or ignore it.
   virtual int ReadKey(const Awaited& awaited) = 0;
+};
+
+// Told by a keyboard that reads bytes (the terminal's) what became of them:
+// `bytes` bytes made `keys` keys, which the game will read, or which were
+// dropped unread (typed while the window was too small). A byte that
+// starts an escape sequence is told once the sequence is whole or given up.
+class KeyInputWatcher {
+ public:
+  virtual ~KeyInputWatcher() = default;
+  virtual void Took(std::size_t bytes, std::size_t keys) = 0;
+  virtual void Dropped(std::size_t bytes, std::size_t keys) = 0;
 };
 
 // Thrown through the game when the program must end at once (SIGINT, SIGTERM,

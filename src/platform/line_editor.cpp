@@ -6,8 +6,7 @@ namespace bolanova {
 
 bool LineEditor::Feed(int k) {
   switch (k) {
-    case key::kEnter:
-      return true;
+    case key::kEnter: return true;
     case key::kBackspace:
     case 127:
       if (cursor_ > 0) {
@@ -24,17 +23,13 @@ bool LineEditor::Feed(int k) {
     case key::kRight:
       if (cursor_ < text_.size()) ++cursor_;
       return false;
-    case key::kHome:
-      cursor_ = 0;
-      return false;
-    case key::kEnd:
-      cursor_ = text_.size();
-      return false;
-    default:
-      break;
+    case key::kHome: cursor_ = 0; return false;
+    case key::kEnd: cursor_ = text_.size(); return false;
+    default: break;
   }
   if (k >= 32 && k <= 255 && k != 127 && text_.size() < max_) {
-    text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(cursor_), static_cast<char>(static_cast<unsigned char>(k)));
+    text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(cursor_),
+                 static_cast<char>(static_cast<unsigned char>(k)));
     ++cursor_;
   }
   return false;

@@ -8,6 +8,6 @@ void BindSavegame(Actions& actions) {
   actions.saveGame = SaveGame;
   actions.loadGame = LoadGame;
   BindMenuItem(actions, 'G', [](Game& game) { SaveGame(game); });
-  BindMenuItem(actions, 'C', LoadGame);
+  BindMenuItem(actions, 'C', [](Game& game) { LoadGame(game); });
 }
 }  // namespace bolanova

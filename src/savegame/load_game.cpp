@@ -40,8 +40,8 @@ void ShowLackingNotice(Game& game, const std::string& fileName) {
 }
 }  // namespace
 
-void LoadGame(Game& game) {
-  if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return;
+bool LoadGame(Game& game) {
+  if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return false;
 
   std::string reason;  // why the name typed last could not be loaded
   for (;;) {
@@ -50,10 +50,7 @@ void LoadGame(Game& game) {
     // An empty name goes back, as if the answer had been "n": without it a
     // player with no saved game (or who changed his mind) could never leave
     // this prompt, and the game in progress would be lost.
-    if (name.empty()) {
-      game.state.menuKey = 'n';
-      return;
-    }
+    if (name.empty()) return false;
     // Opened where the search found it, in the current directory or along
     // the search path.
     const std::string fileName = name + std::string(kSaveExtension);
@@ -84,7 +81,7 @@ void LoadGame(Game& game) {
     if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault))
       QuitGame(game, true, Utf8String(path + ": linha " + std::to_string(fault.line) + ": " + fault.reason));
     if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
-    return;
+    return true;
   }
 }
 

@@ -7,7 +7,8 @@ namespace bolanova {
 // in the current directory or along the search path, and replaces the stored
 // fields of the game by it. A file the game cannot run with ends the program
 // through the quit screen with its warning, the game in memory untouched.
-// The answer is left in menuKey.
-void LoadGame(Game& game);
+// The answer to the question is left in menuKey. True when a saved game was
+// loaded.
+bool LoadGame(Game& game);
 
 }  // namespace bolanova

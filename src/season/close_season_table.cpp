@@ -23,7 +23,7 @@ bool IsPermutation(const TableOrder& order) {
 // read-back replaces teams only once it has been found equal to what was
 // written, so a damaged file never leaves the league half replaced.
 Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
-  const std::string path(kScratchFileName);
+  const std::string& path = game.settings.scratchFile;
   const std::vector<std::string> written = ScratchFileLines(game.state, order);
 
   if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(FileError(path, w.error));

@@ -8,6 +8,7 @@
 #include "core/console.hpp"
 #include "core/data_files.hpp"
 #include "core/replacement.hpp"
+#include "core/rules.hpp"
 #include "platform/cp850.hpp"
 #include "season/close_season_table.hpp"
 #include "season/league_table.hpp"
@@ -15,9 +16,6 @@
 namespace bolanova {
 
 namespace {
-
-constexpr int kStrengthFloor = 35;
-constexpr int kSquadAverageShare = 10;  // the squad's draw is random(average div 10)
 
 constexpr int kErrorRow = 3;
 
@@ -108,9 +106,9 @@ void EndSeason(Game& game) {
       Player& player = club.players[q];
       // Saturating: an age only a damaged game could hold still leaves.
       player.age = SaturatingAdd(player.age, 1);
-      if (player.age > kYouthAgeLimit) PromoteYouth(game, p, q, squadAverage, names);
+      if (player.age > kYouthLastAge) PromoteYouth(game, p, q, squadAverage, names);
       player.seasonGoals = 0;
-      if (player.strength <= kStrengthFloor) player.strength = kStrengthFloor;
+      if (player.strength <= kMinStrength) player.strength = kMinStrength;
     }
   }
 

@@ -7,9 +7,6 @@
 
 namespace bolanova {
 
-// The age above which a youth player moves up to the seniors.
-inline constexpr int kYouthAgeLimit = 17;
-
 // Closes the season and opens the next. When a file it needs (the scratch
 // file, the NameFile) fails, the player is told and the season end is undone
 // whole: the game stays at the season's end, to be closed again.

@@ -1,5 +1,5 @@
 #pragma once
-// The scratch file "temp.bnv" through which the season end moves the club
+// The scratch file (Settings::scratchFile, "temp.bnv") through which the season end moves the club
 // records into final-table order: per club, in table order, its name, its 20
 // history places, its forwards and 16 player blocks of 7 lines, one value a
 // line, CR LF, numbers in decimal.
@@ -13,7 +13,6 @@
 
 namespace bolanova {
 
-inline constexpr std::string_view kScratchFileName = "temp.bnv";
 inline constexpr int kScratchPlayerLines = 7;
 inline constexpr int kScratchClubLines = 1 + kHistorySlots + 1 + kSquadSize * kScratchPlayerLines;  // 134
 inline constexpr int kScratchFileLines = kLeagueClubs * kScratchClubLines;                          // 1876

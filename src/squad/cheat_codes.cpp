@@ -5,6 +5,7 @@
 
 #include "core/console.hpp"
 #include "core/data_files.hpp"
+#include "core/rules.hpp"
 #include "platform/cp850.hpp"
 
 namespace bolanova {

@@ -7,6 +7,7 @@
 #include "core/data_files.hpp"
 #include "core/player_row.hpp"
 #include "core/replacement.hpp"
+#include "core/rules.hpp"
 #include "platform/cp850.hpp"
 
 namespace bolanova {
@@ -152,7 +153,7 @@ Result DrawCandidate(Game& game) {
   c.status = SelectionStatus::NotSelected;
   // The squad-average draw comes before the age draw.
   const int base = kStrengthBase - kStrengthPerPlace * s.userTeam;
-  const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / 10);
+  const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / kSquadAverageShare);
   const int fromAge = game.random.Draw(YouthAgeSpread(c.age));
   c.strength = ClampStrength(base + fromSquad + fromAge);
   return Result::Done();
@@ -172,8 +173,6 @@ void ScoutPlayer(Game& game) {
     }
     if (s.scoutState == kCandidateOnOffer && ShowOffer(game)) SwapCandidate(game);
   }
-  // No key of this screen may start a menu action.
-  s.menuKey = ' ';
 }
 
 }  // namespace bolanova

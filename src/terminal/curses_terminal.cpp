@@ -265,6 +265,7 @@ void CursesTerminal::HoldWhileTooSmall() {
     if (changed) ShowNotice();
     const std::int64_t now = MonotonicNanos();
     while (!blind.empty() && now - blind.front().first >= kBlindKeyNanos) {
+      if (inputWatcher_ != nullptr) inputWatcher_->Dropped(blind.front().second.size(), KeysOf(blind.front().second));
       blind.pop_front();
       // Keys typed blind do nothing, nor does what they cut short.
       decoder_.Reset();
@@ -296,6 +297,8 @@ void CursesTerminal::KeepTypedAhead() {
     std::vector<int> keys;
     decoder_.Timeout(keys);
     keys_.insert(keys_.end(), keys.begin(), keys.end());
+    untoldKeys_ += keys.size();
+    TellInput(false);
   }
 }
 
@@ -328,6 +331,31 @@ void CursesTerminal::Decode(const std::vector<unsigned char>& bytes) {
   std::vector<int> keys;
   for (unsigned char b : bytes) decoder_.Feed(b, keys);
   keys_.insert(keys_.end(), keys.begin(), keys.end());
+  untoldBytes_ += bytes.size();
+  untoldKeys_ += keys.size();
+  TellInput(false);
+}
+
+void CursesTerminal::TellInput(bool dropped, bool settled) {
+  if (untoldBytes_ == 0 && untoldKeys_ == 0) return;
+  if (!settled && decoder_.InEscape()) return;
+  if (inputWatcher_ != nullptr) {
+    if (dropped)
+      inputWatcher_->Dropped(untoldBytes_, untoldKeys_);
+    else
+      inputWatcher_->Took(untoldBytes_, untoldKeys_);
+  }
+  untoldBytes_ = 0;
+  untoldKeys_ = 0;
+}
+
+// The keys the dropped bytes would have made, for the watcher.
+std::size_t CursesTerminal::KeysOf(const std::vector<unsigned char>& bytes) const {
+  KeyDecoder counting = decoder_;
+  std::vector<int> keys;
+  for (unsigned char b : bytes) counting.Feed(b, keys);
+  counting.Timeout(keys);
+  return keys.size();
 }
 
 void CursesTerminal::DrawChangedCells() {
@@ -394,6 +422,8 @@ int CursesTerminal::ReadKey(const Awaited&) {
       std::vector<int> keys;
       decoder_.Timeout(keys);
       keys_.insert(keys_.end(), keys.begin(), keys.end());
+      untoldKeys_ += keys.size();
+      TellInput(false);
     } else if (woken == Woken::Input) {
       std::vector<unsigned char> bytes;
       ReadInput(bytes);

@@ -52,6 +52,8 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // end. A resize, or a stop (Ctrl+Z) and its continuation, redraws and
   // reads on; only keys typed while the notice is up are dropped.
   int ReadKey(const Awaited& awaited) override;
+  // Tells `watcher` (null: nobody) what the keyboard's bytes made.
+  void WatchInput(KeyInputWatcher* watcher) { inputWatcher_ = watcher; }
 
   // The clock's waits call this: the game stands still here while the
   // window is too small, and is stopped here on Ctrl+Z; the time it stood
@@ -100,6 +102,15 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   int rowOffset_ = 0;
   KeyDecoder decoder_;
   std::deque<int> keys_;  // decoded, not yet handed to the game
+  KeyInputWatcher* inputWatcher_ = nullptr;
+  // Bytes fed to the decoder and the keys they made, not yet told to the
+  // watcher (an escape sequence is under way).
+  std::size_t untoldBytes_ = 0;
+  std::size_t untoldKeys_ = 0;
+  // Tells the watcher what the bytes fed made, once no sequence is under
+  // way (or at once with `settled`).
+  void TellInput(bool dropped, bool settled = false);
+  std::size_t KeysOf(const std::vector<unsigned char>& bytes) const;
   std::int64_t heldNanos_ = 0;
   // What the farewell needs once curses is gone: the bytes that start each
   // colour (empty without colours) and the one that ends it.

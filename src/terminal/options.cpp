@@ -2,13 +2,12 @@
 
 #include <charconv>
 
+#include "core/version.hpp"
+
 #if __has_include("build_version.hpp")
 #include "build_version.hpp"
 #endif
 
-#ifndef BOLANOVA_VERSION
-#define BOLANOVA_VERSION "1.1"
-#endif
 #ifndef BOLANOVA_BUILD_VERSION
 #define BOLANOVA_BUILD_VERSION ""
 #endif
@@ -153,7 +152,7 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
 }
 
 std::string VersionText(const std::string& buildVersion) {
-  std::string text = std::string("Bolanova ") + BOLANOVA_VERSION;
+  std::string text = std::string("Bolanova ") + kGameVersion;
   if (!buildVersion.empty()) text += " (" + buildVersion + ")";
   return text + "\n";
 }

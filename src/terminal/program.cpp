@@ -81,7 +81,10 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   Screen screen;
   SeededRandom seeded;
   PosixFileSystem files;
-  if (waits) waits->Around(typed);
+  if (waits) {
+    waits->Around(typed);
+    if (terminal) terminal->WatchInput(waits.get());
+  }
   // A key script replays a game: its keys come first, then the keyboard's.
   ScriptedKeys scripted(std::move(scriptedKeys), waits ? static_cast<Keyboard*>(waits.get()) : &typed);
   Keyboard* keyboard = &scripted;

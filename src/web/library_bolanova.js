@@ -3,10 +3,14 @@
 // the writing and reading of the saved games yield to the browser through
 // Asyncify.
 mergeInto(LibraryManager.library, {
-  bolanova_page_init: function (upperHalf) {
+  bolanova_page_init: function (upperHalf, keyNames, keyCodes, keyCount) {
     var table = [];
     for (var i = 0; i < 128; i++) table.push(HEAPU32[(upperHalf >> 2) + i]);
-    Module.page.init(table);
+    var keys = {};
+    for (var k = 0; k < keyCount; k++) {
+      keys[UTF8ToString(HEAPU32[(keyNames >> 2) + k])] = HEAP32[(keyCodes >> 2) + k];
+    }
+    Module.page.init(table, keys);
   },
 
   bolanova_page_parameter: function (name, out, size) {

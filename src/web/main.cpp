@@ -6,11 +6,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "app/run_game.hpp"
 #include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/screen.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_announcer.hpp"
@@ -25,6 +27,17 @@ namespace bolanova {
 namespace {
 
 constexpr int kParameterSize = 64;
+
+// The keys the page's script sends by name, and their codes.
+struct PageKey {
+  const char* name;
+  int code;
+};
+constexpr PageKey kPageKeys[] = {
+    {"backspace", key::kBackspace}, {"enter", key::kEnter}, {"ctrlR", key::kCtrlR}, {"escape", key::kEscape},
+    {"del", key::kDelete},          {"left", key::kLeft},   {"right", key::kRight}, {"up", key::kUp},
+    {"down", key::kDown},           {"home", key::kHome},   {"end", key::kEnd},     {"other", key::kOther},
+};
 
 std::string Parameter(const char* name) {
   char value[kParameterSize] = {};
@@ -51,7 +64,13 @@ std::optional<std::uint64_t> Seed() {
 int Play() {
   std::uint32_t upper[kCp850Upper.size()];
   for (std::size_t i = 0; i < kCp850Upper.size(); ++i) upper[i] = kCp850Upper[i];
-  bolanova_page_init(upper);
+  const char* keyNames[std::size(kPageKeys)];
+  int keyCodes[std::size(kPageKeys)];
+  for (std::size_t i = 0; i < std::size(kPageKeys); ++i) {
+    keyNames[i] = kPageKeys[i].name;
+    keyCodes[i] = kPageKeys[i].code;
+  }
+  bolanova_page_init(upper, keyNames, keyCodes, static_cast<int>(std::size(kPageKeys)));
 
   Settings settings = DefaultSettings();
   settings.dataDir = kDataDirectory;
@@ -69,7 +88,7 @@ int Play() {
   WebTone tone(clock);
   WebProgress progress;
   WebRandom random(progress);
-  WebFileSystem files(progress);
+  WebFileSystem files(progress, settings.scratchFile);
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);

@@ -7,9 +7,10 @@
 #include <cstdint>
 
 extern "C" {
-// The page's script learns the code page 850 table: the code point of each
-// byte 0x80..0xFF.
-void bolanova_page_init(const std::uint32_t* upperHalf);
+// The page's script learns the code page 850 table (the code point of each
+// byte 0x80..0xFF) and the codes of the keys it names: keyNames[i] is sent
+// as keyCodes[i] (platform/keyboard.hpp), for `keyCount` keys.
+void bolanova_page_init(const std::uint32_t* upperHalf, const char* const* keyNames, const int* keyCodes, int keyCount);
 // A URL parameter of the page into `out` (UTF-8, cut to size - 1); false
 // when the page's address has none.
 bool bolanova_page_parameter(const char* name, char* out, int size);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "savegame/prompts.hpp"
-#include "season/scratch_file.hpp"
 #include "web/page_bridge.hpp"
 
 namespace bolanova {
@@ -38,8 +37,8 @@ bool IsSavedGame(const std::string& path) {
 int WebFileSystem::WebWriteCalls::Sync(int) { return 0; }
 int WebFileSystem::WebWriteCalls::Lock(int, bool) { return 0; }
 
-std::string WebFileSystem::Place(const std::string& path) {
-  if (path == kScratchFileName) return JoinPath(kScratchDirectory, path);
+std::string WebFileSystem::Place(const std::string& path) const {
+  if (path == scratchFile_) return JoinPath(kScratchDirectory, path);
   return path;
 }
 

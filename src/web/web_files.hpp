@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/files.hpp"
 #include "web/web_progress.hpp"
@@ -15,8 +16,10 @@ namespace bolanova {
 // memory only.
 class WebFileSystem final : public FileSystem {
  public:
-  // A saved game written or read tells `progress` that the game is kept.
-  explicit WebFileSystem(WebProgress& progress) : progress_(progress) {}
+  // A saved game written or read tells `progress` that the game is kept;
+  // `scratchFile` is the name the game gives its scratch file (Settings).
+  WebFileSystem(WebProgress& progress, std::string scratchFile)
+      : progress_(progress), scratchFile_(std::move(scratchFile)) {}
   ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
@@ -31,7 +34,7 @@ class WebFileSystem final : public FileSystem {
 
  private:
   // The scratch file goes to memory, everything else where it is asked.
-  static std::string Place(const std::string& path);
+  std::string Place(const std::string& path) const;
   // A change of a file of the saved games' folder reaches the persistent
   // storage, or its failure is reported as the change's.
   static WriteResult Persist(const std::string& path, WriteResult result);
@@ -43,6 +46,7 @@ class WebFileSystem final : public FileSystem {
     int Lock(int fd, bool wait) override;
   };
   WebProgress& progress_;
+  std::string scratchFile_;
   WebWriteCalls calls_;
   PosixFileSystem files_{calls_};
 };

@@ -11,6 +11,7 @@ namespace bolanova {
 // last Present are rewritten.
 class WebPresenter final : public Presenter {
  public:
+  // Never holds the game: the page has room for the whole buffer.
   void Present(const Screen& screen) override;
 
   // A row as the page shows it: UTF-8, markup characters escaped.

@@ -45,7 +45,10 @@ Actions Recording() {
   a.playRound = RecordRound;
   a.endSeason = RecordEnd;
   a.saveGame = RecordSave;
-  a.loadGame = RecordLoad;
+  a.loadGame = [](Game& g) {
+    RecordLoad(g);
+    return false;
+  };
   BindMenuItem(a, '1', [](Game& g) { RecordSquad(g, g.state.userTeam); });
   BindMenuItem(a, '2', RecordTactics);
   BindMenuItem(a, '3', RecordClubs);

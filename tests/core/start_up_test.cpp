@@ -33,10 +33,10 @@ struct LoadOffer {
   const test::ScriptedRandom* random = nullptr;
 };
 LoadOffer* g_offer = nullptr;  // the offer of the running case
-void AnswerLoad(Game& g) {
+bool AnswerLoad(Game&) {
   ++g_offer->offers;
   g_offer->seededBefore = g_offer->random->seeded.has_value();
-  g.state.menuKey = g_offer->answer;
+  return g_offer->answer == 's' || g_offer->answer == 'S';
 }
 
 Actions LoadOnly() {

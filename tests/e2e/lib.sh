@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: the real game in tmux at 80 x 25.
 # Source it from a test script; each test runs in a fresh temporary
 # directory, which is also the game's current directory.
@@ -9,11 +10,10 @@
 #                            waits for it, and returns when the game has dealt
 #                            with the last and waits again: after it the
 #                            screen is what those keys made (or left) of it
-#   settle [SECONDS]         waits until the game has read every key sent and
-#                            waits for the next (or has ended)
-#   forget_unread_keys       the keys sent that the game has not read were
-#                            dropped (typed behind the small-window notice):
-#                            settle no longer waits for them
+#   settle [SECONDS]         waits until the game has read (or dropped) every
+#                            key sent and waits for the next (or has ended)
+#   forget_unread_keys       settle no longer waits for the keys sent that the
+#                            game has not read (or dropped)
 #   wait_for TEXT [SECONDS]  waits until the game has read every key sent,
 #                            then polls the screen until TEXT is on it
 #   wait_for_row N TEXT [SECONDS]  the same, until row N holds TEXT
@@ -23,6 +23,8 @@
 #   screen_colours           the whole screen with colour escapes (-e)
 #   cell_style ROW COLUMN    "FG BG BOLD" of a cell: SGR colour codes (39/49
 #                            default), BOLD 1 or 0, e.g. "93 40 0"
+#   wait_dropped N           waits until the game has dropped N keys in all
+#                            (typed behind the small-window notice)
 #   wait_exit [SECONDS]      waits for the game to end; prints its status
 #   start_game_in_shell [ARG...]  the game under a shell that then reports
 #                            "exit status N" and whether the terminal modes
@@ -46,11 +48,15 @@
 #
 # The game appends a line to $E2E_WAITS each time it starts to wait for a
 # key ("N wait WHAT", WHAT being what it waits for: "enter", "line 8",
-# "keys sSnN", "keys SN fold"), when the key has come ("N key CODE") and
-# when it ends ("end"); settle and press use it instead of sleeping. A key the game never reads (C-c, or one sent
-# while the window is too small) is given up on after E2E_SETTLE_QUIET
-# seconds without a line. A game started without BOLANOVA_KEY_WAIT_LOG (a
-# test's own e2e_command) leaves no log, and they wait for nothing.
+# "keys sSnN", "keys SN fold"), when the key has come ("N key CODE"), when
+# the keyboard's bytes made keys ("N input BYTES KEYS") or were dropped
+# behind the small-window notice ("N drop BYTES KEYS"), and when it ends
+# ("end"); settle and press use it instead of sleeping, and e2e_log_read
+# keeps its counts (E2E_LOG_KEYS read, E2E_LOG_DROPPED dropped, E2E_LOG_STATE
+# wait, key or end) for a test to look at. A key the game never reads (C-c)
+# is given up on after E2E_SETTLE_QUIET seconds without a line. A game
+# started without BOLANOVA_KEY_WAIT_LOG (a test's own e2e_command) leaves no
+# log, and they wait for nothing.
 
 set -euo pipefail
 
@@ -93,13 +99,25 @@ trap e2e_cleanup EXIT
 tm() { tmux -L "$E2E_SOCKET" "$@"; }
 
 # Milliseconds on the wall clock, for deadlines ($SECONDS ticks in whole
-# seconds, so a 1-second deadline could come at once).
-e2e_now_ms() {
+# seconds, so a 1-second deadline could come at once). e2e_now sets E2E_NOW
+# without starting a process, for the helpers' own loops.
+e2e_now() {
   local t="${EPOCHREALTIME/[.,]/}"
-  echo $((10#$t / 1000))
+  E2E_NOW=$((10#$t / 1000))
+}
+e2e_now_ms() {
+  e2e_now
+  echo "$E2E_NOW"
 }
 e2e_deadline() { echo $(($(e2e_now_ms) + $1 * 1000)); }
-e2e_before() { (($(e2e_now_ms) < $1)); }
+e2e_before() {
+  e2e_now
+  ((E2E_NOW < $1))
+}
+# A pause of SECONDS (fractions allowed) without starting a process: a read
+# that times out on a pipe nobody writes to.
+exec {E2E_PAUSE_FD}<> <(:)
+e2e_pause() { read -r -t "$1" -u "$E2E_PAUSE_FD" _ || true; }
 
 # The game's command line: exec, so the pane's exit status is the game's.
 e2e_command() {
@@ -122,12 +140,82 @@ e2e_server() {
     set-option -g status off
 }
 
+# The key-wait log, read as it grows through a descriptor of the helpers'
+# own (never from a $(...): the reading would be lost with the subshell).
+E2E_LOG_FD=
+E2E_LOG_OWNER=
+E2E_LOG_PARTIAL=
+E2E_LOG_KEYS=0    # keys the game read
+E2E_LOG_DROPPED=0 # keys the game dropped unread (the small-window notice)
+E2E_LOG_BYTES=0   # keyboard bytes the game told of, taken or dropped
+E2E_LOG_MADE=0    # the keys those bytes made
+E2E_LOG_STATE=    # the last wait, key or end line: wait, key or end
+E2E_LOG_LINES=0   # lines read so far
+e2e_log_line() {
+  E2E_LOG_LINES=$((E2E_LOG_LINES + 1))
+  case "$1" in
+    end) E2E_LOG_STATE=end ;;
+    *" wait "*) E2E_LOG_STATE="wait" ;;
+    *" key "*)
+      E2E_LOG_STATE=key
+      E2E_LOG_KEYS=$((E2E_LOG_KEYS + 1))
+      ;;
+    *)
+      if [[ "$1" =~ ^[0-9]+\ (input|drop)\ ([0-9]+)\ ([0-9]+)$ ]]; then
+        E2E_LOG_BYTES=$((E2E_LOG_BYTES + BASH_REMATCH[2]))
+        E2E_LOG_MADE=$((E2E_LOG_MADE + BASH_REMATCH[3]))
+        [[ "${BASH_REMATCH[1]}" == input ]] || E2E_LOG_DROPPED=$((E2E_LOG_DROPPED + BASH_REMATCH[3]))
+      fi
+      ;;
+  esac
+}
+# Takes in the lines the game has written since the last look; false when
+# there is no log (yet).
+e2e_log_read() {
+  # In a subshell ($(...)) the descriptor's reading would move the test's
+  # own: the subshell reads the log afresh through a descriptor of its own.
+  if [[ -n "$E2E_LOG_FD" && "$E2E_LOG_OWNER" != "$BASHPID" ]]; then
+    exec {E2E_LOG_FD}<&-
+    E2E_LOG_FD='' E2E_LOG_PARTIAL='' E2E_LOG_KEYS=0 E2E_LOG_DROPPED=0 E2E_LOG_BYTES=0 E2E_LOG_MADE=0 E2E_LOG_LINES=0
+  fi
+  if [[ -z "$E2E_LOG_FD" ]]; then
+    [[ -f "$E2E_WAITS" ]] || return 1
+    exec {E2E_LOG_FD}<"$E2E_WAITS"
+    E2E_LOG_OWNER="$BASHPID"
+  fi
+  local line
+  while IFS= read -r -u "$E2E_LOG_FD" line; do
+    e2e_log_line "$E2E_LOG_PARTIAL$line"
+    E2E_LOG_PARTIAL=
+  done
+  # A line the game is still writing: the rest comes with the next look.
+  E2E_LOG_PARTIAL+="$line"
+  return 0
+}
+# The keys sent that the game has read or dropped.
+e2e_keys_done() { echo $((E2E_LOG_KEYS + E2E_LOG_DROPPED)); }
+
 # Keys sent to an earlier game that it never read do not count for this one.
 e2e_new_game_keys() {
-  E2E_SENT="$(e2e_keys_read)"
+  e2e_log_read || true
+  E2E_SENT=$((E2E_LOG_KEYS + E2E_LOG_DROPPED))
   E2E_SENT_UNKNOWN=
+  # An earlier game's "end" is not this one's.
+  E2E_LOG_STATE=
 }
 
+# Waits until the game has dropped N keys in all (E2E_LOG_DROPPED), as its
+# log says.
+wait_dropped() {
+  local deadline
+  deadline="$(e2e_deadline "$E2E_TIMEOUT")"
+  until e2e_log_read && ((E2E_LOG_DROPPED >= $1)); do
+    e2e_before "$deadline" || fail "the game dropped $E2E_LOG_DROPPED keys, not $1"
+    e2e_pause 0.005
+  done
+}
+
+# shellcheck disable=SC2120 # the game's arguments are optional
 start_game() {
   e2e_new_game_keys
   e2e_server
@@ -197,27 +285,64 @@ terminal_flags() { tm display-message -p -t "$E2E_PANE" '#{alternate_on} #{curso
 resize_window() { tm resize-window -t game -x "$1" -y "$2"; }
 
 # How many keys the game gets from one argument of send_keys: one for a
-# tmux key name, one per character for anything else.
-e2e_key_count() {
+# tmux key name, one per character for anything else (into E2E_KEY_COUNT
+# with e2e_count_keys, printed by e2e_key_count).
+e2e_count_keys() {
   case "$1" in
     Enter | Escape | BSpace | Tab | Space | Up | Down | Left | Right | Home | End | DC | IC | PPage | NPage | \
-      PageUp | PageDown | F[0-9] | F1[0-2] | [CMS]-?*) echo 1 ;;
-    *) echo "${#1}" ;;
+      PageUp | PageDown | F[0-9] | F1[0-2] | [CMS]-?*) E2E_KEY_COUNT=1 ;;
+    *) E2E_KEY_COUNT="${#1}" ;;
   esac
+}
+e2e_key_count() {
+  e2e_count_keys "$1"
+  echo "$E2E_KEY_COUNT"
+}
+
+# Raw bytes (-H HEX...): how many keys they make is the terminal decoder's
+# business, which the game's log tells: once the keys sent before are read,
+# the bytes go, and the count of keys grows by what the game says they
+# made. Without a log (or when the game does not take the bytes while the
+# log stays quiet), settle falls back to waiting for quiet.
+e2e_send_bytes() {
+  local bytes=$#
+  if ! e2e_log_read; then
+    E2E_SENT_UNKNOWN=1
+    tm send-keys -t "$E2E_PANE" -H "$@"
+    return
+  fi
+  e2e_settle "" "$E2E_TIMEOUT"
+  local told=$((E2E_LOG_BYTES + bytes)) made="$E2E_LOG_MADE" lines quiet_since
+  tm send-keys -t "$E2E_PANE" -H "$@"
+  e2e_now
+  quiet_since="$E2E_NOW" lines="$E2E_LOG_LINES"
+  for (( ; ; )); do
+    e2e_log_read || true
+    if ((E2E_LOG_BYTES >= told)); then
+      E2E_SENT=$((E2E_SENT + E2E_LOG_MADE - made))
+      return
+    fi
+    e2e_now
+    if ((E2E_LOG_LINES != lines)); then
+      lines="$E2E_LOG_LINES" quiet_since="$E2E_NOW"
+    elif ((E2E_NOW - quiet_since >= E2E_SETTLE_QUIET * 1000)) || [[ "$E2E_LOG_STATE" == end ]]; then
+      E2E_SENT_UNKNOWN=1
+      return
+    fi
+    e2e_pause 0.005
+  done
 }
 
 send_keys() {
-  local key n
-  # Raw bytes (-H): how many keys they make is the terminal decoder's
-  # business; settle waits for the log to go quiet instead of counting.
+  local key
   if [[ "${1:-}" == -H ]]; then
-    E2E_SENT_UNKNOWN=1
-    tm send-keys -t "$E2E_PANE" "$@"
+    shift
+    e2e_send_bytes "$@"
     return
   fi
   for key in "$@"; do
-    n="$(e2e_key_count "$key")"
-    E2E_SENT=$((E2E_SENT + n))
+    e2e_count_keys "$key"
+    E2E_SENT=$((E2E_SENT + E2E_KEY_COUNT))
   done
   tm send-keys -t "$E2E_PANE" "$@"
 }
@@ -226,45 +351,61 @@ type_text() {
   tm send-keys -t "$E2E_PANE" -l -- "$1"
 }
 
-# The keys the game has read, and whether it is waiting for the next now.
+# The keys the game has read (a fresh count of the whole log), and whether
+# it is waiting for the next now.
 e2e_keys_read() {
   if [[ -f "$E2E_WAITS" ]]; then grep -c '^[0-9]* key ' "$E2E_WAITS" || true; else echo 0; fi
 }
-e2e_waiting() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" =~ ^[0-9]+\ wait ]]; }
-e2e_ended() { [[ -f "$E2E_WAITS" ]] && [[ "$(tail -n 1 "$E2E_WAITS")" == end ]]; }
+e2e_waiting() {
+  e2e_log_read || return 1
+  [[ "$E2E_LOG_STATE" == wait ]]
+}
+e2e_ended() {
+  e2e_log_read || return 1
+  [[ "$E2E_LOG_STATE" == end ]]
+}
 e2e_pane_dead() { [[ "$(tm display-message -p -t "$E2E_PANE" '#{pane_dead}' 2>/dev/null || echo 1)" == 1 ]]; }
 
-# Waits until the game has read every key sent, and, with "idle", until it
-# waits for the next key, or has ended. Keys it never reads are given up on
-# once the log has been quiet for E2E_SETTLE_QUIET seconds (with "idle",
-# while the game waits for a key).
+# Waits until the game has read (or dropped) every key sent, and, with
+# "idle", until it waits for the next key, or has ended. Keys it never reads
+# are given up on once the log has been quiet for E2E_SETTLE_QUIET seconds
+# (with "idle", while the game waits for a key). Looks at the log every 5 ms
+# without starting a process; at the pane, whether the game died without a
+# word, only once the log has been quiet for a fifth of a second.
 e2e_settle() {
-  local idle="$1" timeout="$2" deadline quiet_since size last_size=-1 read
-  deadline="$(e2e_deadline "$timeout")"
-  quiet_since="$(e2e_now_ms)"
+  local idle="$1" timeout="$2" deadline quiet_since lines=-1 done_keys pane_checked=0
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000)) quiet_since="$E2E_NOW"
   for (( ; ; )); do
     # No log: a game started without the hook (or not yet started) has
     # nothing to wait for.
-    [[ -f "$E2E_WAITS" ]] || return 0
-    e2e_ended && return 0
-    read="$(e2e_keys_read)"
-    if [[ -z "$E2E_SENT_UNKNOWN" ]] && ((read >= E2E_SENT)) && { [[ -z "$idle" ]] || e2e_waiting; }; then return 0; fi
-    e2e_pane_dead && return 0
-    size="$(wc -c <"$E2E_WAITS" 2>/dev/null || echo 0)"
-    if ((size != last_size)); then
-      last_size="$size"
-      quiet_since="$(e2e_now_ms)"
-    elif { [[ -z "$idle" ]] || e2e_waiting; } && (($(e2e_now_ms) - quiet_since >= E2E_SETTLE_QUIET * 1000)); then
-      [[ -n "$E2E_SENT_UNKNOWN" ]] || echo "e2e: $((E2E_SENT - read)) of the keys sent never reached the game" >&2
-      E2E_SENT="$read"
-      E2E_SENT_UNKNOWN=
+    e2e_log_read || return 0
+    [[ "$E2E_LOG_STATE" == end ]] && return 0
+    done_keys=$((E2E_LOG_KEYS + E2E_LOG_DROPPED))
+    if [[ -z "$E2E_SENT_UNKNOWN" ]] && ((done_keys >= E2E_SENT)) && { [[ -z "$idle" ]] || [[ "$E2E_LOG_STATE" == wait ]]; }; then
       return 0
     fi
-    e2e_before "$deadline" || fail "the game did not come to wait for a key within ${timeout}s ($read of $E2E_SENT keys read)"
-    sleep 0.02
+    e2e_now
+    if ((E2E_LOG_LINES != lines)); then
+      lines="$E2E_LOG_LINES" quiet_since="$E2E_NOW"
+    else
+      if ((E2E_NOW - quiet_since >= 200 && E2E_NOW - pane_checked >= 200)); then
+        pane_checked="$E2E_NOW"
+        e2e_pane_dead && return 0
+      fi
+      if { [[ -z "$idle" ]] || [[ "$E2E_LOG_STATE" == wait ]]; } && ((E2E_NOW - quiet_since >= E2E_SETTLE_QUIET * 1000)); then
+        [[ -n "$E2E_SENT_UNKNOWN" ]] || echo "e2e: $((E2E_SENT - done_keys)) of the keys sent never reached the game" >&2
+        E2E_SENT="$done_keys"
+        E2E_SENT_UNKNOWN=
+        return 0
+      fi
+    fi
+    ((E2E_NOW < deadline)) || fail "the game did not come to wait for a key within ${timeout}s ($done_keys of $E2E_SENT keys read)"
+    e2e_pause 0.005
   done
 }
 
+# shellcheck disable=SC2120 # the timeout is optional
 settle() { e2e_settle idle "${1:-$E2E_TIMEOUT}"; }
 
 forget_unread_keys() { e2e_new_game_keys; }
@@ -280,7 +421,16 @@ press() {
 
 screen_text() { tm capture-pane -p -t "$E2E_PANE"; }
 screen_colours() { tm capture-pane -p -e -t "$E2E_PANE"; }
-screen_row() { screen_text | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
+# Row N into E2E_ROW, trailing blanks removed: one tmux call, no subshell
+# of the helpers' own.
+e2e_capture_row() {
+  E2E_ROW="$(tm capture-pane -p -t "$E2E_PANE" -S $(($1 - 1)) -E $(($1 - 1)) 2>/dev/null)" || E2E_ROW=
+  E2E_ROW="${E2E_ROW%"${E2E_ROW##*[![:space:]]}"}"
+}
+screen_row() {
+  e2e_capture_row "$1"
+  echo "$E2E_ROW"
+}
 
 cell_style() {
   screen_colours | python3 -c '
@@ -331,38 +481,40 @@ fail() {
 
 wait_for() {
   local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
-  until screen_text 2>/dev/null | grep -qF -- "$text"; do
+  until [[ "$(screen_text 2>/dev/null)" == *"$text"* ]]; do
     e2e_before "$deadline" || fail "\"$text\" did not appear within ${timeout}s"
-    sleep 0.05
+    e2e_pause 0.01
   done
 }
 
 wait_for_row() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
-  until [[ "$(screen_row "$row" 2>/dev/null)" == *"$text"* ]]; do
+  until e2e_capture_row "$row" && [[ "$E2E_ROW" == *"$text"* ]]; do
     e2e_before "$deadline" || fail "row $row did not show \"$text\" within ${timeout}s (it shows \"$(screen_row "$row")\")"
-    sleep 0.05
+    e2e_pause 0.01
   done
 }
 
 wait_for_row_is() {
   local row="$1" text="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
-  deadline="$(e2e_deadline "$timeout")"
+  e2e_now
+  deadline=$((E2E_NOW + timeout * 1000))
   e2e_settle "" "$timeout"
-  until [[ "$(screen_row "$row" 2>/dev/null)" == "$text" ]]; do
+  until e2e_capture_row "$row" && [[ "$E2E_ROW" == "$text" ]]; do
     e2e_before "$deadline" || fail "row $row did not become \"$text\" within ${timeout}s (it is \"$(screen_row "$row")\")"
-    sleep 0.05
+    e2e_pause 0.01
   done
 }
 
 assert_row() {
-  local row="$1" expected="$2" actual
-  actual="$(screen_row "$row")"
-  [[ "$actual" == "$expected" ]] || fail "row $row is \"$actual\", expected \"$expected\""
+  e2e_capture_row "$1"
+  [[ "$E2E_ROW" == "$2" ]] || fail "row $1 is \"$E2E_ROW\", expected \"$2\""
 }
 
 # The exit status of the game once it has ended (128 + n when a signal n
@@ -370,6 +522,7 @@ assert_row() {
 # readable, so poll for both. tmux (3.3) now and then misses the SIGCHLD of
 # a pane and leaves it a zombie with no status: after a moment, nudge our
 # own server with a SIGCHLD so that it reaps it.
+# shellcheck disable=SC2120 # the timeout is optional
 wait_exit() {
   local timeout="${1:-$E2E_TIMEOUT}" deadline state dead_polls=0
   deadline="$(e2e_deadline "$timeout")"

@@ -25,8 +25,8 @@ for f in README.md LICENSE; do
   [[ -f "$prefix/share/doc/bolanova/$f" ]] || fail "no share/doc/bolanova/$f"
 done
 # The manual page in English, and in Portuguese for a Portuguese locale.
-cmp -s "$prefix/share/man/man6/bolanova.6" "$source_dir/man/en/bolanova.6" || fail "share/man/man6/bolanova.6 is not the English page"
-cmp -s "$prefix/share/man/pt/man6/bolanova.6" "$source_dir/man/bolanova.6" || fail "share/man/pt/man6/bolanova.6 is not the Portuguese page"
+cmp -s "$prefix/share/man/man6/bolanova.6" "$build/man/en/bolanova.6" || fail "share/man/man6/bolanova.6 is not the English page"
+cmp -s "$prefix/share/man/pt/man6/bolanova.6" "$build/man/bolanova.6" || fail "share/man/pt/man6/bolanova.6 is not the Portuguese page"
 # The pages format without a warning and man finds them under the prefix.
 for page in "$prefix/share/man/man6/bolanova.6" "$prefix/share/man/pt/man6/bolanova.6"; do
   warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"

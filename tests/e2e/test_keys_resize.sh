@@ -5,8 +5,9 @@
 # big again (one tmux command, so nothing comes between the two).
 source "$(dirname "$0")/lib.sh"
 
-# The name as the prompt shows it.
-typed_name() { screen_text | sed -n 's/^Escreva o seu nome: //p'; }
+# Waits until the prompt shows NAME: the game has read every key by then,
+# and its echo reaches the pane a moment later.
+name_becomes() { wait_for_row_is 3 "Escreva o seu nome: $1" 5; }
 
 # The window back to 80 x 25 and TEXT typed straight after it, with the
 # resizes of SIZES (COLUMNSxROWS ...) before them, all in one tmux command.
@@ -26,7 +27,7 @@ resize_window 80 20
 wait_for "pequena demais"
 resize_then_type F
 settle
-[[ "$(typed_name)" == AF ]] || fail "after the notice the name is \"$(typed_name)\", not AF"
+name_becomes AF
 tm kill-server
 
 # Shrunk and back at once, the notice maybe never up: nothing lost.
@@ -36,19 +37,19 @@ to_name_prompt 1
 press A
 resize_then_type F 80x20
 settle
-[[ "$(typed_name)" == AF ]] || fail "after a short shrink the name is \"$(typed_name)\", not AF"
+name_becomes AF
 
 # A storm of resizes between accented letters (two bytes each), then
 # Backspace: every key counts.
 press BSpace BSpace
-[[ -z "$(typed_name)" ]] || fail "the name was not cleared: \"$(typed_name)\""
+wait_for_row_is 3 "Escreva o seu nome:" 5
 type_text "Jo"
 settle
 resize_then_type "ão Ça" 80x18 60x25 80x22 100x30 79x25
 send_keys BSpace
 type_text "ç"
 settle
-[[ "$(typed_name)" == "João Çç" ]] || fail "after the storm the name is \"$(typed_name)\", not João Çç"
+name_becomes "João Çç"
 send_keys Enter
 wait_for "Boa sorte!"
 screen_text | grep -qF "João Çç" || fail "the welcome does not name João Çç"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The keys of xterm, VT220, rxvt and the Linux console are known whatever
 # the terminal's description says (here xterm-256color inside tmux): at the
-# main menu each sequence does nothing (the next key works at once), and at
-# a line prompt Home and End move the cursor instead of typing "[1~".
+# main menu each sequence is one key that does nothing (the next key works
+# at once), and at a line prompt Home and End move the cursor instead of
+# typing "[1~".
 source "$(dirname "$0")/lib.sh"
 
 E2E_TERM=xterm-256color
@@ -35,8 +36,11 @@ sequences=(
   "1b 5b 5b 41" "1b 5b 5b 45"                                              # Linux console F1, F5
 )
 for sequence in "${sequences[@]}"; do
+  sent="$E2E_SENT"
   # shellcheck disable=SC2086
   send_keys -H $sequence
+  # The game's log says the bytes made one key.
+  ((E2E_SENT == sent + 1)) || fail "the bytes $sequence made $((E2E_SENT - sent)) keys, not one"
   # "S" right after shows on the menu itself: the sequence opened nothing.
   send_keys S
   wait_for_row 18 "S - $sound Som" 3

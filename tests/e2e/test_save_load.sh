@@ -51,7 +51,7 @@ wait_for "MENU PRINCIPAL"
 [[ -f campeona.sav ]] || fail "no campeona.sav in the current directory"
 (($(wc -l <campeona.sav) == 1960)) || fail "campeona.sav does not have 1960 lines"
 (($(grep -c $'\r$' campeona.sav) == 1960)) || fail "campeona.sav lines do not end in CR LF"
-ls -a | grep -q '\.tmp-' && fail "a temporary file was left behind"
+find . -maxdepth 1 -name '*.tmp-*' | grep -q . && fail "a temporary file was left behind"
 
 send_keys '*'
 wait_for "Quer gravar o jogo (s/n) :"

@@ -64,16 +64,13 @@ for r, line in enumerate(sys.stdin.read().split("\n"), start=1):
 
 play_round() {
   send_keys 6
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until screen_text | grep -qF "Jogos de hoje"; do
-    if screen_text | grep -qF "Escolha a táctica da sua equipa!"; then
-      send_keys Enter
-      wait_for "Tácticas de jogo"
-      send_keys 1
-    fi
-    ((SECONDS < deadline)) || fail "the round did not start"
-    sleep 0.05
-  done
+  settle
+  if [[ "$(screen_text)" == *"Escolha a táctica da sua equipa!"* ]]; then
+    send_keys Enter
+    wait_for "Tácticas de jogo"
+    send_keys 1
+  fi
+  wait_for "Jogos de hoje"
   send_keys Enter
   for ((f = 1; f <= 7; f++)); do
     wait_for_row 24 "Quer ver este jogo (s/n) :"

@@ -34,8 +34,12 @@ assert_row 13 "9 - Captacoes"
 tm kill-server
 
 # A locale that is not installed: a UTF-8 one still means a UTF-8
-# terminal; any other leaves plain ASCII.
-for c in "pt_PT.UTF-8:Versão 1.1" "pt_PT.utf8:Versão 1.1" "pt_PT:Versao 1.1" "pt_PT.ISO-8859-1:Versao 1.1"; do
+# terminal; any other leaves plain ASCII. The names are of no language and
+# no country (zz, ZZ), with a modifier of the game's own, so that no machine
+# has them.
+for c in "zz_ZZ.UTF-8@bolanova:Versão 1.1" "zz_ZZ.utf8@bolanova:Versão 1.1" "zz_ZZ@bolanova:Versao 1.1" \
+  "zz_ZZ.ISO-8859-1@bolanova:Versao 1.1"; do
+  ! locale -a 2>/dev/null | grep -qixF "${c%%:*}" || fail "the locale ${c%%:*} is installed here"
   E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
   GAME_ENV=(LC_ALL= LC_CTYPE= LANG="${c%%:*}")
   start_game

@@ -15,14 +15,14 @@ wait_for "A janela é pequena demais para o Bolanova."
 wait_for "tem 60 x 20."
 wait_for "Aumente a janela para continuar."
 screen_text | grep -q "MENU PRINCIPAL" && fail "the menu is still drawn in a small window"
-# Unseen, these keys must not run anything. The terminal drops them without
-# the game seeing them, so no line of the key-wait log tells when: a moment
-# is given for them to arrive, and for the terminal to give up on them (a
-# key that comes just before the window grows still counts), before the
-# window grows.
+# Unseen, these keys must not run anything: the terminal drops them without
+# the game seeing them, and its key-wait log says so.
+e2e_log_read
+dropped="$E2E_LOG_DROPPED"
 send_keys A
-sleep 0.8
-forget_unread_keys
+wait_dropped $((dropped + 1))
+e2e_settle "" "$E2E_TIMEOUT"
+((E2E_LOG_DROPPED == dropped + 1)) || fail "the key typed in the small window was not dropped"
 
 resize_window 70 30
 wait_for "tem 70 x 30."
@@ -60,9 +60,12 @@ E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
 E2E_COLUMNS=50 E2E_ROWS=15
 start_game
 wait_for "tem 50 x 15."
+e2e_log_read || true
+dropped="$E2E_LOG_DROPPED"
 send_keys Enter
-sleep 0.8
-forget_unread_keys
+wait_dropped $((dropped + 1))
+e2e_settle "" "$E2E_TIMEOUT"
+((E2E_LOG_DROPPED == dropped + 1)) || fail "the Enter typed in the small window was not dropped"
 resize_window 80 25
 wait_for "Bolanova"
 assert_row 10 "$(printf '%35s' '')Bolanova"

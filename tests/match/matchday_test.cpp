@@ -113,7 +113,7 @@ TEST(PlayFixture, ShowsBothLineUpsAndAcceptsOnlyLowerCaseAnswers) {
   g.t.keys.Keys({'S', 'N', 'x', key::kEnter, 'n'}).Enter();
   g.Run([](Game& game) { PlayFixture(game, 3, 4); });
   EXPECT_EQ(g.t.keys.Remaining(), 0u);
-  EXPECT_EQ(g.game.state.menuKey, 'n');
+  EXPECT_EQ(TextOf(g.snaps.shots.back(), 35, 13, 11), "Fim do Jogo") << "n played the match";
   ASSERT_GE(g.snaps.shots.size(), 5u);
   for (int i = 0; i < 5; ++i) {
     const Screen& shot = g.snaps.shots[static_cast<std::size_t>(i)];
@@ -183,7 +183,7 @@ TEST(PlayFixture, AnsweringYesWatchesTheMatch) {
   LineUpAll(g.game);
   g.t.keys.Keys({'s'}).Enter();
   g.Run([](Game& game) { PlayFixture(game, 3, 4); });
-  EXPECT_EQ(g.game.state.menuKey, 's');
+  EXPECT_EQ(TextOf(g.snaps.shots.back(), 35, 13, 11), "Fim do Jogo") << "s played the match";
   // One pause a minute at least.
   EXPECT_GT(g.snaps.shots.size(), 92u);
 }

@@ -117,10 +117,14 @@ file "$usr/games/bolanova" | grep -q ", stripped" || fail "the program is not st
 for f in "$source_dir"/data/*; do
   cmp -s "$f" "$usr/share/games/bolanova/$(basename "$f")" || fail "share/games/bolanova/$(basename "$f") is not the bundled one"
 done
-cmp -s <(gzip -dc "$usr/share/man/man6/bolanova.6.gz") "$source_dir/man/en/bolanova.6" ||
+cmp -s <(gzip -dc "$usr/share/man/man6/bolanova.6.gz") "$package_build/man/en/bolanova.6" ||
   fail "man6/bolanova.6.gz is not the English manual page"
-cmp -s <(gzip -dc "$usr/share/man/pt/man6/bolanova.6.gz") "$source_dir/man/bolanova.6" ||
+cmp -s <(gzip -dc "$usr/share/man/pt/man6/bolanova.6.gz") "$package_build/man/bolanova.6" ||
   fail "pt/man6/bolanova.6.gz is not the Portuguese manual page"
+gzip -dc "$usr/share/man/man6/bolanova.6.gz" | grep -qx '\.TH BOLANOVA 6 "2026" "Bolanova 1\.1" "Games"' ||
+  fail "the English manual page's heading is not Bolanova 1.1"
+gzip -dc "$usr/share/man/pt/man6/bolanova.6.gz" | grep -qx '\.TH BOLANOVA 6 "2026" "Bolanova 1\.1" "Jogos"' ||
+  fail "the Portuguese manual page's heading is not Bolanova 1.1"
 # man shows the English page by default and the Portuguese one for pt
 # (MANPATH, unlike -M, gets the language's directories).
 MANPATH="$usr/share/man" LANGUAGE='' LC_ALL=C.UTF-8 man 6 bolanova 2>/dev/null | grep -q "^SYNOPSIS" ||

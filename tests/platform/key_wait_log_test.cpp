@@ -57,6 +57,22 @@ TEST_F(KeyWaitLogFile, EachWaitIsOnDiskBeforeTheKeyIsRead) {
   EXPECT_EQ(inner.seen, (std::vector<std::size_t>{17, 40}));
 }
 
+// What the keyboard's bytes made goes under the wait it came in: taken, or
+// dropped unread.
+TEST_F(KeyWaitLogFile, TheKeyboardsBytesAreToldUnderTheirWait) {
+  auto logOpened = KeyWaitLog::Open(path_);
+  auto log = std::move(logOpened.value);
+  ASSERT_NE(log, nullptr) << logOpened.error;
+  PeekingKeyboard inner(*this);
+  log->Around(inner);
+  log->Dropped(3, 3);
+  EXPECT_EQ(log->ReadKey(Awaited::EnterAlone()), 'a');
+  log->Took(4, 1);
+  log->Took(2, 0);
+  log->Dropped(5, 2);
+  EXPECT_EQ(Contents(), "0 drop 3 3\n1 wait enter\n1 key 97\n1 input 4 1\n1 input 2 0\n1 drop 5 2\n");
+}
+
 TEST_F(KeyWaitLogFile, KeysOfAScriptAreNoWaits) {
   auto logOpened = KeyWaitLog::Open(path_);
   auto log = std::move(logOpened.value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "core/main_menu.hpp"
 #include "platform/cp850.hpp"
@@ -27,10 +28,12 @@ struct LoadGameTest : ::testing::Test {
     saved = SampleState();
   }
   void AddSave(const std::string& path, const GameState& s) { t.files.Add(path, JoinCrLf(SaveFileLines(s))); }
-  // Runs LoadGame; true when it ended the program.
+  // Runs LoadGame; true when it ended the program. `loaded` keeps what
+  // LoadGame said.
   bool Load() {
+    loaded.reset();
     try {
-      t.Run([](Game& g) { LoadGame(g); });
+      t.Run([this](Game& g) { loaded = LoadGame(g); });
     } catch (const GameExit& e) {
       EXPECT_EQ(e.status, 0);
       report = e.report.utf8();
@@ -47,6 +50,7 @@ struct LoadGameTest : ::testing::Test {
   }
   TestGame t;
   GameState saved;
+  std::optional<bool> loaded;
   std::string report;  // what goes to standard error after the farewell
 };
 
@@ -60,6 +64,7 @@ TEST_F(LoadGameTest, AnsweringNoChangesNothing) {
   EXPECT_EQ(t.Row(3), "Quer carregar um jogo gravado (s/n) :");
   EXPECT_EQ(t.ColourAt(1, 3), kWhite);
   EXPECT_TRUE(StateWithoutAnswer('n') == before);
+  EXPECT_EQ(loaded, false);
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
@@ -71,6 +76,7 @@ TEST_F(LoadGameTest, ReplacesTheStoredFieldsAndKeepsTheRest) {
   EXPECT_EQ(t.Row(18), "Nome do jogo gravado: liga");
   EXPECT_EQ(t.Row(1), "liga.sav");
   EXPECT_TRUE(StateWithoutAnswer('s') == AfterLoad(before, saved));
+  EXPECT_EQ(loaded, true);
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
@@ -175,7 +181,7 @@ TEST_F(LoadGameTest, AnEmptyNameGoesBackWithTheGameUntouched) {
   const GameState before = t.game.state;
   t.keys.Keys({'s'}).Line("nada").Line("");
   EXPECT_FALSE(Load());
-  EXPECT_EQ(t.game.state.menuKey, 'n');
+  EXPECT_EQ(loaded, false) << "an empty name loads nothing";
   GameState after = t.game.state;
   after.menuKey = before.menuKey;
   EXPECT_TRUE(after == before);

@@ -5,9 +5,11 @@
 // first, then the keys and typed lines):
 //   BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=<file> build/bolanova
 //
-// BOLANOVA_SOAK_SEASONS (default 3) and BOLANOVA_SOAK_SEED (default 1) set
-// the length and the stream; BOLANOVA_SOAK_OUT the directory for the replay
-// files (default: the test's working directory).
+// Each seed of kSoakSeeds plays kSoakSeasons seasons (fewer under the
+// sanitizers, which slow the game tenfold); BOLANOVA_SOAK_SEASONS and
+// BOLANOVA_SOAK_SEED play one stream of any length instead (the seed's
+// case runs, the others are skipped). BOLANOVA_SOAK_OUT is the directory for
+// the replay files (default: the test's working directory).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,18 @@ struct SoakFault {
 struct SoakDone {};
 
 constexpr int kKeysWithoutMenuLimit = 20000;
+
+#ifdef BOLANOVA_SOAK_SHORT
+constexpr std::uint64_t kSoakSeasons = 5;
+#else
+constexpr std::uint64_t kSoakSeasons = 50;
+#endif
+constexpr std::uint64_t kSoakSeeds[] = {1, 2, 3};
+// Every name typed at random at the save prompt ("13", "8Fsnn..") is a new
+// saved game of some 11 KB: about one in six seasons makes one, and an
+// in-memory disk that kept them all would grow by 1.8 KB a season. Between
+// games the soak's disk keeps this many, as a player clears out old saves.
+constexpr std::size_t kSavedGamesKept = 32;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   const char* v = std::getenv(name);
@@ -144,6 +158,7 @@ class ChaosKeyboard final : public Keyboard {
   }
 
   const std::vector<Read>& Log() const { return log_; }
+  std::size_t LogCapacity() const { return log_.capacity(); }
   long long Total() const { return total_; }
 
  private:
@@ -224,6 +239,19 @@ class ChaosKeyboard final : public Keyboard {
   std::uint16_t seen_ = 0;
 };
 
+// Removes the saved games past the first kSavedGamesKept in name order.
+void ClearOutSavedGames(test::MemoryFileSystem& files) {
+  std::size_t kept = 0;
+  for (auto it = files.files.begin(); it != files.files.end();) {
+    const std::string& name = it->first;
+    const bool saved = name.size() > 4 && name.compare(name.size() - 4, 4, ".sav") == 0;
+    if (saved && ++kept > kSavedGamesKept)
+      it = files.files.erase(it);
+    else
+      ++it;
+  }
+}
+
 // Counts the screens presented, and those a window of 24 rows cannot show
 // whole, by their first row.
 class RowCountingPresenter final : public Presenter {
@@ -261,9 +289,13 @@ std::string WriteReplay(std::uint64_t seed, const std::vector<ChaosKeyboard::Rea
   return "BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + path + " bolanova (in an empty directory)";
 }
 
-TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
-  const std::uint64_t seasons = EnvNumber("BOLANOVA_SOAK_SEASONS", 3);
-  const std::uint64_t seed = EnvNumber("BOLANOVA_SOAK_SEED", 1);
+class Soak : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
+  const std::uint64_t seasons = EnvNumber("BOLANOVA_SOAK_SEASONS", kSoakSeasons);
+  const std::uint64_t seed = EnvNumber("BOLANOVA_SOAK_SEED", GetParam());
+  if (std::getenv("BOLANOVA_SOAK_SEED") != nullptr && GetParam() != kSoakSeeds[0])
+    GTEST_SKIP() << "BOLANOVA_SOAK_SEED plays one stream";
 
   Screen screen;
   RowCountingPresenter presenter;
@@ -284,6 +316,7 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
 
   int games = 0;
   for (bool done = false; !done;) {
+    ClearOutSavedGames(files);
     Game game(Services{screen, presenter, keyboard, clock, tone, random, files}, settings, AllActions());
     current = &game.state;
     keyboard.NewGame();
@@ -308,12 +341,21 @@ TEST(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
     }
   }
   const std::uint64_t seasonsPlayed = keyboard.Seasons();
+  EXPECT_EQ(seasonsPlayed, seasons);
+  std::size_t bytes = 0;
+  for (const auto& [path, contents] : files.files) bytes += path.size() + contents.size();
+  // What the soak itself keeps: the keys of the game under way (for its
+  // replay file) and the files its games wrote.
   std::cout << "soak: seed " << seed << ", " << seasonsPlayed << " seasons, " << games << " games, " << keyboard.Total()
-            << " keys\n";
+            << " keys; " << keyboard.Log().size() << " keys kept for the replay (" << keyboard.LogCapacity()
+            << " room), " << files.files.size() << " files of " << bytes << " bytes\n";
   std::cout << "soak: " << presenter.presented << " screens presented, " << presenter.usingLastRow
             << " of them use row 25\n";
   for (const auto& [title, count] : presenter.byTitle) std::cout << "soak:   " << count << " x \"" << title << "\"\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(kSoakSeeds),
+                         [](const auto& tp) { return "Seed" + std::to_string(tp.param); });
 
 }  // namespace
 }  // namespace bolanova

@@ -171,7 +171,7 @@ TEST_F(ScoutingTest, OfferShowsTheCandidateRow) {
   EXPECT_EQ(t.Row(10), "Quer contratar este jogador (s/n) :");
   EXPECT_EQ(t.ColourAt(1, 10), 15);
   EXPECT_EQ(state().scoutState, kCandidateOnOffer);
-  EXPECT_EQ(state().menuKey, ' ');
+  EXPECT_EQ(t.keys.awaits.back().Words(), "keys sSnN") << "the screen ended on the offer's answer";
 }
 
 // The same candidate comes back after "n" and after "0" without the NameFile
@@ -188,7 +188,7 @@ TEST_F(ScoutingTest, UnsignedCandidateStaysOnOfferAllWeek) {
   Scout();
   EXPECT_EQ(state().candidate, first);
   EXPECT_EQ(state().scoutState, kCandidateOnOffer);
-  EXPECT_EQ(state().menuKey, ' ');
+  EXPECT_EQ(t.keys.awaits.back().Words(), "keys 034567 fold") << "the screen ended on the swap's answer";
 
   t.keys.Type("N");
   Scout();
@@ -304,7 +304,7 @@ TEST_F(ScoutingTest, SwapScreenListsTheSquadAndMarksTheGroup) {
   // "2", "a", "H" and the others were ignored; "0" left without a change.
   EXPECT_EQ(state().scoutState, kCandidateOnOffer);
   EXPECT_EQ(club.players[2].name, std::string_view("Jogador 1-2"));
-  EXPECT_EQ(state().menuKey, ' ');
+  EXPECT_EQ(t.keys.awaits.back().Words(), "keys 034567 fold") << "the screen ended on the swap's answer";
 }
 
 // A 40-character name (the cheat that renames a player gives one) is cut
@@ -364,7 +364,7 @@ TEST_F(ScoutingTest, SigningReplacesTheSlotAndKeepsItsLineUpMark) {
   const Player expected = MakePlayer("Nome11 Apelido22", 79, 'G', 14, 0, 0, SelectionStatus::Starter);
   EXPECT_EQ(club.players[2], expected);
   EXPECT_EQ(state().scoutState, kPlayerSigned);
-  EXPECT_EQ(state().menuKey, ' ');
+  EXPECT_EQ(t.keys.awaits.back().Words(), "enter") << "the screen ended on the newcomer's notice";
   int starters = 0;
   for (const Player& p : club.players) starters += p.status == SelectionStatus::Starter;
   EXPECT_EQ(starters, 1);  // only the mark the slot already had
@@ -399,7 +399,7 @@ TEST_F(ScoutingTest, AfterASigningTheWeekIsClosed) {
     GameState after = state();
     after.menuKey = before.menuKey;
     EXPECT_EQ(after, before);
-    EXPECT_EQ(state().menuKey, ' ');
+    EXPECT_EQ(t.keys.awaits.back().Words(), "enter") << "the screen ended on the refusal";
   }
   EXPECT_EQ(t.random.draws.size(), draws);
   // A played round sets the state back to 0: a new candidate is drawn.
@@ -416,11 +416,16 @@ struct StateCase {
   const char* keys;
   std::uint8_t to;
   bool draws;
+  const char* lastAwaited;  // what the screen waited for last
 };
 const StateCase kStateCases[] = {
-    {"NewWeekDeclined", 0, "n", 1, true}, {"NewWeekNoSwap", 0, "s0", 1, true}, {"NewWeekSigned", 0, "s1\r", 2, true},
-    {"OfferDeclined", 1, "N", 1, false},  {"OfferNoSwap", 1, "S0", 1, false},  {"OfferSigned", 1, "s2\r", 2, false},
-    {"Closed", 2, "\r", 2, false},
+    {"NewWeekDeclined", 0, "n", 1, true, "keys sSnN"},
+    {"NewWeekNoSwap", 0, "s0", 1, true, "keys 012 fold"},
+    {"NewWeekSigned", 0, "s1\r", 2, true, "enter"},
+    {"OfferDeclined", 1, "N", 1, false, "keys sSnN"},
+    {"OfferNoSwap", 1, "S0", 1, false, "keys 012 fold"},
+    {"OfferSigned", 1, "s2\r", 2, false, "enter"},
+    {"Closed", 2, "\r", 2, false, "enter"},
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.label; }
@@ -438,7 +443,7 @@ TEST_P(ScoutStates, Move) {
   EXPECT_EQ(t.keys.Remaining(), 0u);
   EXPECT_EQ(state().scoutState, c.to);
   EXPECT_EQ(t.random.draws.size(), c.draws ? 6u : 0u);
-  EXPECT_EQ(state().menuKey, ' ');
+  EXPECT_EQ(t.keys.awaits.back().Words(), c.lastAwaited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScoutStates, ::testing::ValuesIn(kStateCases),
@@ -476,7 +481,7 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
     EXPECT_EQ(t.Row(24), "ENTER -> continuar");
     EXPECT_TRUE(t.random.draws.empty());
     GameState after = state();
-    EXPECT_EQ(after.menuKey, ' ');
+    EXPECT_EQ(t.keys.awaits.back().Words(), "enter") << "the screen ended on the error";
     after.menuKey = before.menuKey;
     EXPECT_EQ(after, before);
   }

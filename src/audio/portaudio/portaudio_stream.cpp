@@ -62,8 +62,7 @@ int Callback(const void*, void* output, unsigned long frames, const PaStreamCall
 
 class PortAudioStream final : public OutputStream {
  public:
-  PortAudioStream(PaStream* stream, std::unique_ptr<CallbackState> state)
-      : stream_(stream), state_(std::move(state)) {}
+  PortAudioStream(PaStream* stream, std::unique_ptr<CallbackState> state) : stream_(stream), state_(std::move(state)) {}
   ~PortAudioStream() override {
     QuietStandardError quiet;
     Pa_AbortStream(stream_);

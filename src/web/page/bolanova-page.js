@@ -58,16 +58,18 @@
   }
 
   // ---- keys: the same codes as the terminal edition ----
-  var KEY = { backspace: 8, enter: 13, ctrlR: 18, escape: 27, del: 256, left: 257, right: 258,
-              up: 259, down: 260, home: 261, end: 262, other: 300 };
+  // The game hands over the codes of the keys named here when it starts
+  // (init); a key pressed before that waits in the queue under its name.
+  var KEY = null; // name -> code
   // Tab stays the browser's: it moves to the controls below the screen.
-  var named = { Enter: KEY.enter, Backspace: KEY.backspace, Escape: KEY.escape, Delete: KEY.del,
-                ArrowLeft: KEY.left, ArrowRight: KEY.right, ArrowUp: KEY.up, ArrowDown: KEY.down,
-                Home: KEY.home, End: KEY.end };
+  var named = { Enter: 'enter', Backspace: 'backspace', Escape: 'escape', Delete: 'del',
+                ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+                Home: 'home', End: 'end' };
   var cp850 = null; // code point -> byte, for 0x80..0xFF
   var upperHalf = null; // byte 0x80 + i -> code point
   var queue = [];
 
+  function pushNamedKey(name) { pushKey(KEY === null ? name : KEY[name]); }
   function pushKey(code) {
     queue.push(code);
     if (keyWaiter !== null) {
@@ -83,7 +85,7 @@
   function pushText(text) {
     for (var ch of text) {
       var cp = ch.codePointAt(0);
-      if (cp === 10 || cp === 13) pushKey(KEY.enter);
+      if (cp === 10 || cp === 13) pushNamedKey('enter');
       else if (cp >= 0x20 && cp < 0x7F) pushKey(cp);
       else if (cp850 !== null && cp850.has(cp)) pushKey(cp850.get(cp));
     }
@@ -148,7 +150,7 @@
   // The key bar types through the same queue as the keyboard.
   window.bolanovaKeys = {
     type: function (text) { pushText(text); },
-    press: function (name) { pushKey(named[name]); },
+    press: function (name) { pushNamedKey(named[name]); },
   };
 
   document.addEventListener('keydown', function (event) {
@@ -156,7 +158,7 @@
     if (event.isComposing || event.keyCode === 229) return; // the composition's result comes at its end
     if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')) {
       event.preventDefault(); // Ctrl+R is the game's, not a reload
-      pushKey(KEY.ctrlR);
+      pushNamedKey('ctrlR');
       return;
     }
     // Ctrl and Alt together are AltGr on some systems, which types
@@ -166,7 +168,7 @@
     if (controlKey(event)) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
-      pushKey(named[event.key]);
+      pushNamedKey(named[event.key]);
       return;
     }
     if ([...event.key].length === 1) {
@@ -174,7 +176,7 @@
       pushText(event.key);
       return;
     }
-    if (/^(F\d+|PageUp|PageDown|Insert)$/.test(event.key)) pushKey(KEY.other);
+    if (/^(F\d+|PageUp|PageDown|Insert)$/.test(event.key)) pushNamedKey('other');
     // "Dead", "Shift", "Compose"...: the character comes with a later event
   });
   // What no single key press gave: an on-screen keyboard, an input method,
@@ -182,10 +184,10 @@
   keysElement.addEventListener('beforeinput', function (event) {
     if (event.inputType === 'deleteContentBackward') {
       event.preventDefault();
-      pushKey(KEY.backspace);
+      pushNamedKey('backspace');
     } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
       event.preventDefault();
-      pushKey(KEY.enter);
+      pushNamedKey('enter');
     }
   });
   keysElement.addEventListener('input', function (event) {
@@ -329,10 +331,12 @@
 
   window.Module = {
     page: {
-      init: function (table) {
+      init: function (table, keys) {
         cp850 = new Map();
         upperHalf = table;
         table.forEach(function (cp, i) { cp850.set(cp, 0x80 + i); });
+        KEY = keys;
+        queue = queue.map(function (key) { return typeof key === 'string' ? KEY[key] : key; });
       },
       presentRow: function (row, html) { rows[row].innerHTML = html; },
       placeCursor: function (column, row, lineInput) {
