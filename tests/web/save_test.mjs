@@ -7,6 +7,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { run, openPage, check, screenDifference } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
+import { save } from './play.mjs';
 import { TerminalGame } from './terminal.mjs';
 
 const SAVE_LINES = 1960;
@@ -23,18 +24,6 @@ async function download(page, name) {
   const [file] = await Promise.all([page.waitForEvent('download'), page.locator('#saves a', { hasText: name }).click()]);
   check(file.suggestedFilename() === name, `the link downloads "${file.suggestedFilename()}", not "${name}"`);
   return readFileSync(await file.path());
-}
-
-async function save(pair, name) {
-  await pair.press('g');
-  await pair.expect('Quer gravar o jogo (s/n)', 'save question');
-  await pair.press('s');
-  await pair.expect('Nome do jogo a gravar:', 'save name');
-  await pair.type(name);
-  await pair.press('Enter');
-  await pair.expect(`Jogo gravado -> ${name}.sav`, 'saved');
-  await pair.press('Enter');
-  await pair.expect('MENU PRINCIPAL', 'main menu after saving');
 }
 
 async function load(pair, name, fromTitle) {
