@@ -38,6 +38,8 @@
 #   to_first_matchday        from the menu of a new game: "6", the forced
 #                            tactics, formation 2, up to "Jogos de hoje"
 #   save_as NAME             from the menu: "G", "s", NAME and Enter
+#   quit_unsaved [WHEN]      from the menu: "*", "n", and the game ends with
+#                            status 0 (WHEN says where, in the failure)
 #   load_at_start NAME       title, "s" to the load offer, NAME and Enter
 #   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
 #                            to the manager's name prompt
@@ -568,6 +570,16 @@ to_first_matchday() {
   wait_for "Jogos de hoje"
 }
 
+# shellcheck disable=SC2120 # where it is said is optional
+quit_unsaved() {
+  send_keys '*'
+  wait_for "Quer gravar o jogo (s/n) :"
+  send_keys n
+  local status
+  status="$(wait_exit)"
+  [[ "$status" == 0 ]] || fail "exit status $status${1:+ $1}"
+}
+
 save_as() {
   send_keys G
   wait_for "Quer gravar o jogo (s/n) :"
@@ -615,7 +627,7 @@ new_game() {
 # career mode to the main menu, quits without saving with status 0 and
 # leaves no file behind.
 play_installed_game() {
-  local datadir="$1" code="$2" found f listing status
+  local datadir="$1" code="$2" found f listing
   found="$("$BOLANOVA_BIN" --help | sed -n 's/.*(agora: \(.*\))\.$/\1/p')"
   [[ "$found" == "$datadir" ]] || fail "the installed game uses \"$found\", not $datadir"
   # The game's directory is empty: every data set comes from the installation.
@@ -641,11 +653,7 @@ play_installed_game() {
   wait_for "Boa sorte!"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
-  send_keys '*'
-  wait_for "Quer gravar o jogo"
-  send_keys n
-  status="$(wait_exit)"
-  [[ "$status" == 0 ]] || fail "exit status $status"
+  quit_unsaved
   [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game left files behind: $(ls -A "$E2E_DIR")"
 }
 

@@ -44,12 +44,7 @@ play_once() {
   settled_screen > "$1"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
-  send_keys '*'
-  wait_for "Quer gravar o jogo"
-  send_keys n
-  local status
-  status="$(wait_exit)"
-  [[ "$status" == 0 ]] || fail "exit status $status"
+  quit_unsaved
   tm kill-server
   while tm has-session 2>/dev/null; do sleep 0.05; done
 }

@@ -68,9 +68,5 @@ send_keys Enter
 wait_for "MENU PRINCIPAL"
 cmp -s velho.sav "$fixture" || fail "the old save was changed"
 compgen -G 'velho.sav.tmp-*' >/dev/null && fail "a temporary file was left behind: $(ls -A)"
-send_keys '*'
-wait_for "Quer gravar o jogo (s/n) :"
-send_keys n
-status="$(wait_exit)"
-[[ "$status" == 0 ]] || fail "exit status $status under the size limit"
+quit_unsaved "under the size limit"
 echo "ok"

@@ -16,9 +16,5 @@ assert_row 18 "Nome do jogo gravado:"
 type_text "?uro"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
-send_keys '*'
-wait_for "Quer gravar o jogo (s/n) :"
-send_keys n
-status="$(wait_exit)"
-[[ "$status" == 0 ]] || fail "exit status $status"
+quit_unsaved
 echo "ok"

@@ -11,11 +11,7 @@ save_and_quit() {
   wait_for_row 20 "Jogo gravado -> $1.sav"
   send_keys Enter
   wait_for "MENU PRINCIPAL"
-  send_keys '*'
-  wait_for "Quer gravar o jogo (s/n) :"
-  send_keys n
-  status="$(wait_exit)"
-  [[ "$status" == 0 ]] || fail "exit status $status after quitting"
+  quit_unsaved "after quitting"
 }
 
 # variables (besides the test's own), argument, where the save must land
