@@ -9,9 +9,9 @@
 namespace bolanova {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr std::size_t kBuffer = 64;  // frames per callback
-constexpr int kMinimum = 1323;       // 30 ms at 44100 Hz
+constexpr int kSourceRate = 44100;
+constexpr std::size_t kBuffer = 64;   // frames per callback
+constexpr int kSourceMinimum = 1323;  // 30 ms at 44100 Hz
 // Long enough a stretch of callbacks for each tone to pass its minimum.
 constexpr int kPastTheMinimum = 21;  // 21 x 64 = 1344 frames
 
@@ -50,12 +50,12 @@ TEST(ToneSource, CallbacksPlayTheSameWaveAsOneUnbrokenRender) {
   std::vector<int> plan;
   for (int hz : stretches) plan.insert(plan.end(), kPastTheMinimum, hz);
   ToneSource source;
-  source.Configure(kRate, 1);
+  source.Configure(kSourceRate, 1);
   const std::vector<float> out = Play(source, static_cast<int>(plan.size()), [&](int b, ToneSource& s) {
     Send(s, b == 0 ? 0 : plan[static_cast<std::size_t>(b) - 1], plan[static_cast<std::size_t>(b)]);
   });
 
-  SquareWave expected(kRate);
+  SquareWave expected(kSourceRate);
   for (std::size_t b = 0; b < plan.size(); ++b) {
     expected.SetFrequency(plan[b]);
     for (std::size_t i = 0; i < kBuffer; ++i)
@@ -66,7 +66,7 @@ TEST(ToneSource, CallbacksPlayTheSameWaveAsOneUnbrokenRender) {
 
 TEST(ToneSource, SilenceIsZeroAndToneIsAtTheLevel) {
   ToneSource source;
-  source.Configure(kRate, 1);
+  source.Configure(kSourceRate, 1);
   const std::vector<float> out = Play(source, 4, [](int b, ToneSource& s) {
     if (b == 2) s.Post(Event::Start, 1000);
   });
@@ -87,22 +87,23 @@ TEST(ToneSource, AToneStoppedAtOnceStillSoundsItsMinimum) {
   // hundredth, before the callback ever runs.
   for (int hz : {20, 100, 1000}) {
     ToneSource source;
-    source.Configure(kRate, 1);
+    source.Configure(kSourceRate, 1);
     const std::vector<float> out = Play(source, 40, [&](int b, ToneSource& s) {
       if (b == 1) {
         s.Post(Event::Start, hz);
         s.Post(Event::Stop, 0);
       }
     });
-    EXPECT_EQ(SoundingFrom(out, kBuffer), static_cast<std::size_t>(kMinimum)) << hz << " Hz";
-    for (std::size_t i = kBuffer + kMinimum; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f) << hz << " Hz, frame " << i;
+    EXPECT_EQ(SoundingFrom(out, kBuffer), static_cast<std::size_t>(kSourceMinimum)) << hz << " Hz";
+    for (std::size_t i = kBuffer + kSourceMinimum; i < out.size(); ++i)
+      ASSERT_EQ(out[i], 0.0f) << hz << " Hz, frame " << i;
     EXPECT_TRUE(source.Silent());
   }
 }
 
 TEST(ToneSource, BothHalvesOfAShortTwoToneSignalSoundTheirMinimum) {
   ToneSource source;
-  source.Configure(kRate, 1);
+  source.Configure(kSourceRate, 1);
   // 500 Hz and 800 Hz, switched and stopped within the first callback.
   const std::vector<float> out = Play(source, 50, [](int b, ToneSource& s) {
     if (b == 0) {
@@ -111,18 +112,18 @@ TEST(ToneSource, BothHalvesOfAShortTwoToneSignalSoundTheirMinimum) {
       s.Post(Event::Stop, 0);
     }
   });
-  SquareWave expected(kRate);
+  SquareWave expected(kSourceRate);
   expected.SetFrequency(500);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (i == static_cast<std::size_t>(kMinimum)) expected.SetFrequency(800);
-    if (i == 2 * static_cast<std::size_t>(kMinimum)) expected.SetFrequency(0);
+    if (i == static_cast<std::size_t>(kSourceMinimum)) expected.SetFrequency(800);
+    if (i == 2 * static_cast<std::size_t>(kSourceMinimum)) expected.SetFrequency(0);
     ASSERT_EQ(out[i], ToneSource::kLevel * static_cast<float>(expected.Next())) << "frame " << i;
   }
 }
 
 TEST(ToneSource, AToneStartedWithinTheMinimumReplacesTheOneSounding) {
   ToneSource source;
-  source.Configure(kRate, 1);
+  source.Configure(kSourceRate, 1);
   const std::vector<float> out = Play(source, 60, [](int b, ToneSource& s) {
     if (b == 0) {
       s.Post(Event::Start, 20);
@@ -133,18 +134,18 @@ TEST(ToneSource, AToneStartedWithinTheMinimumReplacesTheOneSounding) {
       s.Post(Event::Stop, 0);
     }
   });
-  SquareWave expected(kRate);
+  SquareWave expected(kSourceRate);
   expected.SetFrequency(20);
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (i == 5 * kBuffer) expected.SetFrequency(3000);
-    if (i == 5 * kBuffer + kMinimum) expected.SetFrequency(0);
+    if (i == 5 * kBuffer + kSourceMinimum) expected.SetFrequency(0);
     ASSERT_EQ(out[i], ToneSource::kLevel * static_cast<float>(expected.Next())) << "frame " << i;
   }
 }
 
 TEST(ToneSource, AFullRingStartsAgainFromTheLastFrequencyAskedFor) {
   ToneSource source;
-  source.Configure(kRate, 1);
+  source.Configure(kSourceRate, 1);
   // A device that has stopped pulling: far more events than the ring holds.
   for (int i = 0; i < 500; ++i) {
     source.Post(Event::Start, 100 + i);
@@ -153,7 +154,7 @@ TEST(ToneSource, AFullRingStartsAgainFromTheLastFrequencyAskedFor) {
   source.Post(Event::Start, 2000);
   std::vector<float> out(3000);
   source.Fill(out.data(), out.size());
-  SquareWave expected(kRate);
+  SquareWave expected(kSourceRate);
   expected.SetFrequency(2000);
   for (std::size_t i = 0; i < out.size(); ++i)
     ASSERT_EQ(out[i], ToneSource::kLevel * static_cast<float>(expected.Next())) << "frame " << i;
@@ -166,7 +167,7 @@ TEST(ToneSource, AFullRingStartsAgainFromTheLastFrequencyAskedFor) {
 
 TEST(ToneSource, StereoPlaysTheSameSampleOnBothChannels) {
   ToneSource source;
-  source.Configure(kRate, 2);
+  source.Configure(kSourceRate, 2);
   const std::vector<float> out = Play(source, 3, [](int b, ToneSource& s) {
     if (b == 0) s.Post(Event::Start, 3000);
   });
@@ -176,12 +177,12 @@ TEST(ToneSource, StereoPlaysTheSameSampleOnBothChannels) {
     if (f > 0 && out[2 * f] != out[2 * f - 2]) ++changes;
   }
   // 192 frames of 3000 Hz: about 26 half cycles.
-  EXPECT_NEAR(changes, 2 * 3000 * 192 / kRate, 1);
+  EXPECT_NEAR(changes, 2 * 3000 * 192 / kSourceRate, 1);
 }
 
 TEST(ToneSource, ChannelsBelowOneMeanMono) {
   ToneSource source;
-  source.Configure(kRate, 0);
+  source.Configure(kSourceRate, 0);
   EXPECT_EQ(source.Channels(), 1);
 }
 

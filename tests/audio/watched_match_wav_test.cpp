@@ -24,8 +24,8 @@
 namespace bolanova {
 namespace {
 
-constexpr int kRate = WavTone::kSampleRate;
-constexpr std::size_t kMinimum = TonePlan::MinimumSamples(kRate);  // 1323
+constexpr int kMatchRate = WavTone::kSampleRate;
+constexpr std::size_t kMatchMinimum = TonePlan::MinimumSamples(kMatchRate);  // 1323
 constexpr int kHome = 1;
 constexpr int kAway = 2;
 constexpr int k442 = 2;
@@ -92,7 +92,7 @@ std::vector<std::pair<std::size_t, std::size_t>> SoundingStretches(const std::ve
 // are no longer than one.
 ::testing::AssertionResult SquareWaveAt(const std::vector<std::int16_t>& s, std::size_t begin, std::size_t end,
                                         int hz) {
-  const double half = static_cast<double>(kRate) / (2.0 * hz);
+  const double half = static_cast<double>(kMatchRate) / (2.0 * hz);
   for (std::size_t i = begin; i < end;) {
     std::size_t j = i;
     while (j < end && (s[j] > 0) == (s[i] > 0)) ++j;
@@ -146,7 +146,7 @@ TEST(WatchedMatchWav, EveryLoggedToneIsInTheFileForItsMinimumAtItsFrequency) {
   EXPECT_GE(instant, 2) << "the log notes each stop as it happens";
   ASSERT_EQ(stretches.size(), groups.size()) << "one sounding stretch for each tone started";
 
-  constexpr std::size_t kPerHundredth = kRate / 100;
+  constexpr std::size_t kMatchPerHundredth = kMatchRate / 100;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const auto [begin, end] = stretches[g];
     // Within a stretch a switch is heard at its time, or once the tone
@@ -156,10 +156,10 @@ TEST(WatchedMatchWav, EveryLoggedToneIsInTheFileForItsMinimumAtItsFrequency) {
       const LoggedTone tone = groups[g][k];
       std::size_t to = end;
       if (k + 1 < groups[g].size()) {
-        const auto due = begin + static_cast<std::size_t>(groups[g][k + 1].at - groups[g][0].at) * kPerHundredth;
-        to = std::max(from + kMinimum, due);
+        const auto due = begin + static_cast<std::size_t>(groups[g][k + 1].at - groups[g][0].at) * kMatchPerHundredth;
+        to = std::max(from + kMatchMinimum, due);
       }
-      EXPECT_GE(to - from, kMinimum) << tone.hz << " Hz logged at " << tone.at << ", from sample " << from;
+      EXPECT_GE(to - from, kMatchMinimum) << tone.hz << " Hz logged at " << tone.at << ", from sample " << from;
       EXPECT_TRUE(SquareWaveAt(samples, from, to, tone.hz)) << tone.hz << " Hz logged at " << tone.at;
       from = to;
     }

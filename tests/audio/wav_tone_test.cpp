@@ -17,8 +17,8 @@ using test::FakeClock;
 using test::RecordedTone;
 using test::ToneEvent;
 
-constexpr int kRate = WavTone::kSampleRate;
-constexpr int kPerHundredth = kRate / 100;
+constexpr int kWavRate = WavTone::kSampleRate;
+constexpr int kPerHundredth = kWavRate / 100;
 
 std::string TempPath(const std::string& name) {
   return ::testing::TempDir() + "bolanova_" + name + "_" + std::to_string(getpid()) + ".wav";
@@ -46,8 +46,8 @@ std::vector<std::int16_t> ReadWav(const std::string& path) {
   EXPECT_EQ(U32(b, 16), 16u);
   EXPECT_EQ(U16(b, 20), 1) << "PCM";
   EXPECT_EQ(U16(b, 22), 1) << "mono";
-  EXPECT_EQ(U32(b, 24), static_cast<std::uint32_t>(kRate));
-  EXPECT_EQ(U32(b, 28), static_cast<std::uint32_t>(2 * kRate));
+  EXPECT_EQ(U32(b, 24), static_cast<std::uint32_t>(kWavRate));
+  EXPECT_EQ(U32(b, 28), static_cast<std::uint32_t>(2 * kWavRate));
   EXPECT_EQ(U16(b, 32), 2);
   EXPECT_EQ(U16(b, 34), 16);
   EXPECT_EQ(b.substr(36, 4), "data");

@@ -91,8 +91,43 @@ E2E_ROWS=25
 export LC_ALL=C.UTF-8
 cd "$E2E_DIR"
 
+# The processes left of the panes' sessions (the pane's program is its
+# session's leader, a game under a pane's shell is in the same session),
+# zombies aside: one pid a line.
+e2e_session_members() {
+  local pid sid stat leader
+  while read -r pid sid stat; do
+    [[ "$stat" == Z* ]] && continue
+    for leader in "$@"; do
+      if [[ "$sid" == "$leader" ]]; then
+        echo "$pid"
+        break
+      fi
+    done
+  done < <(ps -e -o pid=,sid=,stat=)
+}
+
+# Closing the panes hangs up their terminals, and every game exits on the
+# hangup; e2e_cleanup waits for that. A game under the sanitizers checks
+# for leaks as it exits, stopping itself for the check, and the hangup's
+# SIGCONT can cancel that stop: the check then waits forever, spinning on
+# a processor. What is still there after E2E_TIMEOUT seconds is killed.
 e2e_cleanup() {
+  local leaders left deadline
+  leaders="$(tmux -L "$E2E_SOCKET" list-panes -a -F '#{pane_pid}' 2>/dev/null || true)"
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  if [[ -n "$leaders" ]]; then
+    deadline=$(($(e2e_now_ms) + E2E_TIMEOUT * 1000))
+    # shellcheck disable=SC2086 # one pid a word
+    while left="$(e2e_session_members $leaders)" && [[ -n "$left" ]] && e2e_before "$deadline"; do
+      e2e_pause 0.05
+    done
+    if [[ -n "$left" ]]; then
+      echo "e2e: still running ${E2E_TIMEOUT} s after their terminal closed, killed: ${left//$'\n'/ }" >&2
+      # shellcheck disable=SC2086 # one pid a word
+      kill -KILL $left 2>/dev/null || true
+    fi
+  fi
   cd /
   rm -rf "$E2E_DIR" "$E2E_HOOK_DIR"
 }

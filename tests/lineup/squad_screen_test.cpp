@@ -14,9 +14,9 @@ namespace {
 using test::FillLeague;
 using test::TestGame;
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kTeam = 4;
+constexpr int kSquadWhite = 15;
+constexpr int kSquadYellow = 14;
+constexpr int kSquadTeam = 4;
 
 struct RowCase {
   const char* name;  // UTF-8
@@ -87,28 +87,28 @@ void ExpectBlank(const TestGame& t, int column, int row, int length) {
 TEST(ShowSquadTest, ShowsEveryColumnInItsColour) {
   TestGame t;
   FillLeague(t.game.state);
-  SetSquad(t.game.state.teams[kTeam]);
+  SetSquad(t.game.state.teams[kSquadTeam]);
   const GameState before = t.game.state;
   t.keys.Enter();
 
-  t.Run([](Game& g) { ShowSquad(g, kTeam); });
+  t.Run([](Game& g) { ShowSquad(g, kSquadTeam); });
 
   EXPECT_EQ(t.Row(1), "Atlético Clube");
-  ExpectCells(t, 1, 1, "Atlético Clube", kYellow);
+  ExpectCells(t, 1, 1, "Atlético Clube", kSquadYellow);
   EXPECT_EQ(t.Row(2), "");
   EXPECT_EQ(t.Row(3), "P  Nome                      Id   For  Gol  TGl  Tit");
   for (auto [column, head] : std::vector<std::pair<int, std::string>>{
            {1, "P"}, {4, "Nome"}, {30, "Id"}, {35, "For"}, {40, "Gol"}, {45, "TGl"}, {50, "Tit"}})
-    ExpectCells(t, column, 3, head, kWhite);
+    ExpectCells(t, column, 3, head, kSquadWhite);
   EXPECT_EQ(t.Row(4), "");
 
   for (int j = 1; j <= kSquadSize; ++j) {
     const RowCase& c = kSquad[static_cast<std::size_t>(j - 1)];
     const int row = j + 4;
     SCOPED_TRACE("slot " + std::to_string(j));
-    ExpectCells(t, 1, row, std::string(1, PositionOfSlot(j)), kYellow);
+    ExpectCells(t, 1, row, std::string(1, PositionOfSlot(j)), kSquadYellow);
     ExpectBlank(t, 2, row, 2);
-    ExpectCells(t, 4, row, c.shownName, kWhite);
+    ExpectCells(t, 4, row, c.shownName, kSquadWhite);
     const int nameCells = static_cast<int>(Utf8ToCp850(c.shownName).size());
     ExpectBlank(t, 4 + nameCells, row, 30 - 4 - nameCells);
     ExpectCells(t, 30, row, std::to_string(c.age), c.ageColour);
@@ -124,7 +124,7 @@ TEST(ShowSquadTest, ShowsEveryColumnInItsColour) {
   }
   EXPECT_EQ(t.Row(21), "");
   EXPECT_EQ(t.Row(22), "Força média dos jogadores: 67, Titulares: 78");
-  ExpectCells(t, 1, 22, "Força média dos jogadores: 67, Titulares: 78", kWhite);
+  ExpectCells(t, 1, 22, "Força média dos jogadores: 67, Titulares: 78", kSquadWhite);
   EXPECT_EQ(t.Row(23), "");
   EXPECT_EQ(t.Row(24), "ENTER -> continuar");
   EXPECT_EQ(t.keys.Remaining(), 0u);
@@ -177,11 +177,11 @@ TEST(DrawPlayerRowTest, OtherScreensChooseTheirColumnsAndLeaveOutTheRest) {
   t.game.screen.SetColour(3);
   DrawPlayerRow(t.game, p, 7, columns);
   EXPECT_EQ(t.Row(7), "    M  Carlos Mendes" + std::string(14, ' ') + "16   83");
-  ExpectCells(t, 5, 7, "M", kYellow);
-  ExpectCells(t, 8, 7, "Carlos Mendes", kWhite);
+  ExpectCells(t, 5, 7, "M", kSquadYellow);
+  ExpectCells(t, 8, 7, "Carlos Mendes", kSquadWhite);
   ExpectCells(t, 35, 7, "16", 12);
   ExpectCells(t, 40, 7, "83", 9);
-  EXPECT_EQ(t.game.screen.Colour(), kWhite);
+  EXPECT_EQ(t.game.screen.Colour(), kSquadWhite);
 }
 
 }  // namespace

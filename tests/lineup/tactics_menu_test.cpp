@@ -55,15 +55,15 @@ TEST(ChooseTacticsTest, ShowsTheTenFormations) {
   EXPECT_EQ(t.game.state.teams[kUser].players[1].status, SelectionStatus::NotSelected);
 }
 
-struct KeyCase {
+struct TacticsKeyCase {
   int key;
   int formation;
 };
 
-class TacticsKeyTest : public ::testing::TestWithParam<KeyCase> {};
+class TacticsKeyTest : public ::testing::TestWithParam<TacticsKeyCase> {};
 
 TEST_P(TacticsKeyTest, AppliesTheFormationToTheUsersClubAndReturns) {
-  const KeyCase& c = GetParam();
+  const TacticsKeyCase& c = GetParam();
   TestGame t;
   SetUpUser(t);
   TestGame expected;
@@ -80,10 +80,11 @@ TEST_P(TacticsKeyTest, AppliesTheFormationToTheUsersClubAndReturns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKeys, TacticsKeyTest,
-                         ::testing::Values(KeyCase{'1', 1}, KeyCase{'2', 2}, KeyCase{'3', 3}, KeyCase{'4', 4},
-                                           KeyCase{'5', 5}, KeyCase{'6', 6}, KeyCase{'7', 7}, KeyCase{'8', 8},
-                                           KeyCase{'9', 9}, KeyCase{'A', 10}, KeyCase{'a', 10}),
-                         [](const ::testing::TestParamInfo<KeyCase>& p) {
+                         ::testing::Values(TacticsKeyCase{'1', 1}, TacticsKeyCase{'2', 2}, TacticsKeyCase{'3', 3},
+                                           TacticsKeyCase{'4', 4}, TacticsKeyCase{'5', 5}, TacticsKeyCase{'6', 6},
+                                           TacticsKeyCase{'7', 7}, TacticsKeyCase{'8', 8}, TacticsKeyCase{'9', 9},
+                                           TacticsKeyCase{'A', 10}, TacticsKeyCase{'a', 10}),
+                         [](const ::testing::TestParamInfo<TacticsKeyCase>& p) {
                            return "Key" + std::to_string(p.param.key) + "Formation" + std::to_string(p.param.formation);
                          });
 

@@ -20,12 +20,12 @@ using test::SnapshotGame;
 using test::TestGame;
 using test::TextOf;
 
-constexpr int kHome = 1;
-constexpr int kAway = 2;
-constexpr int k442 = 2;
+constexpr int kMatchHome = 1;
+constexpr int kMatchAway = 2;
+constexpr int kMatch442 = 2;
 constexpr int k424 = 3;
-constexpr int k541 = 8;
-constexpr int k550 = 10;
+constexpr int kMatch541 = 8;
+constexpr int kMatch550 = 10;
 
 void SetStrength(Team& team, int strength) {
   for (Player& p : team.players) p.strength = static_cast<std::uint8_t>(strength);
@@ -33,9 +33,9 @@ void SetStrength(Team& team, int strength) {
 
 // Both clubs lined up; with equal strengths the first slots of every group
 // start, so 4-4-2 starts slots 1, 3-6, 8-11, 13-14.
-void LineUp(Game& game, int homeFormation = k442, int awayFormation = k442) {
-  ApplyFormation(game, kHome, homeFormation);
-  ApplyFormation(game, kAway, awayFormation);
+void LineUp(Game& game, int homeFormation = kMatch442, int awayFormation = kMatch442) {
+  ApplyFormation(game, kMatchHome, homeFormation);
+  ApplyFormation(game, kMatchAway, awayFormation);
 }
 
 std::string Name(int club, int slot) { return "Jogador " + std::to_string(club) + "-" + std::to_string(slot); }
@@ -98,7 +98,7 @@ struct MatchFixture {
   }
   void Play(int watched = 0) {
     t.keys.Enter();
-    t.Run([&](Game& g) { PlayMatch(g, kHome, kAway, watched); });
+    t.Run([&](Game& g) { PlayMatch(g, kMatchHome, kMatchAway, watched); });
   }
   TestGame t;
 };
@@ -122,9 +122,9 @@ TEST_P(ShotRangeTest, EveryAttemptDrawsFromTheRange) {
   MatchFixture f;
   GameState& s = f.t.game.state;
   for (int j = 1; j <= kSquadSize; ++j)
-    s.teams[kHome].players[j].strength =
+    s.teams[kMatchHome].players[j].strength =
         static_cast<std::uint8_t>(c.homeStrengths.size() == 1 ? c.homeStrengths[0] : c.homeStrengths[j - 1]);
-  SetStrength(s.teams[kAway], c.awayStrength);
+  SetStrength(s.teams[kMatchAway], c.awayStrength);
   LineUp(f.t.game, c.homeFormation);
   MatchScript(f.t.random, c.homeRange, c.awayRange).KickOff(0, 0).Passes(92);
   f.Play();
@@ -141,10 +141,10 @@ TEST_P(ShotRangeTest, EveryAttemptDrawsFromTheRange) {
 const std::vector<int> kMixed = {90, 90, 50, 50, 50, 50, 50, 70, 70, 70, 70, 70, 80, 80, 80, 80};
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShotRangeTest,
-                         ::testing::Values(RangeCase{"Equal60", {60}, 60, k442, 70, 75},
-                                           RangeCase{"Strong100Against35", {100}, 35, k442, 5, 140},
-                                           RangeCase{"NoForwardsHasNoForwardsAverage", {60}, 60, k550, 100, 75},
-                                           RangeCase{"DefendersAndForwardsApart", kMixed, 61, k442, 58, 72}),
+                         ::testing::Values(RangeCase{"Equal60", {60}, 60, kMatch442, 70, 75},
+                                           RangeCase{"Strong100Against35", {100}, 35, kMatch442, 5, 140},
+                                           RangeCase{"NoForwardsHasNoForwardsAverage", {60}, 60, kMatch550, 100, 75},
+                                           RangeCase{"DefendersAndForwardsApart", kMixed, 61, kMatch442, 58, 72}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // A range of 0 or less is random(0) = 0, a shot; a goal range of 0 or less
@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShotRangeTest,
 TEST(PlayMatch, RangesOfZeroOrLessShootAndScore) {
   MatchFixture f;
   GameState& s = f.t.game.state;
-  SetStrength(s.teams[kHome], 200);
-  SetStrength(s.teams[kAway], 0);
+  SetStrength(s.teams[kMatchHome], 200);
+  SetStrength(s.teams[kMatchAway], 0);
   LineUp(f.t.game);
   f.t.random.Expect(5, 0).Expect(5, 0).Expect(-130, 0);
   f.Play();
@@ -170,8 +170,8 @@ TEST(PlayMatch, RangesOfZeroOrLessShootAndScore) {
   EXPECT_NE(f.t.TextAt(1, 23, 32), std::string(32, ' '));
   // A scorer is lifted to no more than 100 after his goal.
   for (int slot : {3, 4, 5, 6, 8, 9, 10, 11, 13, 14})
-    if (s.teams[kHome].players[slot].seasonGoals > 0) {
-      EXPECT_EQ(s.teams[kHome].players[slot].strength, 100) << slot;
+    if (s.teams[kMatchHome].players[slot].seasonGoals > 0) {
+      EXPECT_EQ(s.teams[kMatchHome].players[slot].strength, 100) << slot;
     }
 }
 
@@ -185,8 +185,8 @@ TEST(PlayMatch, GoalRangeFromGoalkeeperAndShooter) {
     MatchFixture f;
     GameState& s = f.t.game.state;
     LineUp(f.t.game);
-    s.teams[kAway].players[1].strength = static_cast<std::uint8_t>(c.keeper);
-    s.teams[kHome].players[13].strength = static_cast<std::uint8_t>(c.shooter);  // number 10
+    s.teams[kMatchAway].players[1].strength = static_cast<std::uint8_t>(c.keeper);
+    s.teams[kMatchHome].players[13].strength = static_cast<std::uint8_t>(c.shooter);  // number 10
     f.t.random.Expect(5, 0).Expect(5, 0).Values({0}).Expect(3, 0).Expect(c.goalRange, c.goalRange - 1);
     f.Play();
     EXPECT_EQ(f.t.random.draws[4], std::make_pair(c.goalRange, c.goalRange - 1)) << c.keeper << " " << c.shooter;
@@ -210,32 +210,32 @@ TEST_P(ShooterTest, ScoresAndIsListed) {
   MatchFixture f;
   GameState& s = f.t.game.state;
   LineUp(f.t.game, c.formation);
-  const int homeRange = 70 + 60 - (60 + (c.formation == k550 ? 0 : 60)) / 2;
+  const int homeRange = 70 + 60 - (60 + (c.formation == kMatch550 ? 0 : 60)) / 2;
   MatchScript(f.t.random, homeRange, 75).KickOff(0, 0).Shot(c.draws, 80, true).NoShot(3).Passes(91);
   f.Play();
   EXPECT_EQ(f.t.random.Remaining(), 0u);
-  const std::string name = Name(kHome, c.slot);
-  EXPECT_EQ(s.teams[kHome].players[c.slot].seasonGoals, 1);
-  EXPECT_EQ(s.teams[kHome].players[c.slot].totalGoals, 1);
+  const std::string name = Name(kMatchHome, c.slot);
+  EXPECT_EQ(s.teams[kMatchHome].players[c.slot].seasonGoals, 1);
+  EXPECT_EQ(s.teams[kMatchHome].players[c.slot].totalGoals, 1);
   EXPECT_EQ(f.t.TextAt(33 - static_cast<int>(name.size()), 2, static_cast<int>(name.size()) + 3), name + " 0´");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShooterTest,
                          ::testing::Values(
                              // 5-5-0: list 1, 3..7, 8..12; every shot goes the uniform way.
-                             ShooterCase{"NoForwardsLowest", k550, {{1, 0}, {10, 0}}, 3},
-                             ShooterCase{"NoForwardsHighest", k550, {{1, 0}, {10, 9}}, 12},
+                             ShooterCase{"NoForwardsLowest", kMatch550, {{1, 0}, {10, 0}}, 3},
+                             ShooterCase{"NoForwardsHighest", kMatch550, {{1, 0}, {10, 9}}, 12},
                              // 5-4-1: list 1, 3..7, 8..11, 13.
-                             ShooterCase{"OneForwardDirect", k541, {{2, 0}}, 13},
-                             ShooterCase{"OneForwardUniform", k541, {{2, 1}, {10, 5}}, 8},
-                             ShooterCase{"OneForwardUniformToTheForward", k541, {{2, 1}, {10, 9}}, 13},
+                             ShooterCase{"OneForwardDirect", kMatch541, {{2, 0}}, 13},
+                             ShooterCase{"OneForwardUniform", kMatch541, {{2, 1}, {10, 5}}, 8},
+                             ShooterCase{"OneForwardUniformToTheForward", kMatch541, {{2, 1}, {10, 9}}, 13},
                              // 4-2-4: list 1, 3..6, 8..9, 13..16.
                              ShooterCase{"FourForwardsFirst", k424, {{5, 0}}, 13},
                              ShooterCase{"FourForwardsLast", k424, {{5, 3}}, 16},
                              ShooterCase{"FourForwardsUniform", k424, {{5, 4}, {10, 6}}, 13},
                              ShooterCase{"FourForwardsUniformDefender", k424, {{5, 4}, {10, 0}}, 3},
                              // 4-4-2: list 1, 3..6, 8..11, 13..14.
-                             ShooterCase{"TwoForwardsSecond", k442, {{3, 1}}, 14}),
+                             ShooterCase{"TwoForwardsSecond", kMatch442, {{3, 1}}, 14}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -277,7 +277,7 @@ TEST(PlayMatch, FinalScreenHasEveryItemInItsPlace) {
   MatchFixture f;
   GameState& s = f.t.game.state;
   LineUp(f.t.game);
-  s.teams[kAway].name = "Porto Velho";
+  s.teams[kMatchAway].name = "Porto Velho";
   MatchScript script(f.t.random, 70, 75);
   script.KickOff(0, 0);
   // Passes 0..45 are minutes 0..44 (the half-time pass is 44), passes
@@ -309,7 +309,7 @@ TEST(PlayMatch, LongHomeScorerNameStartsAtColumnOne) {
   GameState& s = f.t.game.state;
   LineUp(f.t.game);
   const std::string longName = "Bartolomeu Rodrigues Fagundes Albuquerque";  // 40 after the cut
-  s.teams[kHome].players[13].name = longName;
+  s.teams[kMatchHome].players[13].name = longName;
   MatchScript(f.t.random, 70, 75).KickOff(0, 0).ForwardShot(80, true);
   f.Play();
   EXPECT_EQ(f.t.TextAt(1, 2, 43), longName.substr(0, 40) + " 0´");
@@ -322,7 +322,7 @@ TEST(PlayMatch, ShotCountIsWrittenAgainOverAScorerLine) {
   GameState& s = f.t.game.state;
   LineUp(f.t.game);
   const std::string longName(40, 'L');
-  s.teams[kHome].players[13].name = longName;
+  s.teams[kMatchHome].players[13].name = longName;
   MatchScript script(f.t.random, 70, 75);
   script.KickOff(0, 0);
   for (int pass = 0; pass < 2; ++pass) script.ForwardShot(80, true).NoShot(1).ForwardShot(80, true).NoShot(1);
@@ -336,8 +336,8 @@ TEST(PlayMatch, ShotCountIsWrittenAgainOverAScorerLine) {
 TEST(PlayMatch, WatchedShotCountsFollowTheShots) {
   SnapshotGame g;
   g.game.settings.noWait = true;
-  ApplyFormation(g.game, kHome, k442);
-  ApplyFormation(g.game, kAway, k442);
+  ApplyFormation(g.game, kMatchHome, kMatch442);
+  ApplyFormation(g.game, kMatchAway, kMatch442);
   g.t.files.AddLines("comments.bnv", {"Relato", "0", "Bloco", "falhou"});
   MatchScript script(g.t.random, 70, 75);
   script.KickOff(0, 0).NoShot(1).ForwardShot(80, false);        // minute 0: away miss
@@ -346,7 +346,7 @@ TEST(PlayMatch, WatchedShotCountsFollowTheShots) {
   g.t.random.Expect(0, 0);
   script.NoShot(1).Passes(88);
   g.t.keys.Enter();
-  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  g.Run([](Game& game) { PlayMatch(game, kMatchHome, kMatchAway, 1); });
   EXPECT_EQ(g.t.random.Remaining(), 0u);
   const struct {
     const char* minute;
@@ -373,16 +373,16 @@ TEST(PlayMatch, WatchedShotCountsFollowTheShots) {
 TEST(PlayMatch, WatchedShotCountsStandOverAwayScorerLinesTheNextMinute) {
   SnapshotGame g;
   g.game.settings.noWait = true;  // no CommentaryFile: the goals draw nothing for it
-  ApplyFormation(g.game, kHome, k442);
-  ApplyFormation(g.game, kAway, k442);
+  ApplyFormation(g.game, kMatchHome, kMatch442);
+  ApplyFormation(g.game, kMatchAway, kMatch442);
   const std::string longName(40, 'w');
-  g.game.state.teams[kAway].players[13].name = longName;  // number 10
+  g.game.state.teams[kMatchAway].players[13].name = longName;  // number 10
   MatchScript script(g.t.random, 70, 75);
   script.KickOff(0, 0);
   for (int pass = 0; pass < 2; ++pass) script.NoShot(1).ForwardShot(80, true).NoShot(1).ForwardShot(80, true);
   script.Passes(90);
   g.t.keys.Enter();
-  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  g.Run([](Game& game) { PlayMatch(game, kMatchHome, kMatchAway, 1); });
   EXPECT_EQ(g.t.random.Remaining(), 0u);
   const Screen* minute2 = nullptr;
   for (const Screen& shot : g.snaps.shots)
@@ -410,11 +410,11 @@ TEST(PlayMatch, GoalMayRaiseTheScorerUpTo100) {
     MatchFixture f;
     GameState& s = f.t.game.state;
     LineUp(f.t.game);
-    Player& scorer = s.teams[kHome].players[13];
+    Player& scorer = s.teams[kMatchHome].players[13];
     scorer.strength = static_cast<std::uint8_t>(c.strength);
     scorer.seasonGoals = 7;
     scorer.totalGoals = 300;
-    const int homeS = StartersAverage(s.teams[kHome]);
+    const int homeS = StartersAverage(s.teams[kMatchHome]);
     const int homeRange = 70 + 60 - (homeS + (60 + c.strength) / 2) / 2;
     const int awayRange = 75 + (homeS + 60) / 2 - 60;
     MatchScript script(f.t.random, homeRange, awayRange);
@@ -440,11 +440,11 @@ TEST(PlayMatch, ScorersCountsStopAtTheirTop) {
     MatchFixture f;
     GameState& s = f.t.game.state;
     LineUp(f.t.game);
-    Player& scorer = s.teams[kHome].players[13];
+    Player& scorer = s.teams[kMatchHome].players[13];
     scorer.seasonGoals = static_cast<std::uint8_t>(c.seasonGoals);
     scorer.totalGoals = static_cast<std::uint16_t>(c.totalGoals);
     scorer.strength = static_cast<std::uint8_t>(c.strength);
-    const int homeS = StartersAverage(s.teams[kHome]);
+    const int homeS = StartersAverage(s.teams[kMatchHome]);
     const int homeRange = 70 + 60 - (homeS + (60 + c.strength) / 2) / 2;
     const int awayRange = 75 + (homeS + 60) / 2 - 60;
     MatchScript script(f.t.random, homeRange, awayRange);
@@ -480,11 +480,11 @@ TEST(PlayMatch, WatchedMatchWaitsEveryMinuteAndWhistles) {
     SnapshotGame g;
     g.game.settings.noWait = true;
     g.game.state.soundOn = static_cast<std::uint8_t>(sound);
-    ApplyFormation(g.game, kHome, k442);
-    ApplyFormation(g.game, kAway, k442);
+    ApplyFormation(g.game, kMatchHome, kMatch442);
+    ApplyFormation(g.game, kMatchAway, kMatch442);
     MatchScript(g.t.random, 70, 75).KickOff(2, 1).Passes(92 + 3);
     g.t.keys.Enter();
-    g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+    g.Run([](Game& game) { PlayMatch(game, kMatchHome, kMatchAway, 1); });
     const std::size_t tonePresents = sound == 1 ? 2 : 0;
     // A wait per minute, the half-time wait, the whistles, the prompt.
     EXPECT_EQ(g.snaps.shots.size(), 95u + 1 + tonePresents + 1);
@@ -516,13 +516,13 @@ TEST(PlayMatch, WatchedGoalIsToldThenListedAndAnnounced) {
   SnapshotGame g;
   g.game.settings.noWait = true;
   AddCommentary(g.t.files);
-  ApplyFormation(g.game, kHome, k442);
-  ApplyFormation(g.game, kAway, k442);
+  ApplyFormation(g.game, kMatchHome, kMatch442);
+  ApplyFormation(g.game, kMatchAway, kMatch442);
   g.t.random.Expect(5, 0).Expect(5, 0).Expect(70, 0).Expect(3, 0).Expect(80, 0);
   g.t.random.Expect(1, 0);  // the goal block
   g.t.random.Expect(5, 0);  // no bonus
   g.t.keys.Enter();
-  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  g.Run([](Game& game) { PlayMatch(game, kMatchHome, kMatchAway, 1); });
   const Screen* told = g.snaps.LastWith(9, "Jogador 1-13 remata");
   ASSERT_NE(told, nullptr);
   EXPECT_EQ(RowOf(*told, 11), "na baliza de Jogador 2-1");
@@ -542,13 +542,13 @@ TEST(PlayMatch, MissingCommentaryIsReportedOnceAndTheMatchGoesOn) {
   SnapshotGame g;
   g.game.settings.noWait = true;
   GameState& s = g.game.state;
-  SetStrength(s.teams[kHome], 200);
-  SetStrength(s.teams[kAway], 0);
-  ApplyFormation(g.game, kHome, k442);
-  ApplyFormation(g.game, kAway, k442);
+  SetStrength(s.teams[kMatchHome], 200);
+  SetStrength(s.teams[kMatchAway], 0);
+  ApplyFormation(g.game, kMatchHome, kMatch442);
+  ApplyFormation(g.game, kMatchAway, kMatch442);
   g.t.random.Expect(5, 0).Expect(5, 0);
   g.t.keys.Enter();
-  g.Run([](Game& game) { PlayMatch(game, kHome, kAway, 1); });
+  g.Run([](Game& game) { PlayMatch(game, kMatchHome, kMatchAway, 1); });
   EXPECT_EQ(s.homeScore, 184);
   const Screen* notice = g.snaps.LastWith(9, "Sem comentários: comments.bnv: ficheiro ou directório inexistente");
   ASSERT_NE(notice, nullptr);

@@ -39,7 +39,7 @@ struct Sequence {
   std::vector<Step> steps;
 };
 
-const Awaited kEnter = Awaited::EnterAlone();
+const Awaited kEnterWait = Awaited::EnterAlone();
 const Awaited kYesNo = Awaited::OneOf("sSnN");
 const Awaited kWatch = Awaited::OneOf("sn");
 const Awaited kName = Awaited::Line(20);
@@ -47,7 +47,7 @@ const Awaited kName = Awaited::Line(20);
 void Nothing(Screen&) {}
 
 // "Linha first" .. "Linha last", a line each.
-std::string Lines(int first, int last) {
+std::string ScreenLines(int first, int last) {
   std::string text;
   for (int i = first; i <= last; ++i) text += (i > first ? "\n" : "") + ("Linha " + std::to_string(i));
   return text;
@@ -99,7 +99,7 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 1, "Jogos de hoje", kYellow);
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnter, "Jogos de hoje\nENTER para continuar"}}},
+       kEnterWait, "Jogos de hoje\nENTER para continuar"}}},
     {"a changed screen says only its new rows; nothing new says nothing",
      {{[](Screen& s) {
          s.Clear();
@@ -124,7 +124,7 @@ const std::vector<Sequence> kSequences = {
          s.ShowCursor(false);
          At(s, 1, 5, "Boa sorte!");
        },
-       kEnter, "Boa sorte!\nENTER para continuar"}}},
+       kEnterWait, "Boa sorte!\nENTER para continuar"}}},
     {"a line asked again after its Enter is said again",
      {{[](Screen& s) {
          s.Clear();
@@ -143,12 +143,12 @@ const std::vector<Sequence> kSequences = {
            if (i < 25) s.NewLine();
          }
        },
-       kEnter, Lines(1, 25) + "\nENTER para continuar"},
+       kEnterWait, ScreenLines(1, 25) + "\nENTER para continuar"},
       {[](Screen& s) {
          s.NewLine();
          s.Write("Linha 26");
        },
-       kEnter, "Linha 26\nENTER para continuar"}}},
+       kEnterWait, "Linha 26\nENTER para continuar"}}},
     {"a watched match: the minute and the shots at the start, at half time and at the end; each commentary line "
      "once; a goal with its score",
      {{KickOff, std::nullopt, "0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0"},
@@ -186,7 +186,8 @@ const std::vector<Sequence> kSequences = {
          At(s, 35, 13, "Fim do Jogo");
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnter, "92 min.  Benfica 1 - 0 Porto  Int:1-0\nRemates: 1  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
+       kEnterWait,
+       "92 min.  Benfica 1 - 0 Porto  Int:1-0\nRemates: 1  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
     {"an unwatched match says its final screen whole",
      {{[](Screen& s) {
          s.Clear();
@@ -199,7 +200,7 @@ const std::vector<Sequence> kSequences = {
          At(s, 35, 13, "Fim do Jogo");
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnter, "93 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
+       kEnterWait, "93 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
 };
 
 class AnnouncerSequence : public ::testing::TestWithParam<Sequence> {};
@@ -326,7 +327,7 @@ TEST(Announcing, DeliversRunningScreensAtEachSleepAndEndsAtTheKeyRead) {
   announcing.clock().SleepUntil({0, 80});
   At(screen, 35, 13, "Fim do Jogo");
   announcing.presenter().Present(screen);
-  EXPECT_EQ(announcing.keyboard().ReadKey(kEnter), key::kEnter);
+  EXPECT_EQ(announcing.keyboard().ReadKey(kEnterWait), key::kEnter);
 
   EXPECT_EQ(sink.said,
             (std::vector<std::string>{"key: Quer ver este jogo (s/n) :\ns ou n",

@@ -13,7 +13,7 @@ namespace bolanova::test {
 namespace {
 
 // Line n (from 1) of club c's block, counted from the top of the file.
-constexpr int BlockLine(int club, int n) { return 28 + (club - 1) * 138 + n; }
+constexpr int FileBlockLine(int club, int n) { return 28 + (club - 1) * 138 + n; }
 
 std::string At(const std::vector<std::string>& lines, int n) { return lines.at(static_cast<std::size_t>(n - 1)); }
 
@@ -57,22 +57,22 @@ TEST(SaveFileLayout, EveryClubBlockLine) {
   const auto lines = SaveFileLines(SampleState());
   for (int c = 1; c <= 14; ++c) {
     SCOPED_TRACE("club " + std::to_string(c));
-    EXPECT_EQ(At(lines, BlockLine(c, 1)), "Clube " + std::to_string(c));
-    EXPECT_EQ(At(lines, BlockLine(c, 2)), std::to_string(c));
-    EXPECT_EQ(At(lines, BlockLine(c, 3)), std::to_string(c + 1));
-    EXPECT_EQ(At(lines, BlockLine(c, 4)), std::to_string(c + 2));
-    EXPECT_EQ(At(lines, BlockLine(c, 5)), std::to_string(100 + c));
-    EXPECT_EQ(At(lines, BlockLine(c, 6)), std::to_string(200 + c));
-    for (int k = 1; k <= 20; ++k) EXPECT_EQ(At(lines, BlockLine(c, 6 + k)), std::to_string((c + k) % 15));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 1)), "Clube " + std::to_string(c));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 2)), std::to_string(c));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 3)), std::to_string(c + 1));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 4)), std::to_string(c + 2));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 5)), std::to_string(100 + c));
+    EXPECT_EQ(At(lines, FileBlockLine(c, 6)), std::to_string(200 + c));
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(At(lines, FileBlockLine(c, 6 + k)), std::to_string((c + k) % 15));
     for (int j = 1; j <= 16; ++j) {
       SCOPED_TRACE("slot " + std::to_string(j));
-      EXPECT_EQ(At(lines, BlockLine(c, 26 + j)), "Jogador " + std::to_string(c) + "-" + std::to_string(j));
-      EXPECT_EQ(At(lines, BlockLine(c, 42 + j)), std::to_string(40 + c + j));
-      EXPECT_EQ(At(lines, BlockLine(c, 58 + j)), std::to_string(13 + j % 5));
-      EXPECT_EQ(At(lines, BlockLine(c, 74 + j)), std::to_string(j));
-      EXPECT_EQ(At(lines, BlockLine(c, 90 + j)), std::to_string(1000 * c + j));
-      EXPECT_EQ(At(lines, BlockLine(c, 106 + j)), std::to_string(j % 3));
-      EXPECT_EQ(At(lines, BlockLine(c, 122 + j)), std::string(1, PositionOfSlot(j)));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 26 + j)), "Jogador " + std::to_string(c) + "-" + std::to_string(j));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 42 + j)), std::to_string(40 + c + j));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 58 + j)), std::to_string(13 + j % 5));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 74 + j)), std::to_string(j));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 90 + j)), std::to_string(1000 * c + j));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 106 + j)), std::to_string(j % 3));
+      EXPECT_EQ(At(lines, FileBlockLine(c, 122 + j)), std::string(1, PositionOfSlot(j)));
     }
   }
 }
@@ -92,8 +92,8 @@ TEST(SaveFileLayout, NumbersAreUnpaddedDecimal) {
   s.teams[3].players[5].totalGoals = 0;
   s.seasonYear = -7;
   const auto lines = SaveFileLines(s);
-  EXPECT_EQ(At(lines, BlockLine(3, 94)), "65535");
-  EXPECT_EQ(At(lines, BlockLine(3, 95)), "0");
+  EXPECT_EQ(At(lines, FileBlockLine(3, 94)), "65535");
+  EXPECT_EQ(At(lines, FileBlockLine(3, 95)), "0");
   EXPECT_EQ(At(lines, 26), "-7");
 }
 
@@ -107,9 +107,9 @@ TEST(SaveFileLayout, InjuredStrengthsSavedDuringTheSeasonLoadBackExactly) {
   s.teams[2].players[8].strength = 0;
   s.teams[2].players[9].strength = 31;
   const auto lines = SaveFileLines(s);
-  EXPECT_EQ(At(lines, BlockLine(2, 49)), "28");
-  EXPECT_EQ(At(lines, BlockLine(2, 50)), "0");
-  EXPECT_EQ(At(lines, BlockLine(2, 51)), "31");
+  EXPECT_EQ(At(lines, FileBlockLine(2, 49)), "28");
+  EXPECT_EQ(At(lines, FileBlockLine(2, 50)), "0");
+  EXPECT_EQ(At(lines, FileBlockLine(2, 51)), "31");
   GameState loaded;
   ASSERT_TRUE(ParseSaveFile(lines, loaded));
   EXPECT_EQ(loaded.teams[2].players[7].strength, 28);
@@ -122,7 +122,7 @@ TEST(SaveFileLayout, InjuredStrengthsSavedDuringTheSeasonLoadBackExactly) {
 TEST(SaveFileLayout, LowStrengthBeforeTheFirstMatchdayIsRefused) {
   GameState s = SampleState();
   auto lines = SaveFileLines(s);
-  lines.at(static_cast<std::size_t>(BlockLine(2, 49) - 1)) = "30";
+  lines.at(static_cast<std::size_t>(FileBlockLine(2, 49) - 1)) = "30";
   GameState loaded;
   EXPECT_FALSE(ParseSaveFile(lines, loaded));
   lines.at(27) = "5";  // the same file at matchday 5
@@ -222,8 +222,8 @@ TEST(SaveFileFixture, FileWithLfEndsAndNoFinalEndLoads) {
 TEST(SaveFileRead, LongTextsAreCutToTheirField) {
   auto lines = SaveFileLines(SampleState());
   lines[0] = "abcdef";
-  lines[static_cast<std::size_t>(BlockLine(2, 1) - 1)] = "Clube Com Um Nome Longo";
-  lines[static_cast<std::size_t>(BlockLine(2, 27) - 1)] = std::string(41, 'x');
+  lines[static_cast<std::size_t>(FileBlockLine(2, 1) - 1)] = "Clube Com Um Nome Longo";
+  lines[static_cast<std::size_t>(FileBlockLine(2, 27) - 1)] = std::string(41, 'x');
   lines[3] = std::string(300, 'y');
   GameState s;
   ASSERT_TRUE(ParseSaveFile(lines, s));
@@ -253,17 +253,17 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 const LineCase kLineCases[] = {
     // Strength: 31..104 load, 30 and 105 end the game.
-    {"Strength30", BlockLine(1, 43), "30", false},
-    {"Strength31", BlockLine(1, 43), "31", true},
-    {"Strength104", BlockLine(1, 43), "104", true},
-    {"Strength105", BlockLine(1, 43), "105", false},
-    {"Strength0LastClubLastSlot", BlockLine(14, 58), "0", false},
-    {"Strength255MiddleClub", BlockLine(7, 50), "255", false},
+    {"Strength30", FileBlockLine(1, 43), "30", false},
+    {"Strength31", FileBlockLine(1, 43), "31", true},
+    {"Strength104", FileBlockLine(1, 43), "104", true},
+    {"Strength105", FileBlockLine(1, 43), "105", false},
+    {"Strength0LastClubLastSlot", FileBlockLine(14, 58), "0", false},
+    {"Strength255MiddleClub", FileBlockLine(7, 50), "255", false},
     // Age: 13..17.
-    {"Age12", BlockLine(1, 59), "12", false},
-    {"Age13", BlockLine(1, 59), "13", true},
-    {"Age17", BlockLine(14, 74), "17", true},
-    {"Age18", BlockLine(14, 74), "18", false},
+    {"Age12", FileBlockLine(1, 59), "12", false},
+    {"Age13", FileBlockLine(1, 59), "13", true},
+    {"Age17", FileBlockLine(14, 74), "17", true},
+    {"Age18", FileBlockLine(14, 74), "18", false},
     // The header.
     {"TopScorerGoals65535", 3, "65535", true},
     {"TopScorerGoals65536", 3, "65536", false},
@@ -286,27 +286,27 @@ const LineCase kLineCases[] = {
     {"Matchday27", 28, "27", true},
     {"Matchday28", 28, "28", false},
     // A club block.
-    {"Wins255", BlockLine(3, 2), "255", true},
-    {"Wins256", BlockLine(3, 2), "256", false},
-    {"GoalsAgainst256", BlockLine(3, 6), "256", false},
-    {"History14", BlockLine(3, 7), "14", true},
-    {"History15", BlockLine(3, 26), "15", false},
-    {"SeasonGoals256", BlockLine(5, 75), "256", false},
-    {"TotalGoals65535", BlockLine(5, 91), "65535", true},
-    {"TotalGoals65536", BlockLine(5, 106), "65536", false},
-    {"Status2", BlockLine(9, 107), "2", true},
-    {"Status3", BlockLine(9, 122), "3", false},
-    {"PositionX", BlockLine(2, 123), "X", false},
-    {"PositionLowerCase", BlockLine(2, 123), "g", false},
-    {"PositionEmpty", BlockLine(14, 138), "", false},
-    {"PositionWord", BlockLine(2, 123), "Guarda-redes", true},
+    {"Wins255", FileBlockLine(3, 2), "255", true},
+    {"Wins256", FileBlockLine(3, 2), "256", false},
+    {"GoalsAgainst256", FileBlockLine(3, 6), "256", false},
+    {"History14", FileBlockLine(3, 7), "14", true},
+    {"History15", FileBlockLine(3, 26), "15", false},
+    {"SeasonGoals256", FileBlockLine(5, 75), "256", false},
+    {"TotalGoals65535", FileBlockLine(5, 91), "65535", true},
+    {"TotalGoals65536", FileBlockLine(5, 106), "65536", false},
+    {"Status2", FileBlockLine(9, 107), "2", true},
+    {"Status3", FileBlockLine(9, 122), "3", false},
+    {"PositionX", FileBlockLine(2, 123), "X", false},
+    {"PositionLowerCase", FileBlockLine(2, 123), "g", false},
+    {"PositionEmpty", FileBlockLine(14, 138), "", false},
+    {"PositionWord", FileBlockLine(2, 123), "Guarda-redes", true},
     // Numbers as any writer of the layout puts them, and what is not one.
-    {"Blanks", BlockLine(4, 43), " 60 ", true},
-    {"LeadingZeros", BlockLine(4, 43), "060", true},
-    {"Empty", BlockLine(4, 43), "", false},
-    {"Word", BlockLine(4, 43), "abc", false},
-    {"TrailingLetter", BlockLine(4, 43), "60a", false},
-    {"Negative", BlockLine(4, 2), "-1", false},
+    {"Blanks", FileBlockLine(4, 43), " 60 ", true},
+    {"LeadingZeros", FileBlockLine(4, 43), "060", true},
+    {"Empty", FileBlockLine(4, 43), "", false},
+    {"Word", FileBlockLine(4, 43), "abc", false},
+    {"TrailingLetter", FileBlockLine(4, 43), "60a", false},
+    {"Negative", FileBlockLine(4, 2), "-1", false},
     {"SignOnly", 26, "-", false},
     {"Decimal", 28, "3.5", false},
     {"HugeNumber", 25, "99999999999999999999999999", false},

@@ -13,8 +13,8 @@
 namespace bolanova::test {
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
+constexpr int kSaveYellow = 14;
+constexpr int kSaveWhite = 15;
 constexpr int kLightRed = 12;
 
 struct SaveGameTest : ::testing::Test {
@@ -32,10 +32,10 @@ TEST_F(SaveGameTest, AnsweringNoWritesNothing) {
   const GameState before = t.game.state;
   EXPECT_TRUE(Save());
   EXPECT_EQ(t.Row(1), "Gravar o jogo");
-  EXPECT_EQ(t.ColourAt(1, 1), kYellow);
+  EXPECT_EQ(t.ColourAt(1, 1), kSaveYellow);
   EXPECT_EQ(t.Row(2), "");
   EXPECT_EQ(t.Row(3), "Quer gravar o jogo (s/n) :");
-  EXPECT_EQ(t.ColourAt(1, 3), kWhite);
+  EXPECT_EQ(t.ColourAt(1, 3), kSaveWhite);
   EXPECT_EQ(t.game.state.menuKey, 'N');
   EXPECT_EQ(t.files.writes, 0);
   EXPECT_TRUE(t.files.files.empty());

@@ -60,7 +60,7 @@ Player MakePlayer(std::string_view name, int strength, char position, int age, i
 
 // ---- DrawCandidate ---------------------------------------------------------
 
-struct StrengthCase {
+struct ScoutingStrengthCase {
   const char* label;
   int userTeam;
   int squadStrength;  // every player of the user's club
@@ -70,7 +70,7 @@ struct StrengthCase {
   int expected;
 };
 
-const StrengthCase kStrengthCases[] = {
+const ScoutingStrengthCase kStrengthCases[] = {
     {"Club14FloorAtSumTwo", 14, 60, 13, 1, 1, 35},
     {"Club14FloorAtZero", 14, 60, 14, 0, 0, 35},
     {"Club14AboveFloor", 14, 60, 13, 2, 1, 36},
@@ -81,12 +81,12 @@ const StrengthCase kStrengthCases[] = {
     {"WeakSquadDrawsFromNothing", 7, 9, 13, 0, 4, 58},
 };
 
-void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ScoutingStrengthCase& c, std::ostream* os) { *os << c.label; }
 
-class CandidateStrength : public ScoutingTest, public ::testing::WithParamInterface<StrengthCase> {};
+class CandidateStrength : public ScoutingTest, public ::testing::WithParamInterface<ScoutingStrengthCase> {};
 
 TEST_P(CandidateStrength, FollowsClubPlaceSquadAndAge) {
-  const StrengthCase& c = GetParam();
+  const ScoutingStrengthCase& c = GetParam();
   state().userTeam = static_cast<std::uint8_t>(c.userTeam);
   for (Player& p : userClub().players) p.strength = static_cast<std::uint8_t>(c.squadStrength);
   ExpectCandidate(3, 4, c.age, 1, c.squadDraw, c.ageDraw);

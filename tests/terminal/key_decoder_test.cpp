@@ -21,7 +21,7 @@ using key::kOther;
 using key::kRight;
 using key::kUp;
 
-struct Case {
+struct DecoderCase {
   const char* name;
   std::string bytes;
   std::vector<int> keys;
@@ -35,7 +35,7 @@ std::vector<int> Decode(KeyDecoder& decoder, const std::string& bytes) {
 
 // Bytes as they arrive one after the other, with no pause between them.
 TEST(KeyDecoder, Utf8BytesGiveCodePage850Keys) {
-  const Case cases[] = {
+  const DecoderCase cases[] = {
       {"ascii", "aZ*1 ~", {'a', 'Z', '*', '1', ' ', '~'}},
       {"enter", "\r\n", {kEnter, kEnter}},
       {"backspace", "\x7f\b", {key::kBackspace, key::kBackspace}},
@@ -102,7 +102,7 @@ TEST(KeyDecoder, Utf8BytesGiveCodePage850Keys) {
 }
 
 TEST(KeyDecoder, EscapeSequencesOfCommonTerminalsGiveTheirKeys) {
-  const Case cases[] = {
+  const DecoderCase cases[] = {
       // VT220 / xterm / Linux console keypad keys
       {"home vt220", "\x1b[1~", {kHome}},
       {"end vt220", "\x1b[4~", {kEnd}},
