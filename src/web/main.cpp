@@ -14,6 +14,7 @@
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/screen.hpp"
+#include "savegame/prompts.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_announcer.hpp"
 #include "web/web_clock.hpp"
@@ -88,7 +89,7 @@ int Play() {
   WebTone tone(clock);
   WebProgress progress;
   WebRandom random(progress);
-  WebFileSystem files(progress, settings.scratchFile);
+  WebFileSystem files(progress, settings.scratchFile, std::string(kSaveExtension));
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <string_view>
 
-#include "savegame/prompts.hpp"
 #include "web/page_bridge.hpp"
 
 namespace bolanova {
@@ -20,15 +19,17 @@ constexpr const char* kProbeName = ".bolanova-probe.tmp";
 // another folder of the search path.
 bool InSavesFolder(const std::string& path) { return !path.empty() && path.find('/') == std::string::npos; }
 
-bool IsSavedGame(const std::string& path) {
-  constexpr std::string_view kExtension = kSaveExtension;
-  if (!InSavesFolder(path) || path.size() <= kExtension.size()) return false;
-  const std::string_view end = std::string_view(path).substr(path.size() - kExtension.size());
+}  // namespace
+
+bool WebFileSystem::IsSavedGame(const std::string& path) const {
+  const std::string_view ending = savedGameEnding_;
+  if (!InSavesFolder(path) || path.size() <= ending.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - ending.size());
   for (std::size_t i = 0; i < end.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(end[i])) != kExtension[i]) return false;
+    if (std::tolower(static_cast<unsigned char>(end[i])) != std::tolower(static_cast<unsigned char>(ending[i])))
+      return false;
   return true;
 }
-}  // namespace
 
 // The browser's memory needs no fsync, and Emscripten's would start a
 // write to IndexedDB of its own from code that cannot yield; the saved

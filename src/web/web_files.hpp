@@ -17,9 +17,10 @@ namespace bolanova {
 class WebFileSystem final : public FileSystem {
  public:
   // A saved game written or read tells `progress` that the game is kept;
-  // `scratchFile` is the name the game gives its scratch file (Settings).
-  WebFileSystem(WebProgress& progress, std::string scratchFile)
-      : progress_(progress), scratchFile_(std::move(scratchFile)) {}
+  // `scratchFile` is the name the game gives its scratch file (Settings),
+  // and a saved game's name ends in `savedGameEnding` (any case).
+  WebFileSystem(WebProgress& progress, std::string scratchFile, std::string savedGameEnding)
+      : progress_(progress), scratchFile_(std::move(scratchFile)), savedGameEnding_(std::move(savedGameEnding)) {}
   ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
   WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
   WriteResult Remove(const std::string& path) override;
@@ -35,6 +36,9 @@ class WebFileSystem final : public FileSystem {
  private:
   // The scratch file goes to memory, everything else where it is asked.
   std::string Place(const std::string& path) const;
+  // A file of the saved games' folder itself whose name ends as a saved
+  // game's.
+  bool IsSavedGame(const std::string& path) const;
   // A change of a file of the saved games' folder reaches the persistent
   // storage, or its failure is reported as the change's.
   static WriteResult Persist(const std::string& path, WriteResult result);
@@ -47,6 +51,7 @@ class WebFileSystem final : public FileSystem {
   };
   WebProgress& progress_;
   std::string scratchFile_;
+  std::string savedGameEnding_;
   WebWriteCalls calls_;
   PosixFileSystem files_{calls_};
 };
