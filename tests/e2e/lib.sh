@@ -111,7 +111,10 @@ e2e_session_members() {
 # hangup; e2e_cleanup waits for that. A game under the sanitizers checks
 # for leaks as it exits, stopping itself for the check, and the hangup's
 # SIGCONT can cancel that stop: the check then waits forever, spinning on
-# a processor. What is still there after E2E_TIMEOUT seconds is killed.
+# a processor. What is still there after E2E_TIMEOUT seconds is killed;
+# outside the sanitizers a game that outlived its terminal fails the test
+# (E2E_OUTLIVED, which e2e_exit turns into the test's status).
+E2E_OUTLIVED=
 e2e_cleanup() {
   local leaders left deadline
   leaders="$(tmux -L "$E2E_SOCKET" list-panes -a -F '#{pane_pid}' 2>/dev/null || true)"
@@ -126,12 +129,19 @@ e2e_cleanup() {
       echo "e2e: still running ${E2E_TIMEOUT} s after their terminal closed, killed: ${left//$'\n'/ }" >&2
       # shellcheck disable=SC2086 # one pid a word
       kill -KILL $left 2>/dev/null || true
+      [[ -n "${ASAN_OPTIONS:-}" ]] || E2E_OUTLIVED=1
     fi
   fi
   cd /
   rm -rf "$E2E_DIR" "$E2E_HOOK_DIR"
 }
-trap e2e_cleanup EXIT
+e2e_exit() {
+  local status=$?
+  e2e_cleanup
+  [[ -z "$E2E_OUTLIVED" ]] || status=1
+  exit "$status"
+}
+trap e2e_exit EXIT
 
 tm() { tmux -L "$E2E_SOCKET" "$@"; }
 
