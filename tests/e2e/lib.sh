@@ -91,9 +91,9 @@ E2E_ROWS=25
 export LC_ALL=C.UTF-8
 cd "$E2E_DIR"
 
-# The processes left of the panes' sessions (the pane's program is its
-# session's leader, a game under a pane's shell is in the same session),
-# zombies aside: one pid a line.
+# The live processes of the panes' sessions, one pid a line: the pane's
+# program leads its session, and a game started by a pane's shell is in
+# the same session.
 e2e_session_members() {
   local pid sid stat leader
   while read -r pid sid stat; do
