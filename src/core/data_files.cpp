@@ -21,10 +21,16 @@ std::string FindDataFile(Game& game, std::string_view cp850Name) {
   return FindFile(game.files, DiskName(cp850Name), DataDirectories(game));
 }
 
+bool DataFileIsNotRegular(Game& game, std::string_view cp850Name) {
+  return HasNotRegularFile(game.files, DiskName(cp850Name), DataDirectories(game));
+}
+
 Result ReadNameFile(Game& game, NameLists& names) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
-  if (path.empty()) return Result::Failed(FileError(DiskName(name), NotFoundError()));
+  if (path.empty())
+    return Result::Failed(
+        FileError(DiskName(name), DataFileIsNotRegular(game, name) ? NotRegularFileError() : NotFoundError()));
   TextLines file = ReadTextLines(game.files, path, TextFileLimit(kNameFileLines));
   if (!file.ok) return Result::Failed(FileError(path, file.error));
   auto line = [&](std::size_t n) -> std::string {

@@ -34,6 +34,10 @@ std::string NameFileName(std::string_view dataSet);
 
 // Finds a data file along DataDirectories; "" when it is nowhere.
 std::string FindDataFile(Game& game, std::string_view cp850Name);
+// Where FindDataFile finds nothing: whether one of those directories holds
+// something else of that name (a directory, a FIFO, a device), which the
+// player is told apart from a file that is missing.
+bool DataFileIsNotRegular(Game& game, std::string_view cp850Name);
 
 // Reads the NameFile of game.state.dataSet from where the search finds it.
 // Fails (with a message naming the file and the error) when it is nowhere or

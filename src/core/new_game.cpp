@@ -51,8 +51,20 @@ std::string Number(int n) { return std::to_string(n); }
 struct DataSetCheck {
   std::string listing;  // code page 850
   std::string problem;  // "" when the data set serves
+  bool missing = false;  // the problem is a file that is nowhere
   std::vector<std::string> notices;
 };
+
+// A data file the search does not find: missing, or something else there
+// under its name.
+void NotFound(Game& game, const std::string& name, DataSetCheck& check) {
+  check.missing = !DataFileIsNotRegular(game, name);
+  check.problem = name + (check.missing ? " em falta" : " " + NotRegularFileError().cp850());
+}
+
+// Lines too long for the bound of the reading: the clubs or names after
+// them were never read, so they are not counted as missing.
+std::string TooLong(const std::string& name) { return name + " tem linhas demasiado compridas"; }
 
 DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPath) {
   DataSetCheck check;
@@ -60,7 +72,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
   const std::string nameName = NameFileName(code);
   if (teamPath.empty()) teamPath = FindDataFile(game, teamName);
   if (teamPath.empty()) {
-    check.problem = teamName + std::string(" em falta"_cp);
+    NotFound(game, teamName, check);
     return check;
   }
   const TextLines team = ReadTextLines(game.files, teamPath, TextFileLimit(kTeamFileLines));
@@ -75,6 +87,10 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     check.problem = std::string("o código tem mais de 3 letras"_cp);
     return check;
   }
+  if (team.cut) {
+    check.problem = TooLong(teamName);
+    return check;
+  }
   const int clubs = FilledLines(team.lines, 3, 2 + kLeagueClubs);
   if (clubs < kLeagueClubs) {
     check.problem = teamName + " tem " + Number(clubs) + " clubes de " + Number(kLeagueClubs);
@@ -82,7 +98,7 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
   }
   const std::string namePath = FindDataFile(game, nameName);
   if (namePath.empty()) {
-    check.problem = nameName + " em falta";
+    NotFound(game, nameName, check);
     return check;
   }
   // Read as the new game reads it, so that both see the same text.
@@ -92,6 +108,10 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     return check;
   }
   if (names.lacking) check.notices.push_back(LackingNotice(nameName));
+  if (names.cut) {
+    check.problem = TooLong(nameName);
+    return check;
+  }
   const int firstNames = FilledLines(names.lines, 1, kNamesPerList);
   if (firstNames < kNamesPerList)
     check.problem = nameName + " tem " + Number(firstNames) + " nomes de " + Number(kNamesPerList);
@@ -123,10 +143,8 @@ std::vector<ListedSet> ListedTeamFiles(Game& game) {
       sets.push_back({Utf8ToCp850(n.substr(kTeamFilePrefix.size())), JoinPath(game.settings.dataDir, n)});
     }
   }
-  std::stable_sort(sets.begin(), sets.end(), [](const ListedSet& a, const ListedSet& b) {
-    const std::string la = Lowered(a.code), lb = Lowered(b.code);
-    return la != lb ? la < lb : a.code < b.code;
-  });
+  std::stable_sort(sets.begin(), sets.end(),
+                   [](const ListedSet& a, const ListedSet& b) { return ListedBefore(a.code, b.code); });
   return sets;
 }
 
@@ -136,6 +154,9 @@ constexpr int kLastListRow = kScreenRows - 1;  // row 25 stays empty
 constexpr int kPageHintColumn = 15;            // after "Disponíveis: "
 // Typed at the code prompt: leaves the game (there is no game yet to save).
 constexpr std::string_view kLeaveCode = "*";
+// After the reason for a typed code longer than a code, cut to its first 3
+// characters, whose files are missing.
+constexpr std::string_view kCodeHint = ": escreva um dos códigos da lista (até 3 letras)"_cp;
 
 // One entry of the list: its listing and, in red after it, what keeps it
 // from serving, on one row (the listing is cut, never wrapped, and leaves
@@ -265,8 +286,11 @@ void ChooseNationality(Game& game) {
       ++page;
       continue;
     }
-    reason = CheckDataSet(game, chosen, "").problem;
-    if (reason.empty()) return;
+    const DataSetCheck check = CheckDataSet(game, chosen, "");
+    if (check.problem.empty()) return;
+    reason = check.problem;
+    // A name typed for its code ("Portugal" gives "Por"): what is wanted.
+    if (check.missing && code.size() > kDataSetLength) reason += std::string(kCodeHint);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -26,13 +27,26 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+namespace {
+// A name of a file in a directory, which cannot lead out of it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+}  // namespace
+
 std::string FindFile(FileSystem& files, const std::string& name, const std::vector<std::string>& directories) {
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return "";
+  if (!IsPlainName(name)) return "";
   for (const auto& dir : directories) {
     std::string path = JoinPath(dir, name);
     if (files.IsRegularFile(path)) return path;
   }
   return "";
+}
+
+bool HasNotRegularFile(FileSystem& files, const std::string& name, const std::vector<std::string>& directories) {
+  if (!IsPlainName(name)) return false;
+  return std::any_of(directories.begin(), directories.end(),
+                     [&](const std::string& dir) { return files.Stamp(JoinPath(dir, name)).notRegular; });
 }
 
 std::vector<std::string> SplitSearchPath(const std::string& list) {
@@ -51,15 +65,16 @@ std::vector<std::string> SplitSearchPath(const std::string& list) {
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-  // Iterative glob with backtracking on the last '*'.
+  // Matches as far as it can; on a mismatch goes back to the last '*' of the
+  // pattern and lets it take one more character of the name.
   std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
+    if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       mark = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
     } else if (star != std::string::npos) {
       p = star + 1;
       n = ++mark;
@@ -69,6 +84,25 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+namespace {
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool BytesBefore(std::string_view a, std::string_view b, bool fold) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(fold ? Folded(a[i]) : a[i]);
+    const auto y = static_cast<unsigned char>(fold ? Folded(b[i]) : b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+}  // namespace
+
+bool ListedBefore(std::string_view a, std::string_view b) {
+  if (BytesBefore(a, b, true)) return true;
+  if (BytesBefore(b, a, true)) return false;
+  return BytesBefore(a, b, false);
 }
 
 bool LineCollector::Feed(const char* data, std::size_t size) {
@@ -84,7 +118,10 @@ bool LineCollector::Feed(const char* data, std::size_t size) {
     ++lineSeen_;
     if (current_.size() < limit_.lineBytes) current_.push_back(c);
   }
-  if (seen_ == limit_.bytes) done_ = true;
+  if (seen_ == limit_.bytes && !done_) {
+    done_ = true;
+    cut_ = lines_.size() < limit_.lines;
+  }
   return !done_;
 }
 
@@ -155,6 +192,7 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path, const ReadLimit& 
     if (got == 0 || !lines.Feed(buffer, static_cast<std::size_t>(got))) break;
   }
   ::close(fd);
+  result.cut = lines.Cut();
   result.lines = lines.Finish();
   result.ok = true;
   return result;
@@ -180,7 +218,7 @@ namespace {
 constexpr int kNewFileMode = 0666;
 constexpr int kSuffixLength = 6;
 constexpr int kNameAttempts = 100;
-constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryMark = ".tmp-";
 
 WriteCalls& SystemCalls() {
   static WriteCalls calls;
@@ -234,6 +272,16 @@ std::string NameOf(const std::string& path) {
 
 PosixFileSystem::PosixFileSystem() : calls_(SystemCalls()) {}
 
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+  const std::string_view mark = kTemporaryMark;
+  if (name.size() != target.size() + mark.size() + static_cast<std::size_t>(kSuffixLength)) return false;
+  if (name.substr(0, target.size()) != target || name.substr(target.size(), mark.size()) != mark) return false;
+  const std::string_view suffix = name.substr(target.size() + mark.size());
+  return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
 // A temporary file of this name that no process holds was left by a write
 // that never finished (a crash, a kill, a power cut): it is removed. A
 // writer holds an exclusive lock on its temporary file from just after
@@ -241,17 +289,19 @@ PosixFileSystem::PosixFileSystem() : calls_(SystemCalls()) {}
 // so a lock that can be taken means no live process is writing it; a file
 // younger than a few seconds may belong to a writer between its create and
 // its lock, and is left alone. Only regular files of the exact pattern,
-// NAME.tmp-*, are touched: a link is never followed and anything else (a
-// FIFO, a device, a directory) is never opened. Anything that goes wrong
-// here only leaves the old file where it was: the write goes on.
+// NAME.tmp- and six letters or digits, are touched (any other name, such as
+// NAME.tmp-notas.txt, is the player's own file): a link is never followed
+// and anything else (a FIFO, a device, a directory) is never opened.
+// Anything that goes wrong here only leaves the old file where it was: the
+// write goes on.
 void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
   const std::string directory = DirectoryOf(path);
-  const std::string prefix = NameOf(path) + kTemporaryMark;
+  const std::string target = NameOf(path);
   std::vector<std::string> stale;
   if (DIR* dir = ::opendir(directory.c_str()); dir != nullptr) {
     while (const struct dirent* entry = ::readdir(dir)) {
       const std::string name = entry->d_name;
-      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) stale.push_back(name);
+      if (IsTemporaryOf(name, target)) stale.push_back(name);
     }
     ::closedir(dir);
   }
@@ -287,7 +337,7 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-    temp = path + kTemporaryMark + TemporarySuffix();
+    temp = path + std::string(kTemporaryMark) + TemporarySuffix();
     fd = calls_.Create(temp.c_str(), kNewFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -380,7 +430,11 @@ bool PosixFileSystem::IsRegularFile(const std::string& path) {
 FileStamp PosixFileSystem::Stamp(const std::string& path) {
   FileStamp stamp;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (!S_ISREG(st.st_mode)) {
+    stamp.notRegular = true;
+    return stamp;
+  }
   stamp.found = true;
   stamp.device = static_cast<std::uint64_t>(st.st_dev);
   stamp.inode = static_cast<std::uint64_t>(st.st_ino);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/result.hpp"
@@ -17,6 +18,10 @@ struct ReadResult {
   bool ok = false;
   Cp850String error;  // SystemError's words, when !ok
   std::vector<std::string> lines;
+  // The reading stopped at the limit's byte bound before it had all the
+  // lines it wanted: the file's lines are too long, and those after the
+  // bound are missing (a line it did not reach is not an empty one).
+  bool cut = false;
 };
 
 // How much of a file a reader uses: at most `lines` lines, each kept to its
@@ -68,6 +73,9 @@ struct FileStamp {
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
   std::int64_t modified = 0;  // nanoseconds
+  // Not a regular file, but something of that name is there: a directory,
+  // a FIFO, a device (found is false).
+  bool notRegular = false;
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -91,10 +99,13 @@ class FileSystem {
   virtual WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
   virtual WriteResult Remove(const std::string& path) = 0;
   virtual bool IsRegularFile(const std::string& path) = 0;
-  // The stamp of a regular file; found is false for anything else.
+  // The stamp of a regular file; found is false for anything else, and
+  // notRegular tells whether the name stands for anything else. Never opens
+  // what it looks at.
   virtual FileStamp Stamp(const std::string& path) = 0;
   // The regular, non-hidden files of a directory whose names match a pattern
-  // with '*' and '?' wildcards, in the order the directory yields them.
+  // with '*' and '?' wildcards, in the order the directory yields them (a
+  // list shown to the player sorts them with ListedBefore).
   virtual std::vector<std::string> List(const std::string& directory, const std::string& pattern) = 0;
   // The current directory, as the system names it.
   virtual std::string CurrentDirectory() = 0;
@@ -120,10 +131,28 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 // never found: it could leave the directories searched.
 std::string FindFile(FileSystem& files, const std::string& name, const std::vector<std::string>& directories);
 
+// Whether one of the directories holds something of that name that is not a
+// regular file (a directory, a FIFO, a device), which FindFile passes over.
+// Nothing is opened. A name holding a path separator is never looked at.
+bool HasNotRegularFile(FileSystem& files, const std::string& name, const std::vector<std::string>& directories);
+
 // Splits a PATH-like list on ':'; empty entries mean the current directory.
 std::vector<std::string> SplitSearchPath(const std::string& list);
 
+// Whether a name matches a pattern in which '*' stands for any run of
+// characters and '?' for any one; in the name they are characters like any
+// other ("*liga.sav" matches "*.sav").
 bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The order of the names in a list the player reads: by their letters
+// whatever their case, then capitals first, then by their bytes (code page
+// 850 as shown, so accented letters come after "z").
+bool ListedBefore(std::string_view a, std::string_view b);
+
+// Whether `name` is a temporary file that WriteLines made for the file
+// `target` (a name, no directory): the target's name, ".tmp-" and exactly
+// six letters or digits. Any other name is someone else's file.
+bool IsTemporaryOf(std::string_view name, std::string_view target);
 
 // The system calls a write is made of, one by one, so that a test can make
 // any of them fail. Each returns what the system call does and leaves errno
@@ -177,6 +206,8 @@ class LineCollector {
   bool Feed(const char* data, std::size_t size);
   // The lines, the last one kept if the file ended without a line end.
   std::vector<std::string> Finish();
+  // The byte bound ended the reading before all the lines wanted had ended.
+  bool Cut() const { return cut_; }
 
  private:
   void EndLine();
@@ -186,6 +217,7 @@ class LineCollector {
   std::string current_;
   bool pending_ = false;
   bool done_ = false;
+  bool cut_ = false;
   std::size_t seen_ = 0;      // bytes of the file
   std::size_t lineSeen_ = 0;  // bytes of the current line
 };

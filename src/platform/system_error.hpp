@@ -8,8 +8,9 @@
 namespace bolanova {
 
 // The game's own words for the errors a player can meet (a missing file,
-// a refused permission, a full or read-only disk, ...); for any other, the
-// system's own text, converted from the locale's character set.
+// a refused permission, a full or read-only disk, ...); for any other,
+// "erro do sistema" and its number (and the C library's name for it, where
+// it has one): never a text in another language.
 Cp850String SystemError(int errorNumber);
 
 // Text in the given character set (as nl_langinfo names it) in code page

@@ -70,6 +70,7 @@ TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLi
   result.ok = file.ok;
   result.error = std::move(file.error);
   result.lines = std::move(file.lines);
+  result.cut = file.cut;
   if (result.ok) {
     const Conversion c = ToCodePage850(result.lines);
     result.utf8 = c.utf8;

@@ -18,6 +18,7 @@ struct TextLines {
   std::vector<std::string> lines;  // code page 850
   bool utf8 = false;               // the file was UTF-8 and has been converted
   bool lacking = false;            // some character had no code page 850 byte and became '?'
+  bool cut = false;                // the limit's byte bound came before its lines (ReadResult::cut)
 };
 
 struct Conversion {

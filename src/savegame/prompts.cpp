@@ -21,15 +21,17 @@ constexpr std::size_t kShownLength = kColumnStep - 1;
 constexpr std::size_t kNameInputLength = 255;
 constexpr std::string_view kSavePattern = "*.sav";
 
+// Sorted by name, whatever order the directory gives them in.
 void ListSavedGames(Game& game) {
-  const std::vector<std::string> names = game.files.List(".", std::string(kSavePattern));
+  std::vector<std::string> names;
+  // Names on disk are UTF-8; the screen shows code page 850.
+  for (const std::string& name : game.files.List(".", std::string(kSavePattern))) names.push_back(Utf8ToCp850(name));
+  std::stable_sort(names.begin(), names.end(), ListedBefore);
   const std::size_t shown = std::min(names.size(), static_cast<std::size_t>(kNamesPerColumn * kColumns));
   for (std::size_t i = 0; i < shown; ++i) {
     const int column = 1 + static_cast<int>(i / kNamesPerColumn) * kColumnStep;
     const int row = 1 + static_cast<int>(i % kNamesPerColumn);
-    // Names on disk are UTF-8; the screen shows code page 850.
-    const std::string name = Utf8ToCp850(names[i]);
-    WriteAt(game, column, row, std::string_view(name).substr(0, kShownLength));
+    WriteAt(game, column, row, std::string_view(names[i]).substr(0, kShownLength));
   }
 }
 }  // namespace

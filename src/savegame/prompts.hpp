@@ -15,8 +15,8 @@ inline constexpr std::string_view kSaveExtension = ".sav";
 // white on row 3, then reads "s", "S", "n" or "N" into menuKey. True for yes.
 bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view question);
 
-// Clears the screen, lists the "*.sav" files of the current directory in
-// columns from the top, writes the prompt at (1, 18) and reads a line of up
+// Clears the screen, lists the "*.sav" files of the current directory,
+// sorted by name (ListedBefore), in columns from the top, writes the prompt at (1, 18) and reads a line of up
 // to 255 characters. A reason (code page 850), when given, says in red on
 // row 20 why the name typed before could not be used.
 std::string AskSavedGameName(Game& game, std::string_view prompt, std::string_view reason = {});

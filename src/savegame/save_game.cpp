@@ -21,7 +21,9 @@ std::string CutToRow(std::string text) {
 }  // namespace
 
 bool IsSaveName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  // A name of blanks alone is taken for no name: "   .sav" would show in
+  // the list as nothing.
+  if (name.find_first_not_of(' ') == std::string_view::npos || name == "." || name == "..") return false;
   // A backslash is an ordinary character on this system, but a player used
   // to other systems who types one means a directory.
   return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;

@@ -10,8 +10,9 @@ namespace bolanova {
 // memory and any earlier file of that name are as they were.
 bool SaveGame(Game& game);
 
-// A name the game saves under: not empty, and one that keeps the file in the
-// current directory (no path separator, not "." or "..").
+// A name the game saves under: not empty nor blanks alone, and one that
+// keeps the file in the current directory (no path separator, not "." or
+// "..").
 bool IsSaveName(std::string_view name);
 
 }  // namespace bolanova

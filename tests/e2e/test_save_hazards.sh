@@ -61,8 +61,9 @@ cp "$fixture" velho.sav
 start_game
 new_game 2 "Ana" 3
 save_as velho
+# In the game's own words, whatever the system's language.
 wait_for_row 20 "O jogo não foi gravado: velho.sav: "
-[[ "$(screen_row 20)" == *"File too large"* || "$(screen_row 20)" == *"grande"* ]] ||
+[[ "$(screen_row 20)" == "O jogo não foi gravado: velho.sav: ficheiro demasiado grande" ]] ||
   fail "the size limit is not the reason given: \"$(screen_row 20)\""
 send_keys Enter
 wait_for "MENU PRINCIPAL"

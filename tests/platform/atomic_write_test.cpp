@@ -121,13 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the rename: the old file stays.
         Fault{"createRefused", "create", 1, EACCES, false, false, true, "permissão negada"},
         Fault{"createOnAFullDisk", "create", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
-        // Errors the game has no words of its own for: the system's.
-        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, true, "Interrupted system call"},
+        Fault{"lockInterrupted", "lock", 1, EINTR, false, false, true, "chamada interrompida"},
+        Fault{"lockOfAFileSystemWithoutLocks", "lock", 1, ENOLCK, false, false, true, "não há bloqueios disponíveis"},
         Fault{"writeOnAFullDisk", "write", 1, ENOSPC, false, false, true, "não há espaço livre no disco"},
         Fault{"writeHalfWay", "write", 7, EIO, false, false, true, "erro de entrada/saída"},
-        Fault{"writeOverTheSizeLimit", "write", 3, EFBIG, false, false, true, "File too large"},
+        Fault{"writeOverTheSizeLimit", "write", 3, EFBIG, false, false, true, "ficheiro demasiado grande"},
         Fault{"syncOfTheFile", "sync", 1, EDQUOT, false, false, true, "quota do disco esgotada"},
-        Fault{"renameRefused", "rename", 1, EXDEV, false, false, true, "Invalid cross-device link"},
+        Fault{"syncOfAStaleNetworkFile", "sync", 1, ESTALE, false, false, true, "referência de ficheiro obsoleta"},
+        Fault{"renameRefused", "rename", 1, EXDEV, false, false, true, "ligação inválida entre dispositivos"},
         // After it: the new file is in place, done, but not known to be on disk.
         Fault{"closeAfterTheRename", "close", 1, EIO, true, true, false, "erro de entrada/saída"},
         Fault{"openingTheDirectory", "openDirectory", 1, EACCES, true, true, false, "permissão negada"},
@@ -175,19 +176,19 @@ TEST_F(AtomicWrite, TheNewFileHasTheModeTheUmaskLeaves) {
 TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   Put("jogo.sav", "velho\r\n");
   Put("jogo.sav.tmp-abc123", "meio jogo");      // left by a killed save
-  Put("jogo.sav.tmp-Zz9", "outro");             // any suffix
+  Put("jogo.sav.tmp-Zz9", "outro");             // not a suffix the game makes
   Put("jogo.sav.tmp-live01", "a ser escrito");  // a live save holds it
   Put("liga.sav.tmp-abc123", "outro nome");
   Put("jogo.sav.tmpabc123", "outro padrão");
   Put("jogo.sav.tmp-", "sem sufixo");
-  std::filesystem::create_directory(Path("jogo.sav.tmp-pasta"));
+  std::filesystem::create_directory(Path("jogo.sav.tmp-past01"));
   Put("alvo", "não tocar");
-  std::filesystem::create_symlink(Path("alvo"), Path("jogo.sav.tmp-ligacao"));
+  std::filesystem::create_symlink(Path("alvo"), Path("jogo.sav.tmp-liga01"));
   // A FIFO of the pattern: never opened (an open would wait for a writer).
   ASSERT_EQ(::mkfifo(Path("jogo.sav.tmp-fifo01").c_str(), 0600), 0);
   for (const char* name :
        {"jogo.sav.tmp-abc123", "jogo.sav.tmp-Zz9", "jogo.sav.tmp-live01", "liga.sav.tmp-abc123", "jogo.sav.tmpabc123",
-        "jogo.sav.tmp-", "jogo.sav.tmp-pasta", "alvo", "jogo.sav.tmp-ligacao", "jogo.sav.tmp-fifo01"})
+        "jogo.sav.tmp-", "jogo.sav.tmp-past01", "alvo", "jogo.sav.tmp-liga01", "jogo.sav.tmp-fifo01"})
     Age(name);
   const int held = ::open(Path("jogo.sav.tmp-live01").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
@@ -196,11 +197,55 @@ TEST_F(AtomicWrite, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   PosixFileSystem files;
   ASSERT_TRUE(files.WriteLines(Path("jogo.sav"), {"novo"}).ok);
   ::close(held);
-  EXPECT_EQ(Entries(),
-            (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-fifo01", "jogo.sav.tmp-ligacao",
-                   "jogo.sav.tmp-live01", "jogo.sav.tmp-pasta", "jogo.sav.tmpabc123", "liga.sav.tmp-abc123"}));
+  EXPECT_EQ(Entries(), (Lines{"alvo", "jogo.sav", "jogo.sav.tmp-", "jogo.sav.tmp-Zz9", "jogo.sav.tmp-fifo01",
+                              "jogo.sav.tmp-liga01", "jogo.sav.tmp-live01", "jogo.sav.tmp-past01", "jogo.sav.tmpabc123",
+                              "liga.sav.tmp-abc123"}));
   EXPECT_EQ(Bytes("alvo"), "não tocar");
   EXPECT_EQ(Bytes("jogo.sav"), "novo\r\n");
+}
+
+// Only the names a save makes for its temporary file, the name, ".tmp-" and
+// six letters or digits, are taken for one: a player's own file whose name
+// merely begins so is never touched, however old and unlocked.
+TEST_F(AtomicWrite, OnlyTheGamesOwnTemporaryNamesAreRemoved) {
+  const struct {
+    const char* name;
+    bool removed;
+  } cases[] = {
+      {"liga.sav.tmp-abc123", true},
+      {"liga.sav.tmp-ABCxyz", true},
+      {"liga.sav.tmp-000000", true},
+      {"liga.sav.tmp-Zz9Zz9", true},
+      {"liga.sav.tmp-minhas-notas.txt", false},
+      {"liga.sav.tmp-backup_2026.sav", false},
+      {"liga.sav.tmp-abc12", false},    // five
+      {"liga.sav.tmp-abc1234", false},  // seven
+      {"liga.sav.tmp-abc-12", false},
+      {"liga.sav.tmp-abc 12", false},
+      {"liga.sav.tmp-abc.12", false},
+      {"liga.sav.tmp-ab\xC3\xA7\xC3\xA3", false},  // "abçã": letters, but not the six the game uses
+      {"liga.sav.tmp-abc123.sav", false},
+      {"liga.sav.tmp-", false},
+      {"liga.sav.tmp", false},
+      {"xliga.sav.tmp-abc123", false},
+      {"LIGA.sav.tmp-abc123", false},
+      {"liga.sav.TMP-abc123", false},
+  };
+  Put("liga.sav", "velho\r\n");
+  for (const auto& c : cases) {
+    Put(c.name, "de outro");
+    Age(c.name);
+  }
+  PosixFileSystem files;
+  ASSERT_TRUE(files.WriteLines(Path("liga.sav"), {"novo"}).ok);
+  for (const auto& c : cases) {
+    const bool there = std::filesystem::exists(Path(c.name));
+    EXPECT_EQ(!there, c.removed) << c.name;
+    if (there) {
+      EXPECT_EQ(Bytes(c.name), "de outro") << c.name;
+    }
+  }
+  EXPECT_EQ(Bytes("liga.sav"), "novo\r\n");
 }
 
 // A writer creates its temporary file and then locks it: in between, the

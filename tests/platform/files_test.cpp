@@ -69,6 +69,23 @@ TEST(MatchesPattern, WildcardsMatchAsOnTheCommandLine) {
       {"", "?", false},
       {"abc", "abc", true},
       {"abc", "ab", false},
+      // '*' and '?' in a name are characters like any other.
+      {"*liga.sav", "*.sav", true},
+      {"*.sav", "*.sav", true},
+      {"**.sav", "*.sav", true},
+      {"*", "*.sav", false},
+      {"?.sav", "*.sav", true},
+      {"*.sav", "?.sav", true},
+      {"a*b", "a?b", true},
+      {"a*", "a*b", false},
+      {"equipas.*x", "equipas.*", true},
+      {"*quipas.pt", "equipas.*", false},
+      {"ab*", "ab", false},
+      // Going back to the last '*' as often as it takes.
+      {"a.sav.sav", "*.sav", true},
+      {"x.sa.sav", "*.sav", true},
+      {"mississippi", "m*iss*pi", true},
+      {"mississippi", "m*iss*ppx", false},
   };
   for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
@@ -291,6 +308,88 @@ TEST_F(PosixFiles, ABoundedReadOfAHugeFileKeepsOnlyItsFirstLines) {
   ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_EQ(r.lines[0], "linha 1");
   EXPECT_EQ(r.lines[1], std::string(kTextLineBytes, 'x'));
+  // The third line was never reached: the read says so, it is not a line
+  // the file lacks.
+  EXPECT_TRUE(r.cut);
+}
+
+// Lines longer than a line's bound but within the file's are cut and all
+// read; a file that ends before its lines is whole, not cut.
+TEST_F(PosixFiles, ABoundedReadSaysWhetherItStoppedShortOfItsLines) {
+  std::string wide;
+  for (int k = 1; k <= 16; ++k) wide += std::string(5000, static_cast<char>('a' + k)) + "\r\n";
+  Put("largo", wide);
+  const ReadResult r = files_.ReadLines(Path("largo"), TextFileLimit(16));
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(r.lines.size(), 16u);
+  EXPECT_EQ(r.lines[15], std::string(kTextLineBytes, 'q'));
+  EXPECT_FALSE(r.cut);
+  Put("curto", "um\r\ndois\r\n");
+  const ReadResult shortFile = files_.ReadLines(Path("curto"), TextFileLimit(16));
+  EXPECT_EQ(shortFile.lines, (Lines{"um", "dois"}));
+  EXPECT_FALSE(shortFile.cut);
+}
+
+TEST(LineCollector, TellsWhenTheByteBoundCameBeforeTheLinesWanted) {
+  struct Case {
+    const char* name;
+    std::string contents;
+    ReadLimit limit;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"allLinesWithinTheBound", "a\r\nb\r\nc\r\n", ReadLimit{2, 100, 100}, false},
+      {"theLastLineEndsAtTheBound", "ab\ncd\n", ReadLimit{2, 100, 6}, false},
+      {"aShortFile", "a\n", ReadLimit{5, 100, 100}, false},
+      {"aLongLineCutWithinTheBound", "abcdef\ngh\n", ReadLimit{2, 3, 100}, false},
+      {"theBoundInTheOnlyLine", "abcdef", ReadLimit{1, 100, 3}, true},
+      {"theBoundBeforeTheThirdLine", "abcdef\nghij\nkl\n", ReadLimit{3, 100, 9}, true},
+      {"theBoundBetweenCrAndLf", "abc\r\ndef", ReadLimit{5, 100, 4}, true},
+  };
+  for (const Case& c : cases) {
+    LineCollector lines(c.limit);
+    lines.Feed(c.contents.data(), c.contents.size());
+    EXPECT_EQ(lines.Cut(), c.cut) << c.name;
+  }
+}
+
+TEST(ListedBefore, SortsByLettersWhateverTheirCaseThenCapitalsFirst) {
+  Lines names{"zeta.sav", "Beta.sav", "alfa.sav", "beta.sav", "*estrela.sav", "Alfa2.sav", "10.sav", "2.sav",
+              "\x82poca.sav" /* "época" */, "Zulu.sav", "b.sav"};
+  std::sort(names.begin(), names.end(), ListedBefore);
+  EXPECT_EQ(names, (Lines{"*estrela.sav", "10.sav", "2.sav", "alfa.sav", "Alfa2.sav", "b.sav", "Beta.sav", "beta.sav",
+                          "zeta.sav", "Zulu.sav", "\x82poca.sav"}));
+}
+
+// A name that the search passes over because it is not a regular file is
+// told apart from one that is nowhere, without opening it.
+TEST_F(PosixFiles, AStampTellsSomethingElseOfTheNameFromNothing) {
+  ASSERT_EQ(::mkfifo(Path("nomes.ff").c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("nomes.dd"));
+  std::filesystem::create_symlink("/dev/null", Path("nomes.nn"));
+  std::filesystem::create_symlink(Path("nada"), Path("nomes.ll"));
+  Put("nomes.pt", "");
+  const struct {
+    const char* name;
+    bool found;
+    bool notRegular;
+  } cases[] = {
+      {"nomes.ff", false, true}, {"nomes.dd", false, true},  {"nomes.nn", false, true},
+      {"nomes.ll", false, false}, {"nomes.xx", false, false}, {"nomes.pt", true, false},
+  };
+  for (const auto& c : cases) {
+    const FileStamp stamp = files_.Stamp(Path(c.name));
+    EXPECT_EQ(stamp.found, c.found) << c.name;
+    EXPECT_EQ(stamp.notRegular, c.notRegular) << c.name;
+    EXPECT_EQ(HasNotRegularFile(files_, c.name, {"/nao-existe", dir_}), c.notRegular) << c.name;
+  }
+  EXPECT_FALSE(HasNotRegularFile(files_, "nomes.ff", {"/nao-existe"}));
+  // A name with a path in it is never looked at.
+  EXPECT_FALSE(HasNotRegularFile(files_, ".", {dir_}));
+  std::filesystem::create_directory(Path("sub"));
+  ASSERT_EQ(::mkfifo(Path("sub/nomes.ff").c_str(), 0600), 0);
+  EXPECT_TRUE(files_.Stamp(Path("sub/nomes.ff")).notRegular);
+  EXPECT_FALSE(HasNotRegularFile(files_, "sub/nomes.ff", {dir_}));
 }
 
 TEST_F(PosixFiles, AStampChangesWithTheFile) {

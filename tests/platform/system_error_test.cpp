@@ -11,9 +11,9 @@
 namespace bolanova {
 namespace {
 
-// The errors a player meets with his files are told in the game's own
-// words, whatever the system's language; the test runs in the C locale,
-// where the system's are English.
+// The errors a player meets with his files, its directories and the
+// terminal are told in the game's own words, whatever the system's
+// language; the test runs in the C locale, where the system's are English.
 TEST(SystemError, TheErrorsOfAPlayersFilesAreInTheGamesOwnWords) {
   struct Case {
     int error;
@@ -32,13 +32,48 @@ TEST(SystemError, TheErrorsOfAPlayersFilesAreInTheGamesOwnWords) {
       {ELOOP, "demasiadas ligações simbólicas"},
       {EIO, "erro de entrada/saída"},
       {EEXIST, "o ficheiro já existe"},
+      {EFBIG, "ficheiro demasiado grande"},
+      {ENOLCK, "não há bloqueios disponíveis"},
+      {EXDEV, "ligação inválida entre dispositivos"},
+      {ENOTEMPTY, "directório não vazio"},
+      {EMFILE, "demasiados ficheiros abertos"},
+      {ENFILE, "demasiados ficheiros abertos no sistema"},
+      {EBUSY, "dispositivo ou recurso ocupado"},
+      {ETXTBSY, "ficheiro ocupado"},
+      {EAGAIN, "recurso temporariamente indisponível"},
+      {EWOULDBLOCK, "recurso temporariamente indisponível"},
+      {EINTR, "chamada interrompida"},
+      {ENXIO, "dispositivo ou endereço inexistente"},
+      {ENODEV, "dispositivo inexistente"},
+      {EOVERFLOW, "valor demasiado grande para o tipo de dados"},
+      {ESTALE, "referência de ficheiro obsoleta"},
+      {ENOMEM, "memória insuficiente"},
+      {EINVAL, "argumento inválido"},
+      {EBADF, "descritor de ficheiro inválido"},
+      {ENOTSUP, "operação não suportada"},
+      {EOPNOTSUPP, "operação não suportada"},
+      {ENOSYS, "função não implementada"},
+      {ETIMEDOUT, "o tempo de espera esgotou-se"},
+      {ENOTCONN, "a ligação não está estabelecida"},
+      {EILSEQ, "sequência de bytes inválida"},
+      {EBADMSG, "dados danificados"},
+      {ENOTTY, "não é um terminal"},
+      {EPIPE, "canal interrompido"},
+      {ERANGE, "resultado fora dos limites"},
+      {EUCLEAN, "o sistema de ficheiros precisa de reparação"},
+      {ENOMEDIUM, "não há nenhum disco na unidade"},
+      {EREMOTEIO, "erro de entrada/saída remoto"},
   };
   for (const Case& c : cases) EXPECT_EQ(test::Utf8(SystemError(c.error)), c.words) << std::strerror(c.error);
 }
 
-TEST(SystemError, AnyOtherIsTheSystemsOwnText) {
-  EXPECT_EQ(SystemError(EBUSY), Cp850String("Device or resource busy"_cp));
-  EXPECT_EQ(SystemError(EXDEV), Cp850String("Invalid cross-device link"_cp));
+// An error the game has no words for is told by its number (and the C
+// library's name for it), never in the system's English.
+TEST(SystemError, AnyOtherIsToldByItsNumberInPortuguese) {
+  EXPECT_EQ(test::Utf8(SystemError(EREMCHG)), "erro do sistema " + std::to_string(EREMCHG) + " (EREMCHG)");
+  EXPECT_EQ(test::Utf8(SystemError(ENOKEY)), "erro do sistema " + std::to_string(ENOKEY) + " (ENOKEY)");
+  EXPECT_EQ(test::Utf8(SystemError(99999)), "erro do sistema 99999");
+  EXPECT_EQ(test::Utf8(SystemError(-1)), "erro do sistema -1");
 }
 
 // strerror speaks in the locale's character set: a Portuguese Latin-1

@@ -87,6 +87,10 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit&
     r.error = SystemError(f->second);
     return r;
   }
+  if (others.count(p) != 0) {
+    r.error = NotRegularFileError();
+    return r;
+  }
   auto it = files.find(p);
   if (it == files.end()) {
     r.error = NotFoundError();
@@ -103,6 +107,7 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit&
     bytesRead += n;
     if (!collector.Feed(bytes.data() + at, n)) break;
   }
+  r.cut = collector.Cut();
   r.lines = collector.Finish();
   r.ok = true;
   return r;
@@ -147,7 +152,10 @@ bool MemoryFileSystem::IsRegularFile(const std::string& path) { return files.cou
 FileStamp MemoryFileSystem::Stamp(const std::string& path) {
   FileStamp stamp;
   auto it = files.find(Normal(path));
-  if (it == files.end()) return stamp;
+  if (it == files.end()) {
+    stamp.notRegular = others.count(Normal(path)) != 0;
+    return stamp;
+  }
   stamp.found = true;
   stamp.size = it->second.size();
   stamp.modified = static_cast<std::int64_t>(std::hash<std::string>{}(it->second));
@@ -166,6 +174,7 @@ std::vector<std::string> MemoryFileSystem::List(const std::string& directory, co
     if (rest.empty() || rest.find('/') != std::string::npos || rest[0] == '.') continue;
     if (MatchesPattern(rest, pattern)) out.push_back(rest);
   }
+  if (listInReverse) std::reverse(out.begin(), out.end());
   return out;
 }
 

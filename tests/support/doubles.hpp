@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,12 @@ class MemoryFileSystem final : public FileSystem {
   static std::string Normal(const std::string& path);
 
   std::map<std::string, std::string> files;
+  // Names that stand for something other than a regular file (a directory,
+  // a FIFO, a device): never listed, never read.
+  std::set<std::string> others;
+  // List yields the names in reverse order, as a directory may yield them
+  // in any order.
+  bool listInReverse = false;
   // path -> the error number the system gives (ENOSPC, EACCES, ...)
   std::map<std::string, int> failReads;
   std::map<std::string, int> failWrites;
