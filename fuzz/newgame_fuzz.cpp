@@ -74,16 +74,22 @@ struct Entry {
   std::vector<std::string> notices;
 };
 
-Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool teamFails,
-                    const std::vector<std::string>& team, bool teamLacking, const std::string* namePath, bool nameFails,
-                    const std::vector<std::string>& names, bool nameLacking) {
+Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool teamFails, const TextLines& teamText,
+                    const std::string* namePath, bool nameFails, const TextLines& nameText) {
+  const std::vector<std::string>& team = teamText.lines;
+  const std::vector<std::string>& names = nameText.lines;
   Entry e;
   if (teamFails) {
     e.problem = teamPath + std::string(": erro de entrada/saída"_cp);
     return e;
   }
   e.listing = Line(team, 1, kLongNameLength) + " (" + Line(team, 2, kLongNameLength) + ")";
-  if (teamLacking) e.notices.push_back(LackingNotice("equipas." + code));
+  if (teamText.lacking) e.notices.push_back(LackingNotice("equipas." + code));
+  // Lines too long for the reading's bound: the lines are the reason.
+  if (teamText.cut) {
+    e.problem = "equipas." + code + " tem linhas demasiado compridas";
+    return e;
+  }
   const int clubs = Filled(team, 3, 16);
   if (clubs < kLeagueClubs) {
     e.problem = "equipas." + code + " tem " + std::to_string(clubs) + " clubes de 14";
@@ -97,7 +103,11 @@ Entry ExpectedEntry(const std::string& code, const std::string& teamPath, bool t
     e.problem = *namePath + std::string(": erro de entrada/saída"_cp);
     return e;
   }
-  if (nameLacking) e.notices.push_back(LackingNotice("nomes." + code));
+  if (nameText.lacking) e.notices.push_back(LackingNotice("nomes." + code));
+  if (nameText.cut) {
+    e.problem = "nomes." + code + " tem linhas demasiado compridas";
+    return e;
+  }
   const int first = Filled(names, 1, kNamesPerList);
   if (first < kNamesPerList) e.problem = "nomes." + code + " tem " + std::to_string(first) + " nomes de 80";
   return e;
@@ -273,10 +283,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextLines nameText = ReadTextLines(plain, "nomes", TextFileLimit(kNameFileLines));
   const std::vector<std::string>& team = teamText.lines;
   const std::vector<std::string>& names = nameText.lines;
-  const Conversion teamConversion{teamText.utf8, teamText.lacking};
-  const Conversion nameConversion{nameText.utf8, nameText.lacking};
-  const bool serves = !teamReadFails && !nameReadFails && Filled(team, 3, 16) == kLeagueClubs &&
-                      Filled(names, 1, kNamesPerList) == kNamesPerList;
+  const bool serves = !teamReadFails && !nameReadFails && !teamText.cut && !nameText.cut &&
+                      Filled(team, 3, 16) == kLeagueClubs && Filled(names, 1, kNamesPerList) == kNamesPerList;
 
   // A first code that may name no data set, then the data set's own.
   std::string firstCode;
@@ -303,12 +311,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The data set first ("pt" comes before "x1"), then the others, which
   // have no NameFile.
   std::vector<Entry> entries;
-  entries.push_back(ExpectedEntry(std::string(kCode), teamPath, teamReadFails, team, teamConversion.lacking, &namePath,
-                                  nameReadFails, names, nameConversion.lacking));
+  entries.push_back(
+      ExpectedEntry(std::string(kCode), teamPath, teamReadFails, teamText, &namePath, nameReadFails, nameText));
   for (int k = 1; k <= extraTeamFiles; ++k) {
     const std::string code = "x" + std::to_string(k);
-    entries.push_back(ExpectedEntry(code, JoinPath(dir, "equipas." + code), false, team, teamConversion.lacking,
-                                    nullptr, false, names, false));
+    entries.push_back(ExpectedEntry(code, JoinPath(dir, "equipas." + code), false, teamText, nullptr, false, nameText));
   }
 
   try {

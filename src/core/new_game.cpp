@@ -49,8 +49,8 @@ std::string Number(int n) { return std::to_string(n); }
 // what keeps it from serving (a game needs 14 named clubs and 80 first
 // names; surnames may be missing) or which of its files lost characters.
 struct DataSetCheck {
-  std::string listing;  // code page 850
-  std::string problem;  // "" when the data set serves
+  std::string listing;   // code page 850
+  std::string problem;   // "" when the data set serves
   bool missing = false;  // the problem is a file that is nowhere
   std::vector<std::string> notices;
 };

@@ -277,9 +277,8 @@ bool IsTemporaryOf(std::string_view name, std::string_view target) {
   if (name.size() != target.size() + mark.size() + static_cast<std::size_t>(kSuffixLength)) return false;
   if (name.substr(0, target.size()) != target || name.substr(target.size(), mark.size()) != mark) return false;
   const std::string_view suffix = name.substr(target.size() + mark.size());
-  return std::all_of(suffix.begin(), suffix.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
+  return std::all_of(suffix.begin(), suffix.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 // A temporary file of this name that no process holds was left by a write

@@ -236,6 +236,124 @@ TEST(DataSetReasons, ADataSetThatCannotServeSaysWhy) {
   }
 }
 
+// A data file's name that is a directory, a FIFO or a device, here or along
+// the search, is told as such (and never opened); one that is nowhere is
+// missing.
+TEST(DataSetReasons, ANameThatIsNotARegularFileIsToldSo) {
+  struct Case {
+    const char* name;
+    const char* other;  // the name that stands for something else
+    const char* typed;
+    const char* listed;  // row 6, "" when the data set is not listed
+    const char* reason;  // row 2 after the code is typed
+  };
+  const Case cases[] = {
+      {"a NameFile", "nomes.xx", "xx", "Xis (Liga) nomes.xx não é um ficheiro normal",
+       "nomes.xx não é um ficheiro normal"},
+      {"a NameFile along PATH", "/usr/local/bin/nomes.xx", "xx", "Xis (Liga) nomes.xx não é um ficheiro normal",
+       "nomes.xx não é um ficheiro normal"},
+      {"a TeamFile", "equipas.yy", "yy", "", "equipas.yy não é um ficheiro normal"},
+      {"a TeamFile in the data directory", "/usr/share/bolanova/equipas.yy", "yy", "",
+       "equipas.yy não é um ficheiro normal"},
+      {"something else of another name", "nomes.x", "xx", "Xis (Liga) nomes.xx em falta", "nomes.xx em falta"},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.searchPath = {"/usr/local/bin"};
+    s.dataDir = "/usr/share/bolanova";
+    TestGame t(s);
+    t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+    t.files.AddLines("nomes.pt", NameLines());
+    if (std::string(c.typed) == "xx") t.files.AddLines("equipas.xx", TeamLines("Xis", "Liga", "Clube"));
+    if (std::string(c.typed) == "yy") t.files.AddLines("nomes.yy", NameLines());
+    t.files.others.insert(c.other);
+    t.keys.Line(c.typed);
+    t.RunUntilWaiting(ChooseNationality);
+    EXPECT_EQ(t.Row(5), "Portugal (Liga Jovem)") << c.name;
+    EXPECT_EQ(t.Row(6), c.listed) << c.name;
+    EXPECT_EQ(t.Row(2), c.reason) << c.name;
+    EXPECT_EQ(t.ColourAt(1, 2), 4) << c.name;
+  }
+}
+
+// Lines too long for the bound of the reading: the reason is the lines, not
+// the clubs or names past the bound, which were never read. Lines longer
+// than 1024 bytes but within the bound are read up to their first 1024
+// bytes and serve.
+TEST(DataSetReasons, LinesTooLongToReadAreTheReason) {
+  const std::string megabyte(1 << 20, 'x');
+  std::vector<std::string> wideTeam = TeamLines("Xis", "Liga", "Clube");
+  for (std::string& line : wideTeam) line += std::string(2000, '-');
+  std::vector<std::string> hugeTeam = TeamLines("Xis", "Liga", "Clube");
+  for (std::size_t k = 2; k < hugeTeam.size(); ++k) hugeTeam[k] += megabyte;
+  std::vector<std::string> hugeNames = NameLines();
+  for (std::string& line : hugeNames) line += megabyte;
+  const struct {
+    const char* name;
+    std::vector<std::string> team;
+    std::vector<std::string> names;
+    std::string listed;
+    std::string reason;
+  } cases[] = {
+      {"a TeamFile of 1 MB lines", hugeTeam, NameLines(), "Xis (Liga) equipas.xx tem linhas demasiado compridas",
+       "equipas.xx tem linhas demasiado compridas"},
+      {"a NameFile of 1 MB lines", TeamLines("Xis", "Liga", "Clube"), hugeNames,
+       "Xis (Liga) nomes.xx tem linhas demasiado compridas", "nomes.xx tem linhas demasiado compridas"},
+  };
+  for (const auto& c : cases) {
+    TestGame t;
+    t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+    t.files.AddLines("nomes.pt", NameLines());
+    t.files.AddLines("equipas.xx", c.team);
+    t.files.AddLines("nomes.xx", c.names);
+    t.keys.Line("xx");
+    t.RunUntilWaiting(ChooseNationality);
+    EXPECT_EQ(t.Row(6), c.listed) << c.name;
+    EXPECT_EQ(t.Row(2), c.reason) << c.name;
+  }
+  TestGame t;
+  t.files.AddLines("equipas.xx", wideTeam);
+  t.files.AddLines("nomes.xx", NameLines());
+  t.keys.Line("xx");
+  t.Run(NewGame);
+  const std::string listing = "Xis" + std::string(2000, '-');
+  EXPECT_EQ(t.Row(5), listing.substr(0, 80));
+  EXPECT_EQ(t.game.state.dataSet, "xx");
+  EXPECT_EQ(t.game.state.teams[14].name, "Clube 14--------");
+}
+
+// A name typed for its code ("Portugal") is cut to its first 3 characters;
+// when their files are missing the reason says what is wanted. A code of 3
+// characters or fewer, or another reason, is told as before.
+TEST(DataSetReasons, ANameTypedForACodeIsToldACodeIsWanted) {
+  const struct {
+    const char* typed;
+    const char* reason;
+  } cases[] = {
+      {"Portugal", "equipas.Por em falta: escreva um dos códigos da lista (até 3 letras)"},
+      {"zzzz", "equipas.zzz em falta: escreva um dos códigos da lista (até 3 letras)"},
+      {"xisto", "nomes.xis em falta: escreva um dos códigos da lista (até 3 letras)"},
+      {"zz", "equipas.zz em falta"},
+      {"Por", "equipas.Por em falta"},
+      {"fifo", "nomes.fif não é um ficheiro normal"},
+      {"curto", "equipas.cur tem 2 clubes de 14"},
+  };
+  for (const auto& c : cases) {
+    TestGame t;
+    t.files.AddLines("equipas.pt", TeamLines("Portugal", "Liga Jovem", "Clube"));
+    t.files.AddLines("nomes.pt", NameLines());
+    t.files.AddLines("equipas.xis", TeamLines("Xis", "Liga", "Clube"));
+    t.files.AddLines("equipas.fif", TeamLines("Fifo", "Liga", "Clube"));
+    t.files.others.insert("nomes.fif");
+    t.files.AddLines("equipas.cur", {"Curto", "Liga", "Um", "Dois"});
+    t.files.AddLines("nomes.cur", NameLines());
+    t.keys.Line(c.typed);
+    t.RunUntilWaiting(ChooseNationality);
+    EXPECT_EQ(t.Row(2), c.reason) << c.typed;
+    EXPECT_EQ(t.ColourAt(1, 2), 4) << c.typed;
+  }
+}
+
 TEST(DataSetReasons, MissingSurnamesStillServe) {
   TestGame t;
   std::vector<std::string> names = NameLines(false);

@@ -354,8 +354,10 @@ TEST(LineCollector, TellsWhenTheByteBoundCameBeforeTheLinesWanted) {
 }
 
 TEST(ListedBefore, SortsByLettersWhateverTheirCaseThenCapitalsFirst) {
-  Lines names{"zeta.sav", "Beta.sav", "alfa.sav", "beta.sav", "*estrela.sav", "Alfa2.sav", "10.sav", "2.sav",
-              "\x82poca.sav" /* "época" */, "Zulu.sav", "b.sav"};
+  Lines names{"zeta.sav", "Beta.sav",     "alfa.sav",
+              "beta.sav", "*estrela.sav", "Alfa2.sav",
+              "10.sav",   "2.sav",        "\x82poca.sav" /* "época" */,
+              "Zulu.sav", "b.sav"};
   std::sort(names.begin(), names.end(), ListedBefore);
   EXPECT_EQ(names, (Lines{"*estrela.sav", "10.sav", "2.sav", "alfa.sav", "Alfa2.sav", "b.sav", "Beta.sav", "beta.sav",
                           "zeta.sav", "Zulu.sav", "\x82poca.sav"}));
@@ -374,7 +376,7 @@ TEST_F(PosixFiles, AStampTellsSomethingElseOfTheNameFromNothing) {
     bool found;
     bool notRegular;
   } cases[] = {
-      {"nomes.ff", false, true}, {"nomes.dd", false, true},  {"nomes.nn", false, true},
+      {"nomes.ff", false, true},  {"nomes.dd", false, true},  {"nomes.nn", false, true},
       {"nomes.ll", false, false}, {"nomes.xx", false, false}, {"nomes.pt", true, false},
   };
   for (const auto& c : cases) {

@@ -92,7 +92,7 @@ TEST_F(SaveGameTest, AccentedNameIsUtf8OnDisk) {
 // Names that would be empty or put the file outside the current directory
 // bring the prompt back; the next good name is saved, nothing else.
 TEST_F(SaveGameTest, RefusedNamesAskAgain) {
-  const char* refused[] = {"", ".", "..", "a/b", "../../etc/passwd", "/tmp/x", "c:\\jogos"};
+  const char* refused[] = {"", ".", "..", "a/b", "../../etc/passwd", "/tmp/x", "c:\\jogos", "   ", " ", "        x"};
   t.keys.Keys({'s'});
   for (const char* name : refused) t.keys.Line(name);
   t.keys.Line("liga").Enter();
@@ -105,8 +105,24 @@ TEST_F(SaveGameTest, RefusedNamesAskAgain) {
 
 TEST(SaveName, Rules) {
   const std::pair<const char*, bool> cases[] = {
-      {"liga", true}, {"a", true},   {".a", true}, {"...", true}, {"a.b", true}, {"", false},
-      {".", false},   {"..", false}, {"/", false}, {"a/", false}, {"\\", false},
+      {"liga", true},
+      {"a", true},
+      {".a", true},
+      {"...", true},
+      {"a.b", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"/", false},
+      {"a/", false},
+      {"\\", false},
+      // Blanks alone are no name; blanks with something else are kept.
+      {" ", false},
+      {"   ", false},
+      {"        ", false},
+      {" a", true},
+      {"a b", true},
+      {"liga ", true},
   };
   for (auto [name, ok] : cases) EXPECT_EQ(IsSaveName(name), ok) << '"' << name << '"';
 }
@@ -138,6 +154,22 @@ TEST_F(SaveGameTest, ListsSavedGamesInTwoColumnsAbovePrompt) {
   EXPECT_EQ(screen.find("notas"), std::string::npos);
   EXPECT_EQ(screen.find("escondido"), std::string::npos);
   EXPECT_EQ(screen.find("outro"), std::string::npos);
+}
+
+// Names are listed sorted, their letters whatever their case, capitals
+// first, whatever order the directory gives them in; a name beginning with
+// '*' or '?' is a name like any other.
+TEST_F(SaveGameTest, ListsTheSavedGamesSortedWhateverTheDirectorysOrder) {
+  for (const char* name : {"zeta.sav", "Beta.sav", "alfa.sav", "beta.sav", "*estrela.sav", "?sorte.sav", "Ação.sav",
+                           "Zulu.sav", "10.sav", "2.sav"})
+    t.files.Add(name, "x");
+  t.files.listInReverse = true;
+  t.keys.Keys({'s'}).Line("liga").Enter();
+  ASSERT_TRUE(Save());
+  const char* expected[] = {"*estrela.sav", "10.sav",   "2.sav",    "?sorte.sav", "alfa.sav",
+                            "Ação.sav",     "Beta.sav", "beta.sav", "zeta.sav",   "Zulu.sav"};
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(t.Row(row), expected[row - 1]) << "row " << row;
+  EXPECT_EQ(t.Row(11), "");
 }
 
 TEST_F(SaveGameTest, ListingShowsAccentedNamesAndCutsLongOnes) {

@@ -457,13 +457,17 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
     bool present;
     int readError;
     const char* row4;
+    bool other = false;  // a directory or a FIFO of the name
   };
   const Case cases[] = {{"missing", false, 0, "nomes.pt: ficheiro ou directório inexistente"},
-                        {"unreadable", true, EIO, "nomes.pt: erro de entrada/saída"}};
+                        {"unreadable", true, EIO, "nomes.pt: erro de entrada/saída"},
+                        {"not a file", false, 0, "nomes.pt: não é um ficheiro normal", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     t.files.files.clear();
     t.files.failReads.clear();
+    t.files.others.clear();
+    if (c.other) t.files.others.insert(kNameFile);
     if (c.present) {
       t.files.AddLines(kNameFile, NameFileLines());
       t.files.failReads[kNameFile] = c.readError;
@@ -487,6 +491,7 @@ TEST_F(ScoutingTest, UnreadableNameFileLeavesTheGameUntouched) {
   }
   // Once the file is back, the week's candidate is drawn as usual.
   t.files.failReads.clear();
+  t.files.others.clear();
   t.files.AddLines(kNameFile, NameFileLines());
   ExpectCandidate(4, 4, 13, 1, 0, 0);
   t.keys.Type("n");
