@@ -145,8 +145,9 @@ std::vector<std::string> SplitSearchPath(const std::string& list);
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // The order of the names in a list the player reads: by their letters
-// whatever their case, then capitals first, then by their bytes (code page
-// 850 as shown, so accented letters come after "z").
+// whatever their case, and names that differ only in case by their bytes
+// (capitals first). The bytes are code page 850 as shown, so accented
+// letters come after "z".
 bool ListedBefore(std::string_view a, std::string_view b);
 
 // Whether `name` is a temporary file that WriteLines made for the file

@@ -63,6 +63,8 @@ bool LoadGame(Game& game) {
         reason = fileName + std::string(": há mais de um ficheiro com este nome na lista"_cp);
       else if (name.find('/') != std::string::npos)
         reason = fileName + std::string(": o nome não pode ter /"_cp);
+      else if (HasNotRegularFile(game.files, DiskName(fileName), SaveDirectories(game)))
+        reason = fileName + ": " + NotRegularFileError().cp850();
       else
         reason = fileName + ": " + NotFoundError().cp850();
       continue;

@@ -132,10 +132,12 @@ TEST_F(LoadGameTest, ANameThatCannotBeLoadedSaysWhy) {
     const char* typed;
     std::string reason;
   };
-  for (const Case& c : {Case{"nada", "nada.sav: ficheiro ou directório inexistente"},
-                        Case{"../liga", "../liga.sav: o nome não pode ter /"}}) {
+  for (const Case& c :
+       {Case{"nada", "nada.sav: ficheiro ou directório inexistente"},
+        Case{"../liga", "../liga.sav: o nome não pode ter /"}, Case{"pasta", "pasta.sav: não é um ficheiro normal"}}) {
     TestGame g;
     g.files = t.files;
+    g.files.others.insert("pasta.sav");  // a directory of a saved game's name
     g.keys.Keys({'s'}).Line(c.typed);
     g.RunUntilWaiting([](Game& game) { LoadGame(game); });
     EXPECT_EQ(g.Row(1), "liga.sav");
