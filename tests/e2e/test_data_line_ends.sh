@@ -15,11 +15,7 @@ source "$(dirname "$0")/lib.sh"
 } >nomes.cc
 
 start_game
-wait_for "Bolanova"
-send_keys Enter
-wait_for "Quer carregar um jogo gravado"
-send_keys n
-wait_for "Nacionalidade das equipas"
+to_nationality_list
 wait_for "Disponíveis:"
 screen_text | grep -qxF "cc - Duplo♪ (Liga Dupla♪)" || fail "the list does not show \"cc - Duplo♪ (Liga Dupla♪)\""
 type_text "cc"
