@@ -7,7 +7,7 @@ Uni¢n Vallejo
 Racing Marisal
 CD Pe¤arrubia
 Sporting Olmo
-Arenas Tajo
+Arenal Tajo
 UD Campoviejo
 Castilla Norte
 Ol¡mpico Jaral

@@ -29,7 +29,10 @@ CLUB_PLACEHOLDERS = "+¨"
 # Listing texts (shown as "A (B)" when a nationality is chosen; the first
 # begins with the code the player types), then the 14
 # clubs from the strongest to the weakest: the career mode hands the player
-# one of the last four.
+# one of the last four. The commentary names a club after "o", "do" and
+# "para o" ("GOLO do +!"): every name reads as one club, singular and
+# masculine, with no article of its own and no plural ("Os Leões") or
+# feminine ending ("Ferroviária") that the article would contradict.
 TEAMS = {
     "pt": (
         "pt - Portugal",
@@ -39,7 +42,7 @@ TEAMS = {
             "SC Alvarim",
             "União do Corvo",
             "Académico Lis",
-            "Os Moinhenses",
+            "Moinhense FC",
             "Lusitano FC",
             "Naval da Praia",
             "Estrela Penedo",
@@ -64,7 +67,7 @@ TEAMS = {
             "Tupi Serrano",
             "Colorado Ibirá",
             "Náutico Maré",
-            "Ferroviária",
+            "Ferroviário",
             "Independente",
             "Cometa Paraguá",
             "Sabiá Itaúba",
@@ -82,7 +85,7 @@ TEAMS = {
             "Racing Marisal",
             "CD Peñarrubia",
             "Sporting Olmo",
-            "Arenas Tajo",
+            "Arenal Tajo",
             "UD Campoviejo",
             "Castilla Norte",
             "Olímpico Jaral",
@@ -98,11 +101,11 @@ TEAMS = {
             "Kianda Futebol",
             "Desp. Mucua",
             "Ngola Kiluanje",
-            "Palanca Negra",
+            "Palanca Lobito",
             "Ferrovia FC",
             "Imbondeiro SC",
             "Progresso FC",
-            "Leões Kissama",
+            "Leão Kissama",
             "Mulemba FC",
             "Acad. Huíla",
             "Onda Azul",

@@ -37,15 +37,11 @@ void Screen::NewLine() {
 }
 
 void Screen::WriteChar(unsigned char ch) {
-  if (ch == '\r') {
-    column_ = 1;
-    pendingWrap_ = false;
-    return;
-  }
-  if (ch == '\n') {
-    NewLine();
-    return;
-  }
+  // Every byte is a character, control bytes too: a carriage return or a
+  // line feed in a text (a data file's stray line end) is drawn as its
+  // symbol, like any other, and never moves the cursor. The game ends its
+  // lines with NewLine.
+  //
   // Writing the last column leaves the cursor there; only the next character
   // moves it on, so a text that fills its row exactly, followed by a line
   // end, takes one row and not two.

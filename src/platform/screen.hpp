@@ -2,8 +2,11 @@
 // The game's 80 x 25 text screen: a code page 850 character and a foreground
 // colour per cell on a black background, a cursor and the current colour.
 // Writing wraps at column 80 and scrolls at the bottom, as a terminal does:
-// after the 80th column the cursor waits there, and the next character (not
-// a line end) starts the next row. Tests read it cell by cell; the terminal backend presents it.
+// after the 80th column the cursor waits there, and the next character
+// starts the next row. Every byte written is one character in one cell,
+// control bytes (CR and LF among them) too: only GotoXY, NewLine and Clear
+// move the cursor otherwise. Tests read it cell by cell; the terminal
+// backend presents it.
 
 #include <array>
 #include <cstdint>

@@ -41,6 +41,7 @@
 #   quit_unsaved [WHEN]      from the menu: "*", "n", and the game ends with
 #                            status 0 (WHEN says where, in the failure)
 #   load_at_start NAME       title, "s" to the load offer, NAME and Enter
+#   to_nationality_list      title, no saved game, up to the nationality list
 #   to_name_prompt MODE      title, no saved game, "pt", game mode MODE, up
 #                            to the manager's name prompt
 #   play_installed_game DATADIR CODE  an installed game, from the empty
@@ -637,12 +638,16 @@ save_as() {
 # Plays through the start up to the manager's name prompt: title, no saved
 # game, the nationality "pt" and the game mode MODE (1 career, 2 choice of
 # club).
-to_name_prompt() {
+to_nationality_list() {
   wait_for "Bolanova"
   send_keys Enter
   wait_for "Quer carregar um jogo gravado"
   send_keys n
   wait_for "Nacionalidade das equipas"
+}
+
+to_name_prompt() {
+  to_nationality_list
   type_text "pt"
   send_keys Enter
   wait_for "Modos de jogo"
@@ -678,11 +683,7 @@ play_installed_game() {
   # The game's directory is empty: every data set comes from the installation.
   [[ -z "$(ls -A "$E2E_DIR")" ]] || fail "the game's directory is not empty"
   start_game
-  wait_for "Bolanova"
-  send_keys Enter
-  wait_for "Quer carregar um jogo gravado"
-  send_keys n
-  wait_for "Nacionalidade das equipas"
+  to_nationality_list
   wait_for "Disponíveis:"
   for f in "${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}"/data/equipas.*; do
     listing="$(iconv -f CP850 -t UTF-8 "$f" | sed -n '1{s/\r$//;h};2{s/\r$//;H;x;s/\n/ (/;s/$/)/;p}')"

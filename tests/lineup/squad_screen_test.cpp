@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/new_game.hpp"
 #include "core/player_row.hpp"
 #include "support/test_game.hpp"
 
@@ -159,6 +160,40 @@ TEST(ShowSquadTest, AClubOutsideTheLeagueShowsNothing) {
     t.Run([team](Game& g) { ShowSquad(g, team); });
     EXPECT_EQ(t.screen, before) << "team " << team;
     EXPECT_EQ(t.keys.reads, 0) << "team " << team;
+  }
+}
+
+// A data set saved with CR CR LF line ends (an editor that added a CR to
+// each CR LF) keeps a CR at the end of every line. It is shown as the
+// character it is: the listing and the squad rows stay in their columns.
+TEST(ShowSquadTest, ADataSetWithCrCrLfLineEndsKeepsItsRowsInPlace) {
+  auto crCrLf = [](const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\r\n";
+    return bytes;
+  };
+  std::vector<std::string> team{"cc - Duplo", "Liga Dupla"};
+  for (int k = 1; k <= kLeagueClubs; ++k) team.push_back("Clube " + std::to_string(k));
+  std::vector<std::string> names(80, "Rui");
+  names.resize(160, "Sá"_cp);
+  TestGame t;
+  t.files.Add("equipas.cc", crCrLf(team));
+  t.files.Add("nomes.cc", crCrLf(names));
+  t.keys.Line("cc");
+  t.Run(NewGame);
+  ASSERT_EQ(t.game.state.dataSet, "cc");
+  EXPECT_EQ(t.screen.RowText(5), "cc - Duplo\r (Liga Dupla\r)");
+
+  t.keys.Enter();
+  t.Run([](Game& g) { ShowSquad(g, 9); });
+  EXPECT_EQ(t.screen.RowText(1), "Clube 9\r");
+  for (int j = 1; j <= kSquadSize; ++j) {
+    const int row = j + 4;
+    SCOPED_TRACE("slot " + std::to_string(j));
+    ExpectCells(t, 1, row, std::string(1, PositionOfSlot(j)), kSquadYellow);
+    EXPECT_EQ(t.screen.TextAt(2, row, 28), std::string("  Rui\r Sá\r"_cp) + std::string(18, ' '));
+    const int age = t.game.state.teams[9].players[j].age;
+    ExpectCells(t, 30, row, std::to_string(age), age - 4);
   }
 }
 

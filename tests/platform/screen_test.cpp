@@ -45,8 +45,8 @@ TEST(Screen, WriteWrapsAtColumnEighty) {
 }
 
 // Writing column 80 leaves the cursor waiting on it, as a terminal does:
-// what comes next decides. A character wraps to the next row; a line end, a
-// carriage return or a move only does its own work.
+// what comes next decides. A character (a carriage return too) wraps to the
+// next row; a line end or a move only does its own work.
 TEST(Screen, FillingColumnEightyLeavesTheWrapPending) {
   struct Case {
     const char* name;
@@ -64,9 +64,14 @@ TEST(Screen, FillingColumnEightyLeavesTheWrapPending) {
          s.Write("ab");
        },
        full, "ab", "", 3, 6},
-      {"two line ends", [](Screen& s) { s.Write("\n\n"); }, full, "", "", 1, 7},
+      {"two line ends",
+       [](Screen& s) {
+         s.NewLine();
+         s.NewLine();
+       },
+       full, "", "", 1, 7},
       {"a character", [](Screen& s) { s.Write("ab"); }, full, "ab", "", 3, 6},
-      {"a carriage return", [](Screen& s) { s.Write("\rab"); }, "ab" + full.substr(2), "", "", 3, 5},
+      {"a carriage return", [](Screen& s) { s.Write("\rab"); }, full, "\rab", "", 4, 6},
       {"a move",
        [](Screen& s) {
          s.GotoXY(10, 7);
@@ -143,14 +148,51 @@ TEST(Screen, NewLineAboveTheLastRowOnlyMovesTheCursor) {
   for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(s.RowText(r), before.RowText(r));
 }
 
-TEST(Screen, LineEndsInTextMoveTheCursor) {
+// A text is drawn byte by byte, control bytes as their symbols (the cell
+// holds the byte): a line end read from a data file with CR CR LF line ends
+// must not send the rest of its row back to column 1 or down a row.
+TEST(Screen, ControlBytesInATextAreDrawnAndNeverMoveTheCursor) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a carriage return", "ab\rX"},
+      {"a line feed", "ab\ncd"},
+      {"a DOS line end", "ab\r\n"},
+      {"a listing with stray line ends", "cc - Duplo\r (Liga Dupla\r)"},
+      {"a tab, a backspace, a bell, an escape", "a\tb\bc\ad\x1b"},
+      {"every control byte",
+       [] {
+         std::string all;
+         for (int b = 0; b < 0x20; ++b) all.push_back(static_cast<char>(b));
+         return all;
+       }()},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.GotoXY(1, 3);
+    s.Write("row below");
+    s.GotoXY(5, 2);
+    s.Write(c.text);
+    EXPECT_EQ(s.TextAt(5, 2, static_cast<int>(c.text.size())), c.text) << c.name;
+    EXPECT_EQ(s.TextAt(1, 2, 4), "    ") << c.name << ": nothing before the text";
+    EXPECT_EQ(s.RowText(3), "row below") << c.name;
+    EXPECT_EQ(s.CursorColumn(), 5 + static_cast<int>(c.text.size())) << c.name;
+    EXPECT_EQ(s.CursorRow(), 2) << c.name;
+  }
+}
+
+// A text with control bytes wraps at column 80 like any other: each byte is
+// one cell.
+TEST(Screen, ControlBytesTakeOneCellEachAtTheRowEnd) {
   Screen s;
-  s.GotoXY(5, 2);
-  s.Write("ab\ncd\rX");
-  EXPECT_EQ(s.TextAt(5, 2, 2), "ab");
-  EXPECT_EQ(s.RowText(3), "Xd");
+  s.GotoXY(78, 4);
+  s.Write("a\r\nb");
+  EXPECT_EQ(s.TextAt(78, 4, 3), "a\r\n");
+  EXPECT_EQ(s.RowText(5), "b");
   EXPECT_EQ(s.CursorColumn(), 2);
-  EXPECT_EQ(s.CursorRow(), 3);
+  EXPECT_EQ(s.CursorRow(), 5);
 }
 
 TEST(Screen, ClearToEndOfLineBlanksFromTheCursorOnly) {

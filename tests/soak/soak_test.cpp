@@ -2,8 +2,13 @@
 // random keys and typed lines through many seasons, checking after every
 // screen what the game promises. A fault leaves a key script that replays the
 // same game in the real binary, in the format of BOLANOVA_RECORD (its seed
-// first, then the keys and typed lines):
-//   BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=<file> build/bolanova
+// first, then the keys and typed lines), and beside it a copy of the data set
+// the soak plays (kSoakDataFiles and nothing else: which nationalities the
+// list offers is part of the game). The script's opening comment names that
+// directory and gives the command that replays the game, from an empty
+// directory:
+//   BOLANOVA_DATADIR=<out>/soak-<seed>.data BOLANOVA_NO_WAIT=1
+//     BOLANOVA_KEYS=<out>/soak-<seed>.keys build/bolanova
 //
 // Each seed of kSoakSeeds plays kSoakSeasons seasons (fewer under the
 // sanitizers, which slow the game tenfold); BOLANOVA_SOAK_SEASONS and
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -28,6 +34,7 @@
 #include "platform/key_record.hpp"
 #include "platform/key_script.hpp"
 #include "support/fakes.hpp"
+#include "support/temp_dir.hpp"
 #include "terminal/small_window.hpp"
 
 namespace bolanova {
@@ -48,6 +55,9 @@ constexpr std::uint64_t kSoakSeasons = 5;
 constexpr std::uint64_t kSoakSeasons = 50;
 #endif
 constexpr std::uint64_t kSoakSeeds[] = {1, 2, 3};
+// The data set the soak plays, from data/: two nationalities and the
+// commentary.
+constexpr const char* kSoakDataFiles[] = {"equipas.pt", "nomes.pt", "equipas.br", "nomes.br", "comments.bnv"};
 // Every name typed at random at the save prompt ("13", "8Fsnn..") is a new
 // saved game of some 11 KB: about one in six seasons makes one, and an
 // in-memory disk that kept them all would grow by 1.8 KB a season. Between
@@ -62,8 +72,13 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 
 bool OnMainMenu(const Screen& screen) { return screen.RowText(1) == "MENU PRINCIPAL"; }
 
-// What the game promises whenever the main menu waits for a key.
-void CheckInvariants(const GameState& s) {
+// A player's place: his club's name (code page 850) and his slot.
+using Place = std::pair<std::string, int>;
+
+// What the game promises whenever the main menu waits for a key. A player
+// always has a name, but the cheat screen may give him an empty one: the
+// places it emptied are `emptiedByCheat`.
+void CheckInvariants(const GameState& s, const std::set<Place>& emptiedByCheat) {
   auto fault = [](const std::string& what) { throw SoakFault{what}; };
   if (s.userTeam < 1 || s.userTeam > kLeagueClubs) fault("userTeam " + std::to_string(s.userTeam));
   if (s.matchday < 1 || s.matchday > 27) fault("matchday " + std::to_string(s.matchday));
@@ -75,7 +90,7 @@ void CheckInvariants(const GameState& s) {
   const int played = s.matchday - 1;
   for (int i = 1; i <= kLeagueClubs; ++i) {
     const Team& t = s.teams[i];
-    const std::string club = "club " + std::to_string(i) + " (" + t.name.str() + ")";
+    const std::string club = "club " + std::to_string(i) + " (" + Cp850ToUtf8(t.name.str()) + ")";
     names.insert(t.name.str());
     for (int h = 1; h <= kHistorySlots; ++h)
       if (t.history[h] > kLeagueClubs) fault(club + " history place " + std::to_string(t.history[h]));
@@ -87,7 +102,7 @@ void CheckInvariants(const GameState& s) {
       if (p.age < 13 || p.age > 17) fault(who + " age " + std::to_string(p.age));
       if (p.strength > 100) fault(who + " strength " + std::to_string(p.strength));
       if (s.matchday == 1 && p.strength < 35) fault(who + " strength below 35 at the season's start");
-      if (p.name.empty()) fault(who + " has no name");
+      if (p.name.empty() && !emptiedByCheat.contains({t.name.str(), j})) fault(who + " has no name");
       starters += p.status == SelectionStatus::Starter;
       substitutes += p.status == SelectionStatus::Substitute;
     }
@@ -123,6 +138,7 @@ class ChaosKeyboard final : public Keyboard {
   void NewGame() {
     seen_ = 0;
     log_.clear();
+    beforeCheat_.clear();
   }
   // A key read, and whether the game read it as part of a typed line.
   struct Read {
@@ -135,7 +151,8 @@ class ChaosKeyboard final : public Keyboard {
   int ReadKey(const Awaited&) override {
     if (pending_.empty()) {
       if (OnMainMenu(screen_) && screen_.CursorRow() == 24) {
-        CheckInvariants(*state_);
+        NoteNamesEmptiedByCheat();
+        CheckInvariants(*state_, emptiedByCheat_);
         keysSinceMenu_ = 0;
         // Each season end moves seasonCount on by one; a load may move it
         // anywhere, and only steps of one count.
@@ -175,6 +192,11 @@ class ChaosKeyboard final : public Keyboard {
       pending_.push_back('*');
     } else if (r < 30) {
       pending_.push_back(key::kCtrlR);
+      // The cheat screen changes only the user's club and goes straight
+      // back to the menu.
+      const Team& team = state_->teams[state_->userTeam];
+      beforeCheat_ = {team.name.str()};
+      for (int j = 1; j <= kSquadSize; ++j) beforeCheat_.push_back(team.players[j].name.str());
     } else if (r < 600) {
       pending_.push_back('6');
     } else if (r < 650) {
@@ -220,6 +242,20 @@ class ChaosKeyboard final : public Keyboard {
     }
   }
 
+  // Back on the menu after the cheat screen: the names it emptied. Saved
+  // games keep them, so a place stays allowed an empty name for the rest of
+  // the soak, whichever of its games is loaded.
+  void NoteNamesEmptiedByCheat() {
+    if (beforeCheat_.empty()) return;
+    const Team& team = state_->teams[state_->userTeam];
+    if (team.name == beforeCheat_.front()) {
+      for (int j = 1; j <= kSquadSize; ++j)
+        if (team.players[j].name.empty() && !beforeCheat_[static_cast<std::size_t>(j)].empty())
+          emptiedByCheat_.insert({team.name.str(), j});
+    }
+    beforeCheat_.clear();
+  }
+
   int Noise() {
     static constexpr int kSpecial[] = {key::kBackspace, key::kEscape, key::kDelete, key::kLeft, key::kRight,
                                        key::kUp,        key::kDown,   key::kHome,   key::kEnd,  key::kOther};
@@ -237,6 +273,10 @@ class ChaosKeyboard final : public Keyboard {
   std::uint64_t target_;
   std::uint64_t seasons_ = 0;
   std::uint16_t seen_ = 0;
+  // The user's club's name, then its players' names, when Ctrl+R was
+  // pressed.
+  std::vector<std::string> beforeCheat_;
+  std::set<Place> emptiedByCheat_;
 };
 
 // Removes the saved games past the first kSavedGamesKept in name order.
@@ -276,17 +316,50 @@ std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
-// Writes the game in progress as the recording of a game would hold it;
-// gives the command that replays it.
-std::string WriteReplay(std::uint64_t seed, const std::vector<ChaosKeyboard::Read>& keys) {
+// Where the replay files go.
+std::string ReplayDirectory() {
   const char* dir = std::getenv("BOLANOVA_SOAK_OUT");
-  const std::string path = std::string(dir != nullptr ? dir : ".") + "/soak-" + std::to_string(seed) + ".keys";
-  Opened<KeyRecord> created = KeyRecord::Create(path);
-  if (!created.ok) return "(not written: " + test::Utf8(created.error) + ")";
-  const std::unique_ptr<KeyRecord> record = std::move(created.value);
-  record->Seed(seed);
-  for (const auto& read : keys) record->Key(read.key, read.inLine);
-  return "BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + path + " bolanova (in an empty directory)";
+  return dir != nullptr && *dir != '\0' ? dir : ".";
+}
+
+// Writes the game in progress as the recording of a game would hold it, in
+// `directory`, and the soak's data set beside it, in a directory of its own
+// that the recording's opening comment names; gives the command that
+// replays it.
+std::string WriteReplay(const std::string& directory, std::uint64_t seed,
+                        const std::vector<ChaosKeyboard::Read>& keys) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const std::string base = fs::absolute(fs::path(directory) / ("soak-" + std::to_string(seed)), error).string();
+  const std::string keysPath = base + ".keys";
+  const std::string dataDir = base + ".data";
+  // Only the soak's own files: an older copy may hold others.
+  fs::remove_all(dataDir, error);
+  fs::create_directories(dataDir, error);
+  std::string listed;
+  for (const char* name : kSoakDataFiles) {
+    fs::copy_file(fs::path(BOLANOVA_SOURCE_DIR) / "data" / name, fs::path(dataDir) / name, error);
+    if (error) return "(not written: " + dataDir + "/" + name + ": " + error.message() + ")";
+    listed += std::string(" ") + name;
+  }
+  {
+    Opened<KeyRecord> created = KeyRecord::Create(keysPath);
+    if (!created.ok) return "(not written: " + test::Utf8(created.error) + ")";
+    const std::unique_ptr<KeyRecord> record = std::move(created.value);
+    record->Seed(seed);
+    for (const auto& read : keys) record->Key(read.key, read.inLine);
+  }
+  const std::string command =
+      "BOLANOVA_DATADIR=" + dataDir + " BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + keysPath + " bolanova";
+  const std::string recorded = ReadFile(keysPath);
+  std::ofstream out(keysPath, std::ios::binary | std::ios::trunc);
+  out << "# The soak's game of seed " << seed << ", up to its fault, on the soak's data set:\n"
+      << "# data: " << dataDir << " (" << listed.substr(1) << ", and nothing else)\n"
+      << "# Replay it from an empty directory:\n"
+      << "# " << command << "\n"
+      << recorded;
+  if (!out.flush()) return "(not written: " + keysPath + ")";
+  return command + " (in an empty directory)";
 }
 
 class Soak : public ::testing::TestWithParam<std::uint64_t> {};
@@ -303,9 +376,8 @@ TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
   SilentTone tone;
   SeededRandom random;
   test::MemoryFileSystem files;
-  for (const char* name : {"equipas.pt", "nomes.pt", "equipas.br", "nomes.br", "comments.bnv"}) {
+  for (const char* name : kSoakDataFiles)
     files.Add(std::string("data/") + name, ReadFile(std::string(BOLANOVA_SOURCE_DIR) + "/data/" + name));
-  }
   const GameState* current = nullptr;
   ChaosKeyboard keyboard(seed, screen, current, seasons);
 
@@ -329,14 +401,16 @@ TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
       // The player quit: a new game begins, as when the program is started
       // again. A refused load can only be one of the game's own saves.
       if (screen.RowText(7) == Utf8ToCp850("Não brinque com os jogos gravados..."))
-        ADD_FAILURE() << "a game saved by the game itself was refused; replay: " << WriteReplay(seed, keyboard.Log());
+        ADD_FAILURE() << "a game saved by the game itself was refused; replay: "
+                      << WriteReplay(ReplayDirectory(), seed, keyboard.Log());
     } catch (const SoakFault& f) {
       ADD_FAILURE() << f.what << " (season " << keyboard.Season() << ", key " << keyboard.Total()
-                    << "); replay: " << WriteReplay(seed, keyboard.Log()) << "\n"
+                    << "); replay: " << WriteReplay(ReplayDirectory(), seed, keyboard.Log()) << "\n"
                     << screen.Dump();
       return;
     } catch (const FatalError& e) {
-      ADD_FAILURE() << "fatal error: " << e.message << "; replay: " << WriteReplay(seed, keyboard.Log());
+      ADD_FAILURE() << "fatal error: " << e.message
+                    << "; replay: " << WriteReplay(ReplayDirectory(), seed, keyboard.Log());
       return;
     }
   }
@@ -352,6 +426,51 @@ TEST_P(Soak, SeasonsOfRandomPlayKeepEveryPromise) {
   std::cout << "soak: " << presenter.presented << " screens presented, " << presenter.usingLastRow
             << " of them use row 25\n";
   for (const auto& [title, count] : presenter.byTitle) std::cout << "soak:   " << count << " x \"" << title << "\"\n";
+}
+
+// A replay names its data set, and the copy beside it holds that data set
+// alone, as the soak played it; the script reads as the game reads it.
+class SoakReplay : public test::TempDirTest {};
+
+TEST_F(SoakReplay, TheKeyFileNamesItsDataDirectoryWhichHoldsTheSoaksDataAlone) {
+  // An older replay's data set, with another nationality: it goes.
+  std::filesystem::create_directory(Path("soak-77.data"));
+  Put("soak-77.data/equipas.es", "Espanha\r\n");
+  const std::vector<ChaosKeyboard::Read> keys = {{'6', false}, {'p', true}, {'t', true}, {key::kEnter, true}};
+  const std::string command = WriteReplay(dir_, 77, keys);
+
+  const std::string data = Path("soak-77.data");
+  const std::string script = Path("soak-77.keys");
+  EXPECT_EQ(command, "BOLANOVA_DATADIR=" + data + " BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + script +
+                         " bolanova (in an empty directory)");
+  std::vector<std::string> held;
+  for (const auto& e : std::filesystem::directory_iterator(data)) held.push_back(e.path().filename().string());
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(held, (std::vector<std::string>{"comments.bnv", "equipas.br", "equipas.pt", "nomes.br", "nomes.pt"}));
+  for (const char* name : kSoakDataFiles)
+    EXPECT_EQ(ReadFile(data + "/" + name), ReadFile(std::string(BOLANOVA_SOURCE_DIR) + "/data/" + name)) << name;
+
+  EXPECT_EQ(Bytes("soak-77.keys"),
+            "# The soak's game of seed 77, up to its fault, on the soak's data set:\n"
+            "# data: " +
+                data +
+                " (equipas.pt nomes.pt equipas.br nomes.br comments.bnv, and nothing else)\n"
+                "# Replay it from an empty directory:\n"
+                "# BOLANOVA_DATADIR=" +
+                data + " BOLANOVA_NO_WAIT=1 BOLANOVA_KEYS=" + script +
+                " bolanova\n"
+                "seed 77\n"
+                "key 6\n"
+                "line pt\n");
+  std::vector<std::string> lines;
+  std::istringstream in(Bytes("soak-77.keys"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  KeyScriptError error;
+  std::optional<std::uint64_t> seed;
+  const auto parsed = ParseKeyScript(lines, error, &seed);
+  ASSERT_TRUE(parsed.has_value()) << error.line << ": " << error.message;
+  EXPECT_EQ(*parsed, (std::deque<int>{'6', 'p', 't', key::kEnter}));
+  EXPECT_EQ(seed, 77u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(kSoakSeeds),
