@@ -90,6 +90,28 @@ for c in "${cases[@]}"; do
   tm kill-server
 done
 
+# A SIGQUIT in the middle of a stream of random keys, Ctrl+S among them
+# (not Ctrl+C, Ctrl+Z, Ctrl+\\ nor "*", which would end or stop the game
+# otherwise).
+RANDOM=27
+for round in 1 2 3; do
+  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+  start_game_in_shell
+  new_game 1 "Rui"
+  bytes=()
+  while ((${#bytes[@]} < 300)); do
+    byte=$((RANDOM % 256))
+    ((byte == 3 || byte == 0x1a || byte == 0x1c || byte == 0x2a)) && continue
+    bytes+=("$(printf '%02x' "$byte")")
+  done
+  tm send-keys -t "$E2E_PANE" -H 13 "${bytes[@]}"
+  kill -s QUIT "$(game_child_pid)"
+  wait_for "exit status"
+  screen_text | grep -qx "exit status 131" || fail "SIGQUIT amid random keys (round $round): not status 131"
+  expect_modes_given_back "SIGQUIT amid random keys (round $round)"
+  tm kill-server
+done
+
 # Two SIGQUITs at once, the game held in a write: the second waits for the
 # first to give the terminal back.
 E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
