@@ -25,7 +25,7 @@ constexpr int kSignalExitBase = 128;
 // The reset string gets this many tries of at most kWritePatienceMs each
 // while the terminal takes no more: a handler waits a bounded time.
 constexpr int kWriteTries = 10;
-constexpr int kWritePatienceMs = 20;
+constexpr int kWritePatienceMs = 50;
 
 // What a signal handler may touch: only these, all set up before the
 // handlers can need them. (A signal handler has no way to reach an object,

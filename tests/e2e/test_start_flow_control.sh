@@ -9,6 +9,15 @@ source "$(dirname "$0")/lib.sh"
 # A SIGQUIT leaves no core in the game's directory.
 ulimit -c 0
 
+# A game of its own, under a shell that stays, on its main menu.
+game_on_menu() {
+  # A fresh server for each: lib.sh's tm uses the socket.
+  # shellcheck disable=SC2034
+  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+  start_game_in_shell
+  new_game 1 "Rui"
+}
+
 pane_tty() { tm display-message -p -t "$E2E_PANE" '#{pane_tty}'; }
 
 # Stops (off) or starts (on) the pane's output, as a Ctrl+S under IXON
@@ -36,8 +45,7 @@ expect_modes_given_back() {
 
 # Ctrl+S reaches the game as a key: the menu ignores it, and the next key
 # is answered on the screen at once. So does Ctrl+Q.
-start_game_in_shell
-new_game 1 "Rui"
+game_on_menu
 modes="$(stty -a -F "$(pane_tty)")"
 [[ " ${modes//$'\n'/ } " == *" -ixon "* ]] || fail "while playing the terminal's flow control is on: $modes"
 press C-s
@@ -70,9 +78,7 @@ cases=(
 )
 for c in "${cases[@]}"; do
   read -r signal when expected <<<"$c"
-  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
-  start_game_in_shell
-  new_game 1 "Rui"
+  game_on_menu
   case "$when" in
     key) press C-s ;;
     waiting) flow off ;;
@@ -95,9 +101,7 @@ done
 # otherwise).
 RANDOM=27
 for round in 1 2 3; do
-  E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
-  start_game_in_shell
-  new_game 1 "Rui"
+  game_on_menu
   bytes=()
   while ((${#bytes[@]} < 300)); do
     byte=$((RANDOM % 256))
@@ -114,9 +118,7 @@ done
 
 # Two SIGQUITs at once, the game held in a write: the second waits for the
 # first to give the terminal back.
-E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
-start_game_in_shell
-new_game 1 "Rui"
+game_on_menu
 flow off
 send_keys 1
 e2e_settle "" "$E2E_TIMEOUT"

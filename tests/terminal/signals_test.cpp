@@ -353,7 +353,7 @@ TEST(Signals, ASecondQuitWaitsUntilTheFirstHasGivenTheTerminalBack) {
   close(ready[0]);
   // The first handler is waiting for room by now; the second SIGQUIT comes
   // while it does, and only then does the terminal take bytes again.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   kill(child, SIGQUIT);
   const std::string shown = pty.ReadUntilClosed();
   const int status = WaitBounded(child);
