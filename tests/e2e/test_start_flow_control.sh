@@ -9,12 +9,13 @@ source "$(dirname "$0")/lib.sh"
 # A SIGQUIT leaves no core in the game's directory.
 ulimit -c 0
 
-# A game of its own, under a shell that stays, on its main menu.
+# A game of its own (ARG... its arguments), under a shell that stays, on its
+# main menu.
 game_on_menu() {
   # A fresh server for each: lib.sh's tm uses the socket.
   # shellcheck disable=SC2034
   E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
-  start_game_in_shell
+  start_game_in_shell "$@"
   new_game 1 "Rui"
 }
 
@@ -95,6 +96,17 @@ for c in "${cases[@]}"; do
   expect_modes_given_back "SIG$signal ($when)"
   tm kill-server
 done
+
+# Line by line as well: a signal ends the game held in a write.
+game_on_menu --screen-reader
+flow off
+send_keys 1
+e2e_settle "" "$E2E_TIMEOUT"
+kill -s TERM "$(game_child_pid)"
+wait_for "exit status"
+screen_text | grep -qx "exit status 143" || fail "--screen-reader, SIGTERM while drawing: not status 143"
+expect_modes_given_back "--screen-reader, SIGTERM while drawing"
+tm kill-server
 
 # A SIGQUIT in the middle of a stream of random keys, Ctrl+S among them
 # (not Ctrl+C, Ctrl+Z, Ctrl+\\ nor "*", which would end or stop the game
