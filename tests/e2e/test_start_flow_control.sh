@@ -64,6 +64,20 @@ screen_text | grep -qx "exit status 143" || fail "SIGTERM after Ctrl+S: not stat
 expect_modes_given_back "SIGTERM after Ctrl+S"
 tm kill-server
 
+# Back from Ctrl+Z the flow control is still off: Ctrl+S is still a key.
+# shellcheck disable=SC2034
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+start_game_in_job_shell
+new_game 1 "Rui"
+suspend_game
+resume_game
+wait_for_row 1 "MENU PRINCIPAL"
+modes="$(stty -a -F "$(pane_tty)")"
+[[ " ${modes//$'\n'/ } " == *" -ixon "* ]] || fail "back from Ctrl+Z the terminal's flow control is on: $modes"
+press C-s 4
+wait_for "Classificação Geral"
+tm kill-server
+
 # After Ctrl+S each signal ends the game; with the output stopped from
 # outside it ends the game held in a write (the squad screen being drawn)
 # as well as one waiting for a key.
