@@ -101,6 +101,9 @@ void RestoreTerminalFromHandler() {
   errno = savedErrno;
 }
 
+// The probe removes its file itself; only an end in the middle of it would
+// leave the file behind. The name holds this process's id: it is no one
+// else's.
 void RemoveProbe() {
   if (gProbe[0] != '\0') unlink(gProbe);
 }
