@@ -87,25 +87,43 @@ Opened<CursesTerminal> CursesTerminal::Open() {
     return Made::Failed("a variável TERM não está definida: não sei que terminal é este"_cp);
   // Ctrl+Z is ours, not curses'.
   InstallStopHandler();
+  // From here on a crash gives the terminal its modes back, whatever curses
+  // has changed of them so far.
+  ArmTerminalRestore(saved, "");
+  TerminalOutput writing;
   ::screen* curses = newterm(nullptr, stdout, stdin);
-  if (curses == nullptr)
+  if (curses == nullptr) {
+    DisarmTerminalRestore();
     return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) +
                         "\" é desconhecido (veja a variável TERM)"_cp);
+  }
   set_term(curses);
   // Without cursor addressing (a "dumb" terminal, a printer) the screen
-  // would come out as one long line.
+  // would come out as one long line; the game line by line works there.
   if (Capability("cup") == nullptr) {
     endwin();
     delscreen(curses);
     std::fflush(stdout);  // before the message goes to standard error
-    return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) + "\" não sabe mover o cursor"_cp);
+    DisarmTerminalRestore();
+    return Made::Failed("o terminal \""_cp + Cp850String::FromUtf8(term) +
+                        "\" não sabe mover o cursor: use a opção --screen-reader"_cp);
   }
   return Made::Done(std::unique_ptr<CursesTerminal>(new CursesTerminal(curses, saved)));
 }
 
 CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_(curses), saved_(saved) {
+  TerminalOutput writing;
   cbreak();
   noecho();
+  // Ctrl+S and Ctrl+Q are keys like any other (which the game ignores
+  // where it wants none): the terminal's flow control would otherwise stop
+  // the game's output, and the game with it, until Ctrl+Q. curses keeps
+  // these modes as its own, for every return from a stop.
+  if (termios modes{}; tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= static_cast<tcflag_t>(~IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+  }
   // The keypad's transmit mode: the sequences of the terminal's description
   // are then the ones it sends. The keys are read as bytes and decoded here.
   keypad(stdscr, TRUE);
@@ -146,6 +164,9 @@ CursesTerminal::~CursesTerminal() { Restore(); }
 
 void CursesTerminal::Restore() {
   if (curses_ == nullptr) return;
+  TerminalOutput writing;
+  // Output someone stopped would hold the game here for good.
+  ResumeTerminalOutput();
   endwin();
   // Leaving the game's screen may have brought back the hidden cursor of
   // the moment it was entered: show it on the normal screen.
@@ -160,6 +181,7 @@ void CursesTerminal::Restore() {
 void CursesTerminal::SetCursorVisible(bool visible) {
   const int wanted = visible ? 1 : 0;
   if (cursorVisible_ == wanted) return;
+  TerminalOutput writing;
   curs_set(wanted);  // a terminal that cannot hide it keeps it: no harm
   cursorVisible_ = wanted;
 }
@@ -192,6 +214,7 @@ void CursesTerminal::Present(const Screen& screen) {
 }
 
 void CursesTerminal::Draw() {
+  TerminalOutput writing;
   DrawChangedCells();
   PlaceCursor();
   wnoutrefresh(stdscr);
@@ -234,6 +257,7 @@ void CursesTerminal::TakeSignals() {
 void CursesTerminal::Suspend() {
   // The shell gets its own screen, its modes and the cursor back while the
   // game is stopped; the next update puts the game's back.
+  TerminalOutput writing;
   endwin();
   std::fflush(stdout);
   StopUntilContinued();
@@ -382,6 +406,7 @@ void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
 }
 
 void CursesTerminal::ShowNotice() {
+  TerminalOutput writing;
   werase(stdscr);
   drawnValid_ = false;
   const std::vector<std::string> lines = SmallWindowNotice(COLS, LINES);
@@ -463,6 +488,7 @@ void CursesTerminal::WriteFarewell(const Screen& screen) {
     if (colour >= 0) out += colourOff_;
     out += '\n';
   }
+  TerminalOutput writing;
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
 }

@@ -40,17 +40,21 @@ Opened<LineTerminal> LineTerminal::Open() {
   keys.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &keys) != 0)
-    return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
+  // A crash gives the terminal its modes back; there is nothing to reset
+  // on a screen that was only written line by line.
+  ArmTerminalRestore(saved, "");
+  TerminalOutput writing;
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &keys) != 0) {
+    const int error = errno;
+    DisarmTerminalRestore();
+    return Made::Failed("o terminal não responde: "_cp + SystemError(error));
+  }
   return Made::Done(std::unique_ptr<LineTerminal>(new LineTerminal(saved)));
 }
 
 LineTerminal::LineTerminal(const termios& saved) : saved_(saved) {
   glyphs_ = BuildGlyphTable(LocaleCanShow);
   decoder_ = DecoderForLocale();
-  // A crash gives the terminal its modes back; there is nothing to reset
-  // on a screen that was only written line by line.
-  ArmTerminalRestore(saved_, "");
 }
 
 LineTerminal::~LineTerminal() { Restore(); }
@@ -58,6 +62,9 @@ LineTerminal::~LineTerminal() { Restore(); }
 void LineTerminal::Restore() {
   if (restored_) return;
   restored_ = true;
+  TerminalOutput writing;
+  // Output someone stopped would hold the game here for good.
+  ResumeTerminalOutput();
   if (line_) Write("\n");
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
   DisarmTerminalRestore();
@@ -85,6 +92,7 @@ std::string LineTerminal::Shown(std::string_view cp850) const {
 }
 
 void LineTerminal::Write(const std::string& bytes) {
+  TerminalOutput writing;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -15,6 +16,7 @@
 #include "platform/files.hpp"
 #include "platform/key_record.hpp"
 #include "platform/random.hpp"
+#include "platform/system_error.hpp"
 #include "terminal/curses_terminal.hpp"
 #include "terminal/desktop_dir.hpp"
 #include "terminal/line_terminal.hpp"
@@ -137,6 +139,16 @@ void HoldTheWindowOpen() {
   for (int c = 0; c != '\n' && c != EOF && PendingSignal() == 0;) c = std::getchar();
 }
 
+// --help and --version: the text on standard output, and status 0 only
+// when all of it got there (a full disk, a closed standard output).
+int Show(const Utf8String& text, const char* what) {
+  const int error = WriteTextChecked(stdout, text);
+  if (error == 0) return 0;
+  const Cp850String reason = error == EBADF ? "a saída padrão não está aberta para escrita"_cp : SystemError(error);
+  Report(Cp850String::FromUtf8(what) + " não foi escrita: "_cp + reason);
+  return 1;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -158,8 +170,8 @@ int RunProgram(int argc, char** argv) {
   }
   Settings settings = SettingsFromOptions(options);
   switch (options.mode) {
-    case Options::Mode::Help: WriteText(stdout, Utf8String(UsageText("bolanova", settings.dataDir))); return 0;
-    case Options::Mode::Version: WriteText(stdout, Utf8String(VersionText(BuildVersion()))); return 0;
+    case Options::Mode::Help: return Show(Utf8String(UsageText("bolanova", settings.dataDir)), "a ajuda");
+    case Options::Mode::Version: return Show(Utf8String(VersionText(BuildVersion())), "a versão");
     case Options::Mode::Play: break;
   }
   // The script's seed counts unless BOLANOVA_SEED gives one.

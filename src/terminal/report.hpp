@@ -9,6 +9,9 @@
 namespace bolanova {
 
 void WriteText(std::FILE* stream, const Utf8String& text);
+// Writes the text and flushes the stream: 0 once all of it went out, else
+// the system's error number.
+int WriteTextChecked(std::FILE* stream, const Utf8String& text);
 // "bolanova: <message>" on standard error.
 void Report(const Utf8String& message);
 // A reason the game gives in its own words, on standard error.

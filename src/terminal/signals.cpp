@@ -1,12 +1,15 @@
 #include "terminal/signals.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "platform/keyboard.hpp"
 
@@ -17,16 +20,27 @@ namespace {
 constexpr std::array<int, 3> kEndSignals = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr std::size_t kResetCapacity = 256;
+constexpr std::size_t kProbeCapacity = 64;
 constexpr int kSignalExitBase = 128;
+// The reset string gets this many tries of at most kWritePatienceMs each
+// while the terminal takes no more: a handler waits a bounded time.
+constexpr int kWriteTries = 10;
+constexpr int kWritePatienceMs = 50;
 
 // What a signal handler may touch: only these, all set up before the
 // handlers can need them. (A signal handler has no way to reach an object,
 // so this is the one place that keeps state outside one.)
 volatile std::sig_atomic_t gPending = 0;
 volatile std::sig_atomic_t gArmed = 0;
+volatile std::sig_atomic_t gInOutput = 0;
 struct termios gSaved;
 char gReset[kResetCapacity];
 std::size_t gResetLength = 0;
+// A descriptor of the handler's own on the terminal, open without
+// blocking (standard output's own open file is the shell's too, and must
+// keep its flags); -1 where the terminal could not be opened again.
+int gTerminalOut = -1;
+char gProbe[kProbeCapacity] = "";
 volatile std::sig_atomic_t gWindowChanged = 0;
 volatile std::sig_atomic_t gStopAsked = 0;
 volatile std::sig_atomic_t gContinued = 0;
@@ -41,23 +55,67 @@ void Wake() {
   [[maybe_unused]] const ssize_t n = write(gWakeWrite, &byte, 1);  // a full pipe wakes all the same
 }
 
+// Every signal that ends the program, and SIGTTOU: a game in the
+// background restores the terminal's modes instead of being stopped.
+sigset_t FatalSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kEndSignals) sigaddset(&set, s);
+  for (int s : kCrashSignals) sigaddset(&set, s);
+  sigaddset(&set, SIGTTOU);
+  return set;
+}
+
+// Writes without ever blocking: through the handler's own descriptor, or
+// else through standard output made non-blocking for the moment.
+void WriteReset() {
+  int fd = gTerminalOut;
+  int flags = -1;
+  if (fd < 0) {
+    fd = STDOUT_FILENO;
+    flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
+  }
+  std::size_t done = 0;
+  for (int tries = 0; done < gResetLength && tries < kWriteTries;) {
+    const ssize_t n = write(fd, gReset + done, gResetLength - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+    ++tries;
+    pollfd out{fd, POLLOUT, 0};
+    poll(&out, 1, kWritePatienceMs);
+  }
+  if (flags >= 0) fcntl(fd, F_SETFL, flags);
+}
+
 void RestoreTerminalFromHandler() {
   if (gArmed == 0) return;
   gArmed = 0;
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
-  std::size_t done = 0;
-  while (done < gResetLength) {
-    const ssize_t n = write(STDOUT_FILENO, gReset + done, gResetLength - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  const int savedErrno = errno;
+  tcsetattr(STDIN_FILENO, TCSANOW, &gSaved);
+  tcflow(STDOUT_FILENO, TCOON);
+  WriteReset();
+  errno = savedErrno;
+}
+
+// The probe removes its file itself; only an end in the middle of it would
+// leave the file behind. The name holds this process's id: it is no one
+// else's.
+void RemoveProbe() {
+  if (gProbe[0] != '\0') unlink(gProbe);
+}
+
+[[noreturn]] void EndFromHandler(int signal) {
+  RestoreTerminalFromHandler();
+  RemoveProbe();
+  _exit(kSignalExitBase + signal);
 }
 
 extern "C" void OnEndSignal(int signal) {
-  if (gPending != 0) {
-    RestoreTerminalFromHandler();
-    _exit(kSignalExitBase + signal);
-  }
+  if (gPending != 0 || gInOutput != 0) EndFromHandler(signal);
   gPending = signal;
   Wake();
 }
@@ -79,8 +137,20 @@ extern "C" void OnContinue(int) {
 
 extern "C" void OnCrashSignal(int signal) {
   RestoreTerminalFromHandler();
-  // SA_RESETHAND has put the default action back: die of the same signal.
+  RemoveProbe();
+  // Die of the same signal: its default action back, raised while it is
+  // still blocked, then let through alone (any other fatal signal that came
+  // meanwhile stays blocked, and dies with the process).
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
   raise(signal);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  _exit(kSignalExitBase + signal);
 }
 
 }  // namespace
@@ -93,18 +163,23 @@ void InstallSignalHandlers() {
       gWakeWrite = fds[1];
     }
   }
+  const std::string probe = StartupProbeName();
+  if (probe.size() < kProbeCapacity) std::memcpy(gProbe, probe.c_str(), probe.size() + 1);
   struct sigaction end {};
   end.sa_handler = OnEndSignal;
-  sigemptyset(&end.sa_mask);
+  // One ending at a time: a handler that restores the terminal is never
+  // cut short by the next signal.
+  end.sa_mask = FatalSignals();
   end.sa_flags = 0;  // no SA_RESTART: the blocked read must return
   for (int s : kEndSignals) sigaction(s, &end, nullptr);
   // Ours before curses starts, so that curses leaves it to us.
   struct sigaction winch = end;
   winch.sa_handler = OnWindowChange;
+  sigemptyset(&winch.sa_mask);
   sigaction(SIGWINCH, &winch, nullptr);
   // A stop and a continuation need not cut short a write to the terminal:
   // the waits wake through the self-pipe, and a sleep ends all the same.
-  struct sigaction resumed = end;
+  struct sigaction resumed = winch;
   resumed.sa_handler = OnContinue;
   resumed.sa_flags = SA_RESTART;
   sigaction(SIGCONT, &resumed, nullptr);
@@ -119,8 +194,8 @@ void InstallSignalHandlers() {
 
   struct sigaction crash {};
   crash.sa_handler = OnCrashSignal;
-  sigemptyset(&crash.sa_mask);
-  crash.sa_flags = SA_RESETHAND | SA_NODEFER;
+  crash.sa_mask = FatalSignals();
+  crash.sa_flags = 0;
   for (int s : kCrashSignals) sigaction(s, &crash, nullptr);
 }
 
@@ -178,13 +253,30 @@ void ThrowIfInterrupted() {
 }
 
 void ArmTerminalRestore(const termios& saved, std::string_view resetBytes) {
-  gArmed = 0;
+  if (gTerminalOut < 0 && isatty(STDOUT_FILENO) == 1) {
+    char name[256];
+    if (ttyname_r(STDOUT_FILENO, name, sizeof name) == 0)
+      gTerminalOut = open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  }
+  // Armed all the while: a signal meanwhile waits for the new bytes.
+  const sigset_t fatal = FatalSignals();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &fatal, &before);
   gSaved = saved;
   gResetLength = std::min(resetBytes.size(), kResetCapacity);
   std::copy_n(resetBytes.data(), gResetLength, gReset);
   gArmed = 1;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void DisarmTerminalRestore() { gArmed = 0; }
+
+TerminalOutput::TerminalOutput() : outer_(gInOutput) { gInOutput = 1; }
+
+TerminalOutput::~TerminalOutput() { gInOutput = outer_; }
+
+void ResumeTerminalOutput() { tcflow(STDOUT_FILENO, TCOON); }
+
+std::string StartupProbeName() { return ".bolanova-" + std::to_string(getpid()) + ".tmp"; }
 
 }  // namespace bolanova

@@ -3,15 +3,23 @@
 // flag: the blocked key read returns, and the program leaves through its
 // normal way out, which restores the terminal. A second such signal while
 // the first is still pending ends the program at once (after restoring the
-// terminal), so that a game stuck in a computation can still be stopped.
-// Crashes (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT) restore the
-// terminal modes and write a reset string prepared in advance, then die of
-// the same signal. A SIGCONT, whatever stopped the game, is noted for a
+// terminal), so that a game stuck in a computation can still be stopped;
+// so does the first while the game is writing to the terminal, a write that
+// may never end (a terminal whose output was stopped). Crashes (SIGSEGV,
+// SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT) restore the terminal modes and
+// write a reset string prepared in advance, then die of the same signal.
+// A handler never waits on the terminal: the modes are set at once
+// (TCSANOW), stopped output is started again, and the reset string is
+// written without blocking, for a bounded time. While one handler restores
+// the terminal, every other fatal signal waits, so a second Ctrl+\ cannot
+// cut the restore short. A handler that ends the program also removes the
+// start-up probe of the current directory, should it be under way. A SIGCONT, whatever stopped the game, is noted for a
 // redraw. Where the full-screen terminal takes Ctrl+Z over
 // (InstallStopHandler), SIGTSTP only sets a flag as well: it stops the game
 // at its next wait, once curses has given the terminal back
 // (StopUntilContinued).
 
+#include <string>
 #include <string_view>
 
 struct termios;
@@ -58,5 +66,28 @@ void ThrowIfInterrupted();
 void ArmTerminalRestore(const termios& saved, std::string_view resetBytes);
 // The terminal was restored the normal way: nothing left for a handler to do.
 void DisarmTerminalRestore();
+
+// While one lives, the game is writing to the terminal (or changing its
+// modes): a signal that asks the program to end ends it from the handler,
+// since the write may never return.
+class TerminalOutput {
+ public:
+  TerminalOutput();
+  ~TerminalOutput();
+  TerminalOutput(const TerminalOutput&) = delete;
+  TerminalOutput& operator=(const TerminalOutput&) = delete;
+
+ private:
+  int outer_;
+};
+
+// Starts the terminal's output again if something stopped it (tcflow), so
+// that what is written on the way out goes through.
+void ResumeTerminalOutput();
+
+// The name, in the current directory, of the small file with which the
+// file system's ProbeCurrentDirectory tries the directory at start-up; a
+// handler that ends the program removes it.
+std::string StartupProbeName();
 
 }  // namespace bolanova

@@ -75,4 +75,29 @@ LC_ALL=C LANG=C "$BOLANOVA_BIN" --sóm </dev/null 2>err.txt || status=$?
 [[ "$status" == 2 ]] || fail "--sóm: status $status"
 [[ "$(sed -n 1,2p err.txt)" == $'bolanova: argumento desconhecido: "--som"\nUtilizacao: bolanova [-sound] [--screen-reader] [--desktop]' ]] ||
   fail "--sóm in the C locale: $(cat err.txt)"
+
+# A help or version that cannot be written (a full disk, a closed standard
+# output) is told on standard error, in the locale's character set, with
+# status 1.
+cases=(
+  "--help|/dev/full|a ajuda não foi escrita: não há espaço livre no disco"
+  "--version|/dev/full|a versão não foi escrita: não há espaço livre no disco"
+  "-h|closed|a ajuda não foi escrita: a saída padrão não está aberta para escrita"
+  "--version|closed|a versão não foi escrita: a saída padrão não está aberta para escrita"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r argument target expected <<<"$c"
+  for locale in C.UTF-8 C; do
+    status=0
+    if [[ "$target" == closed ]]; then
+      LC_ALL="$locale" "$BOLANOVA_BIN" "$argument" </dev/null 2>err.txt >&- || status=$?
+    else
+      LC_ALL="$locale" "$BOLANOVA_BIN" "$argument" </dev/null 2>err.txt >"$target" || status=$?
+    fi
+    want="bolanova: $expected"
+    [[ "$locale" == C ]] && want="$(iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$want")"
+    [[ "$status" == 1 ]] || fail "$argument >$target ($locale): status $status"
+    [[ "$(cat err.txt)" == "$want" ]] || fail "$argument >$target ($locale): \"$(cat err.txt)\", not \"$want\""
+  done
+done
 echo "ok"

@@ -48,7 +48,7 @@ tm kill-server
 # is as it was.
 cases=(
   "TERM=nonsense|o terminal \"nonsense\" é desconhecido"
-  "TERM=dumb|o terminal \"dumb\" não sabe mover o cursor"
+  "TERM=dumb|o terminal \"dumb\" não sabe mover o cursor: use a opção --screen-reader"
   "TERM=|a variável TERM não está definida"
   "BOLANOVA_TONE_LOG=no/such/dir/tons.log|no/such/dir/tons.log: ficheiro ou directório inexistente"
 )
@@ -63,4 +63,18 @@ for c in "${cases[@]}"; do
   [[ "$(terminal_flags)" == "0 1 0" ]] || fail "${c%%|*}: the terminal was left with flags $(terminal_flags)"
   tm kill-server
 done
+
+# Where the full screen cannot be drawn, the game line by line, which the
+# refusal points to, plays: the title is said and its Enter taken.
+E2E_SOCKET="bolanova-e2e-$$-${RANDOM}${RANDOM}"
+GAME_ENV=(TERM=dumb)
+start_game_in_shell --screen-reader
+wait_for "ENTER para continuar"
+screen_text | grep -qx "Bolanova" || fail "TERM=dumb --screen-reader: the title is not said"
+send_keys Enter
+wait_for "Quer carregar um jogo gravado (s/n) :"
+kill -s TERM "$(game_child_pid)"
+wait_for "exit status"
+screen_text | grep -qx "exit status 143" || fail "TERM=dumb --screen-reader: not ended by SIGTERM"
+screen_text | grep -qx "terminal modes restored" || fail "TERM=dumb --screen-reader: the terminal modes changed"
 echo "ok"
