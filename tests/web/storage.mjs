@@ -1,11 +1,13 @@
 // The page's saved games as the browser's storage holds them, read and
 // written straight in IndexedDB (the database "/saves", its store
 // "FILE_DATA", one record a file under the key "/saves/NAME"), and a
-// second tab's transaction that holds the store. Everything goes through
-// page.evaluate, so that a Playwright (Chromium) and a Puppeteer (Firefox)
-// page both serve.
-import { TIMEOUT, sleep } from './lib.mjs';
+// second tab's transaction that holds the store; and the play that shows
+// the page's verdicts agree with them. Only page.evaluate, the keyboard and
+// reload are used, so that a Playwright (Chromium) and a Puppeteer
+// (Firefox) page both serve.
+import { TIMEOUT, sleep, check } from './lib.mjs';
 import { save } from './play.mjs';
+import { Pair, newGame } from './pair.mjs';
 
 // The bytes IndexedDB holds for the saved file `name`, as an array of
 // numbers (null when there is no record). A transaction begun now waits for
@@ -126,7 +128,7 @@ export async function newFormation(pair, key) {
 // and the page's folder hold the new bytes; after a failure, both hold
 // what IndexedDB held before (`before`, null for none), and #saves lists
 // the name only if it was there before.
-export async function saveWhileHeld(pair, other, name, after, check) {
+export async function saveWhileHeld(pair, other, name, after) {
   const page = pair.page;
   const before = await storedBytes(page, `${name}.sav`);
   await pair.press('g');
@@ -171,4 +173,98 @@ export async function saveWhileHeld(pair, other, name, after, check) {
 export async function saveStored(pair, name) {
   await save(pair, name);
   return storedBytes(pair.page, `${name}.sav`);
+}
+
+// Records no version of the page ever wrote, beside two good saves
+// (bom.sav, as bytes, and buffer.sav, as a buffer, both holding `good`),
+// as another program or a damaged profile may leave them: [the record's
+// name, the name #status is to give it].
+export const DAMAGED = [
+  ['numero.sav', 'numero.sav'], ['negativo.sav', 'negativo.sav'], ['comprido.sav', 'comprido.sav'],
+  ['grande.sav', 'grande.sav'], ['texto.sav', 'texto.sav'], ['vazio.sav', 'vazio.sav'],
+  ['.', '/saves/.'], ['..', '/saves/..'],
+];
+export function putDamaged(page, good) {
+  return putRecords(page, (bytes) => {
+    const file = (contents) => ({ timestamp: new Date(), mode: 33206, contents });
+    return [
+      ['/saves/bom.sav', file(new Uint8Array(bytes))],
+      ['/saves/buffer.sav', file(new Uint8Array(bytes).buffer)],
+      ['/saves/numero.sav', file(1e10)],
+      ['/saves/negativo.sav', file(-5)],
+      ['/saves/comprido.sav', file({ length: 3e9 })],
+      ['/saves/grande.sav', file(new Uint8Array(1024 * 1024 + 1))],
+      ['/saves/texto.sav', file('texto')],
+      ['/saves/vazio.sav', null],
+      ['/saves/.', file(new Uint8Array(bytes))],
+      ['/saves/..', file(new Uint8Array(bytes))],
+    ];
+  }, good);
+}
+
+// A page started over putDamaged's records (and the saves `others`): #status
+// names every damaged one, and #saves lists the good ones only.
+export async function checkDamaged(page, others) {
+  const told = await statusWhen(page, (t) => t.includes('não puderam ser lidos'), 'damaged records');
+  for (const [, shown] of DAMAGED) check(told.includes(shown), `#status does not name ${shown}: "${told}"`);
+  check(told.includes('grande.sav (maior do que 1 MiB)'), `#status does not say why grande.sav is passed over: "${told}"`);
+  const names = await listed(page);
+  for (const name of ['bom.sav', 'buffer.sav', ...others])
+    check(names.includes(name), `#saves lists ${JSON.stringify(names)}, without ${name}`);
+  for (const [name] of DAMAGED)
+    check(!names.includes(name), `#saves lists the damaged ${name}: ${JSON.stringify(names)}`);
+}
+
+// From the main menu: loads the saved game `name`, and returns the load
+// prompt's screen (the listing of the saved games).
+export async function load(pair, name) {
+  await pair.press('c');
+  await pair.expect('Quer carregar um jogo gravado (s/n)', 'load question');
+  await pair.press('s');
+  const prompt = (await pair.expect('Nome do jogo gravado:', 'load prompt')).text.join('\n');
+  await pair.type(name);
+  await pair.press('Enter');
+  await pair.expect('MENU PRINCIPAL', `${name} loaded`);
+  return prompt;
+}
+
+// Tab `a` (at the title) plays, saves while tab `b` holds the store (to
+// the end, and for a second), then starts over damaged records that `b`
+// puts in the store, loads the good saves beside them and saves again.
+// Returns the first save's bytes.
+export async function heldAndDamaged(a, b) {
+  const tab = new Pair(null, a);
+  await new Pair(null, b).expect('Bolanova', 'title in tab B');
+  await newGame(tab, '1', 'Ana');
+  await newFormation(tab, '3');
+  const first = await saveStored(tab, 'lento');
+  check(first !== null, 'lento.sav is not in IndexedDB after its save');
+
+  // Tab B holds the store until tab A has given its verdict: the save
+  // over lento fails, and the old bytes stay, in IndexedDB and in A.
+  await newFormation(tab, '7');
+  const held = await saveWhileHeld(tab, b, 'lento', null);
+  check(!held.ok && held.screen.includes('O jogo não foi gravado: lento.sav: o armazenamento não respondeu'),
+    `a save under a store held to the end is not told as one the storage did not answer:\n${held.screen}`);
+  // Held for a moment only: a new name waits for the storage and is saved.
+  const brief = await saveWhileHeld(tab, b, 'novo', 1000);
+  check(brief.ok, `a save under a store held for a second is not saved:\n${brief.screen}`);
+
+  // Damaged records beside the good saves, as another program (or a
+  // damaged profile) may leave them; the page starts again over them.
+  await putDamaged(b, first);
+  await a.reload();
+  const again = new Pair(null, a);
+  await again.expect('Bolanova', 'title over damaged records');
+  await checkDamaged(a, ['lento.sav', 'novo.sav']);
+  await newGame(again, '1', 'Rui');
+  const prompt = await load(again, 'bom');
+  for (const name of ['bom', 'buffer', 'lento', 'novo'])
+    check(new RegExp(`\\b${name}\\.sav`).test(prompt), `the load prompt does not offer ${name}.sav:\n${prompt}`);
+  check(!/numero|negativo|comprido|grande|texto|vazio/.test(prompt), `the load prompt offers a damaged record:\n${prompt}`);
+  await load(again, 'buffer');
+  // A new save beside the damaged records is saved and stored.
+  const stored = await saveStored(again, 'depois');
+  check(same(stored, await memoryBytes(a, 'depois.sav')), 'depois.sav, told saved, is not in IndexedDB as in the page');
+  return first;
 }

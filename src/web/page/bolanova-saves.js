@@ -20,10 +20,10 @@ window.BolanovaSaves = (function () {
   var DB_VERSION = 21;
   var STORE = 'FILE_DATA';
   // A transaction the storage has not begun in this time (another tab
-  // holds it) is given up: aborted, and told failed once the storage has
-  // confirmed the abort. One that commits meanwhile is saved all the same.
+  // holds the store) is given up: aborted, and told failed once the storage
+  // has taken the abort. One begun, or committing, is waited for.
   var PATIENCE = 3000; // ms
-  // A saved game is about 60 KiB and a data set's file a few: a record
+  // A saved game is about 9 KiB and a data set's file a few: a record
   // far bigger is none of them, and only fills the page's memory.
   var LARGEST = 1024 * 1024; // bytes
   var CHANNEL = 'bolanova-saves';
@@ -93,14 +93,15 @@ window.BolanovaSaves = (function () {
   // gives the result once the transaction has committed, guard() wraps a
   // request's handler so that a throw aborts the transaction. The verdict is
   // the storage's own: the transaction's complete (the result) or abort
-  // event (a failure). Past the patience a transaction not yet begun is
-  // never made, and one still waiting is aborted; one already committing
-  // cannot be, and its complete event tells.
+  // event (a failure). A transaction the storage has not begun (no request
+  // of it answered) within the patience is given up: one not yet made is
+  // never made, and one waiting is aborted, which IndexedDB allows only
+  // while it can still take back all its changes (a failure); one already
+  // committing cannot be aborted, and its own event tells.
   function transact(mode, work) {
     return new Promise(function (resolve, reject) {
       var over = false;
       var tx = null;
-      var late = false;
       var thrown = null;
       function end(how, value) {
         if (over) return;
@@ -108,13 +109,22 @@ window.BolanovaSaves = (function () {
         clearTimeout(timer);
         how(value);
       }
+      var begun = false; // a request of it has been answered
       var timer = setTimeout(function () {
-        late = true;
+        if (begun) return; // the storage is at it: its verdict is waited for
         if (tx === null) {
           end(reject, noAnswer());
           return;
         }
-        try { tx.abort(); } catch (committing) { /* its complete event comes */ }
+        try {
+          tx.abort();
+        } catch (committing) {
+          return; // too late to abort: its complete (or abort) event tells
+        }
+        // Aborted before it committed: it never will, and none of its
+        // changes stays (some browsers fire the abort event only once the
+        // other tab lets go).
+        end(reject, noAnswer());
       }, PATIENCE);
       openDatabase().then(function (db) {
         if (over) return;
@@ -125,19 +135,19 @@ window.BolanovaSaves = (function () {
           else end(resolve, result);
         };
         tx.onabort = function () {
-          end(reject, thrown || tx.error || (late ? noAnswer() : new DOMException('aborted', 'AbortError')));
+          end(reject, thrown || tx.error || new DOMException('aborted', 'AbortError'));
         };
+        function fail(error) {
+          thrown = error;
+          try { tx.abort(); } catch (ignored) { /* already over */ }
+        }
         function guard(step) {
           return function () {
-            try {
-              step.apply(null, arguments);
-            } catch (error) {
-              thrown = error;
-              try { tx.abort(); } catch (ignored) { /* already over */ }
-            }
+            begun = true;
+            try { step.apply(null, arguments); } catch (error) { fail(error); }
           };
         }
-        guard(function () { work(tx.objectStore(STORE), function (r) { result = r; }, guard); })();
+        try { work(tx.objectStore(STORE), function (r) { result = r; }, guard); } catch (error) { fail(error); }
       }).catch(function (error) { end(reject, error); });
     }).catch(function (error) {
       // A connection closed under the page: the next operation opens another.
