@@ -3,7 +3,9 @@
 // match watched to its final screen and a save, screen by screen cell by
 // cell, the save the terminal's file byte for byte; a second tab sees the
 // save in #saves and a fresh one loads it; the screen fits a desktop and a
-// turned phone's window.
+// turned phone's window. Then Firefox's storage as the page tells it: a
+// save while another tab holds the store told as IndexedDB then holds it,
+// and damaged records named and passed over (storage.mjs).
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -11,6 +13,7 @@ import { serveSite, openPage, check, TIMEOUT } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
 import { save, playMatchday } from './play.mjs';
 import { TerminalGame } from './terminal.mjs';
+import { heldAndDamaged } from './storage.mjs';
 
 const firefox = process.env.BOLANOVA_FIREFOX || ['/usr/bin/firefox-esr', '/usr/bin/firefox'].find(existsSync);
 
@@ -75,6 +78,20 @@ if (!firefox) {
     process.exitCode = 1;
   } finally {
     terminal.close();
+  }
+  const storage = "Firefox ESR's storage holds what the page says of its saved games";
+  try {
+    const context = await browser.createBrowserContext();
+    const a = await openPage(context, site.url + '?seed=1&nowait=1');
+    const b = await openPage(context, site.url + '?seed=2&nowait=1');
+    await heldAndDamaged(a, b);
+    for (const p of [a, b])
+      check(p.bolanovaErrors.length === 0, `errors in the page's console: ${p.bolanovaErrors.join('; ')}`);
+    console.log(`ok - ${storage}`);
+  } catch (e) {
+    console.error(`FAIL - ${storage}: ${e.stack || e}`);
+    process.exitCode = 1;
+  } finally {
     await browser.close();
     await site.close();
   }

@@ -275,6 +275,7 @@
 
   // ---- the saved games (bolanova-saves.js): listed in #saves, uploaded by #upload ----
   var links = [];
+  var toldUnreadable = '';
   function listSaves() {
     links.forEach(URL.revokeObjectURL);
     links = [];
@@ -291,29 +292,49 @@
       item.appendChild(link);
       savesElement.appendChild(item);
     });
+    // Records of the storage that are no file the game can take: named
+    // once, and again when others join them.
+    var unreadable = saves.unreadable().join(', ');
+    if (unreadable && unreadable !== toldUnreadable)
+      setStatus('Alguns ficheiros guardados neste navegador não puderam ser lidos: ' + unreadable + '.');
+    toldUnreadable = unreadable;
   }
   saves.onChange(listSaves);
 
   // Saved games and a data set's files go beside the others, where the
   // game looks for them; nothing else is taken.
-  var UPLOADABLE = /^([^/\\]+\.sav|equipas\.[^/\\]+|nomes\.[^/\\]+)$/i;
-  // A saved game is about 60 KiB and a data set's file a few: anything far
-  // bigger is not one of them, and would only fill the page's memory.
-  var LARGEST_UPLOAD = 1024 * 1024;
-  function uploadable(file) { return UPLOADABLE.test(file.name) && file.size <= LARGEST_UPLOAD; }
+  var SAVED_GAME = /\.sav$/i;
+  var DATA_FILE = /^(equipas|nomes)\.[^/\\]+$/i;
+  // The name a file is kept under ({ name }), why it is not ({ refused }),
+  // or null for a file that is not one of the game's: anything far bigger
+  // than a saved game or a data set's file is none, and would only fill
+  // the page's memory.
+  function placeOf(file) {
+    if (file.size > saves.LARGEST) return null;
+    if (SAVED_GAME.test(file.name)) return saves.savedGameName(file.name);
+    return DATA_FILE.test(file.name) ? { name: file.name } : null;
+  }
   uploadElement.addEventListener('change', function () {
     var files = Array.from(uploadElement.files);
     uploadElement.value = '';
-    var refused = files.filter(function (f) { return !uploadable(f); }).map(function (f) { return f.name; });
+    var refused = files.filter(function (f) { return placeOf(f) === null; }).map(function (f) { return f.name; });
     var kept = [];
     var failed = [];
     // Each file into the storage on its own: one that does not fit takes
-    // nothing else with it.
-    files.filter(uploadable).reduce(function (before, file) {
-      return before.then(function () { return file.arrayBuffer(); }).then(function (buffer) {
-        return saves.add(file.name, new Uint8Array(buffer));
-      }).then(function () { kept.push(file.name); },
-        function (failure) { failed.push(file.name + ' (' + failure.message + ')'); });
+    // nothing else with it. A file kept under another name is told under
+    // the name the list shows.
+    files.filter(function (f) { return placeOf(f) !== null; }).reduce(function (before, file) {
+      var place = placeOf(file);
+      return before.then(function () {
+        if (place.refused) {
+          failed.push(file.name + ' (' + place.refused + ')');
+          return null;
+        }
+        return file.arrayBuffer().then(function (buffer) {
+          return saves.add(place.name, new Uint8Array(buffer));
+        }).then(function () { kept.push(place.name === file.name ? file.name : place.name + ' (era ' + file.name + ')'); },
+          function (failure) { failed.push(file.name + ' (' + failure.message + ')'); });
+      });
     }, Promise.resolve()).then(function () {
       var text = kept.length ? 'Guardados: ' + kept.join(', ') + '.' : '';
       if (failed.length) text += ' Não foram guardados: ' + failed.join(', ') + '.';

@@ -4,8 +4,12 @@
 // transaction that reads back every other file, so that no tab ever takes
 // away a file another tab wrote; the folder is read back before the game
 // lists it, and every other open tab of the page is told to read it again.
-// A file the storage refused goes back to what the storage holds, so the
-// game never offers a save that is not kept.
+// A change is told saved or not saved only once the storage has said so (its
+// transaction committed or aborted); a file the storage did not take goes
+// back to what the storage holds, so the game never offers a save that is
+// not kept, and never calls one lost that is kept. A record the page cannot
+// take as a file (a damaged profile, another program's) is passed over and
+// named, and the others are read all the same.
 'use strict';
 
 window.BolanovaSaves = (function () {
@@ -15,8 +19,13 @@ window.BolanovaSaves = (function () {
   var DB_NAME = '/saves';
   var DB_VERSION = 21;
   var STORE = 'FILE_DATA';
-  // A storage that has not answered in this time is not going to.
+  // A transaction the storage has not begun in this time (another tab
+  // holds the store) is given up: aborted, and told failed once the storage
+  // has taken the abort. One begun, or committing, is waited for.
   var PATIENCE = 3000; // ms
+  // A saved game is about 9 KiB and a data set's file a few: a record
+  // far bigger is none of them, and only fills the page's memory.
+  var LARGEST = 1024 * 1024; // bytes
   var CHANNEL = 'bolanova-saves';
 
   // What the game shows after "O jogo não foi gravado: NOME.sav: " (an
@@ -24,9 +33,18 @@ window.BolanovaSaves = (function () {
   var FULL = 'sem espaço no armazenamento do navegador';
   var NO_ANSWER = 'o armazenamento não respondeu';
   var REFUSED = 'o armazenamento do navegador recusou';
+  // Why a record is passed over, after its name in the page's status line.
+  var BAD_NAME = 'nome inválido';
+  var NOT_A_FILE = 'não tem o conteúdo de um ficheiro';
+  var TOO_BIG = 'maior do que 1 MiB';
+  var NOT_TAKEN = 'a memória da página não o aceitou';
+  // Why an upload is refused, after its name.
+  var HIDDEN_NAME = 'o nome não pode começar por um ponto';
+  var SLASH_NAME = 'o nome não pode ter / nem \\';
 
   var known = new Map(); // name -> record, as the storage last held it
-  var pending = new Set(); // files on their way to the storage
+  var unreadable = []; // "name (why)" of the records the last read passed over
+  var pending = new Map(); // name -> how many changes of it are on their way to the storage
   var listeners = [];
   var queue = Promise.resolve();
   var database = null;
@@ -65,44 +83,73 @@ window.BolanovaSaves = (function () {
     return database;
   }
 
-  function withPatience(promise) {
-    return new Promise(function (resolve, reject) {
-      var timer = setTimeout(function () {
-        var late = new Error(NO_ANSWER);
-        late.bolanova = true;
-        reject(late);
-      }, PATIENCE);
-      promise.then(function (value) { clearTimeout(timer); resolve(value); },
-        function (error) { clearTimeout(timer); reject(error); });
-    });
+  function noAnswer() {
+    var late = new Error(NO_ANSWER);
+    late.bolanova = true;
+    return late;
   }
 
   // One transaction: `work(store, keep, guard)` issues its requests, keep()
   // gives the result once the transaction has committed, guard() wraps a
-  // request's handler so that a throw aborts the transaction.
+  // request's handler so that a throw aborts the transaction. The verdict is
+  // the storage's own: the transaction's complete (the result) or abort
+  // event (a failure). A transaction the storage has not begun (no request
+  // of it answered) within the patience is given up: one not yet made is
+  // never made, and one waiting is aborted, which IndexedDB allows only
+  // while it can still take back all its changes (a failure); one already
+  // committing cannot be aborted, and its own event tells.
   function transact(mode, work) {
-    return withPatience(openDatabase().then(function (db) {
-      return new Promise(function (resolve, reject) {
+    return new Promise(function (resolve, reject) {
+      var over = false;
+      var tx = null;
+      var thrown = null;
+      function end(how, value) {
+        if (over) return;
+        over = true;
+        clearTimeout(timer);
+        how(value);
+      }
+      var begun = false; // a request of it has been answered
+      var timer = setTimeout(function () {
+        if (begun) return; // the storage is at it: its verdict is waited for
+        if (tx === null) {
+          end(reject, noAnswer());
+          return;
+        }
+        try {
+          tx.abort();
+        } catch (committing) {
+          return; // too late to abort: its complete (or abort) event tells
+        }
+        // Aborted before it committed: it never will, and none of its
+        // changes stays (some browsers fire the abort event only once the
+        // other tab lets go).
+        end(reject, noAnswer());
+      }, PATIENCE);
+      openDatabase().then(function (db) {
+        if (over) return;
         var result;
-        var tx = db.transaction(STORE, mode);
+        tx = db.transaction(STORE, mode);
         tx.oncomplete = function () {
-          if (result === undefined) reject(new DOMException('no answer', 'UnknownError'));
-          else resolve(result);
+          if (result === undefined) end(reject, new DOMException('no answer', 'UnknownError'));
+          else end(resolve, result);
         };
-        tx.onabort = function () { reject(tx.error || new DOMException('aborted', 'AbortError')); };
+        tx.onabort = function () {
+          end(reject, thrown || tx.error || new DOMException('aborted', 'AbortError'));
+        };
+        function fail(error) {
+          thrown = error;
+          try { tx.abort(); } catch (ignored) { /* already over */ }
+        }
         function guard(step) {
           return function () {
-            try {
-              step.apply(null, arguments);
-            } catch (error) {
-              reject(error);
-              try { tx.abort(); } catch (ignored) { /* already over */ }
-            }
+            begun = true;
+            try { step.apply(null, arguments); } catch (error) { fail(error); }
           };
         }
-        guard(function () { work(tx.objectStore(STORE), function (r) { result = r; }, guard); })();
-      });
-    })).catch(function (error) {
+        try { work(tx.objectStore(STORE), function (r) { result = r; }, guard); } catch (error) { fail(error); }
+      }).catch(function (error) { end(reject, error); });
+    }).catch(function (error) {
       // A connection closed under the page: the next operation opens another.
       if (error && error.name === 'InvalidStateError') database = null;
       throw failure(error);
@@ -116,35 +163,61 @@ window.BolanovaSaves = (function () {
     return run;
   }
 
+  // The name under the folder of a record's key; null for a key outside
+  // it, '' for one no file of the folder can have.
   function nameOf(key) {
     if (typeof key !== 'string' || key.indexOf(FOLDER + '/') !== 0) return null;
     var name = key.slice(FOLDER.length + 1);
-    return name && name.indexOf('/') < 0 ? name : null;
+    if (name.indexOf('/') >= 0) return null; // a folder's file inside the folder: never the game's
+    return name === '.' || name === '..' ? '' : name;
   }
 
+  var BYTES = ['[object Uint8Array]', '[object ArrayBuffer]'];
+  // Why a record of the folder cannot be one of its files; null when it can.
+  function flaw(record) {
+    if (typeof record !== 'object' || record === null || !FS.isFile(record.mode)) return NOT_A_FILE;
+    var contents = record.contents;
+    if (BYTES.indexOf(Object.prototype.toString.call(contents)) < 0) return NOT_A_FILE;
+    if (contents.byteLength > LARGEST) return TOO_BIG;
+    return null;
+  }
+
+  // Every file record of the folder, by name; `done(records, passedOver)`
+  // gets those the page can take and, as "name (why)", those it cannot. A
+  // folder's own record (an older page kept one for each) is no file.
   function readRecords(store, guard, done) {
     var records = new Map();
+    var passedOver = [];
     var request = store.openCursor();
     request.onsuccess = guard(function () {
       var cursor = request.result;
       if (!cursor) {
-        done(records);
+        done(records, passedOver);
         return;
       }
       var name = nameOf(cursor.key);
       var record = cursor.value;
-      if (name !== null && record && record.contents && FS.isFile(record.mode)) records.set(name, record);
+      if (name === '') {
+        passedOver.push(cursor.key + ' (' + BAD_NAME + ')');
+      } else if (name !== null && !(record && FS.isDir(record.mode))) {
+        var why = flaw(record);
+        if (why === null) records.set(name, record);
+        else passedOver.push(name + ' (' + why + ')');
+      }
       cursor.continue();
     });
   }
 
-  // The files of the folder the game may list (its own temporary files,
-  // made and renamed or removed within one write, are not among them).
+  // The game's own temporary files, NAME.tmp- and six letters or digits,
+  // made and renamed or removed within one write.
+  var TEMPORARY = /\.tmp-[A-Za-z0-9]{6}$/;
+
+  // The files of the folder the game may list.
   function folderFiles() {
     var names;
     try { names = FS.readdir(FOLDER); } catch (e) { return []; }
     return names.filter(function (name) {
-      if (name === '.' || name === '..' || name[0] === '.' || name.indexOf('.tmp-') >= 0) return false;
+      if (name[0] === '.' || TEMPORARY.test(name)) return false;
       try { return FS.isFile(FS.stat(FOLDER + '/' + name).mode); } catch (e) { return false; }
     });
   }
@@ -155,20 +228,34 @@ window.BolanovaSaves = (function () {
     return true;
   }
 
+  // A record's bytes (readRecords took only bytes of a sane size).
+  function bytesOf(record) {
+    return record.contents instanceof Uint8Array ? record.contents : new Uint8Array(record.contents);
+  }
+
   // The folder made to hold what the storage holds (less the files on
-  // their way there).
-  function mirror(records) {
+  // their way there). Never throws: it runs after a change has committed,
+  // and a file the page's memory does not take is only named with the
+  // records passed over.
+  function mirror(read) {
+    var records = read.records;
+    unreadable = read.passedOver.slice();
     known = records;
     records.forEach(function (record, name) {
       if (pending.has(name)) return;
       var path = FOLDER + '/' + name;
-      var contents = record.contents instanceof Uint8Array ? record.contents : new Uint8Array(record.contents);
-      var current = null;
-      try { current = FS.readFile(path); } catch (e) { /* not in memory yet */ }
-      if (current === null || !sameBytes(current, contents)) FS.writeFile(path, contents);
+      try {
+        var contents = bytesOf(record);
+        var current = null;
+        try { current = FS.readFile(path); } catch (e) { /* not in memory yet */ }
+        if (current === null || !sameBytes(current, contents)) FS.writeFile(path, contents);
+      } catch (e) {
+        unreadable.push(name + ' (' + NOT_TAKEN + ')');
+      }
     });
     folderFiles().forEach(function (name) {
-      if (!records.has(name) && !pending.has(name)) FS.unlink(FOLDER + '/' + name);
+      if (records.has(name) || pending.has(name)) return;
+      try { FS.unlink(FOLDER + '/' + name); } catch (e) { /* already gone */ }
     });
     changed();
   }
@@ -177,13 +264,17 @@ window.BolanovaSaves = (function () {
     var path = FOLDER + '/' + name;
     var record = known.get(name);
     try {
-      if (record) FS.writeFile(path, record.contents);
+      if (record) FS.writeFile(path, bytesOf(record));
       else FS.unlink(path);
     } catch (e) { /* already as stored */ }
     changed();
   }
 
-  function changed() { listeners.forEach(function (listener) { listener(); }); }
+  function changed() {
+    listeners.forEach(function (listener) {
+      try { listener(); } catch (e) { console.warn(e); }
+    });
+  }
 
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(CHANNEL) : null;
   function announce() {
@@ -197,10 +288,21 @@ window.BolanovaSaves = (function () {
   if (channel !== null) channel.onmessage = onAnnounced;
   else window.addEventListener('storage', function (event) { if (event.key === CHANNEL) onAnnounced(); });
 
+  function sent(name) { pending.set(name, (pending.get(name) || 0) + 1); }
+  function arrived(name) {
+    var left = pending.get(name) - 1;
+    if (left > 0) pending.set(name, left);
+    else pending.delete(name);
+  }
+
+  function kept(records, passedOver) { return { records: records, passedOver: passedOver }; }
+
   // Reads the storage into the folder.
   function read() {
     return serial(function () {
-      return transact('readonly', function (store, keep, guard) { readRecords(store, guard, keep); });
+      return transact('readonly', function (store, keep, guard) {
+        readRecords(store, guard, function (records, passedOver) { keep(kept(records, passedOver)); });
+      });
     }).then(mirror);
   }
 
@@ -214,10 +316,10 @@ window.BolanovaSaves = (function () {
       var node = FS.stat(path);
       if (FS.isFile(node.mode)) record = { timestamp: new Date(), mode: node.mode, contents: FS.readFile(path) };
     } catch (e) { /* removed */ }
-    pending.add(name);
+    sent(name);
     return serial(function () {
       return transact('readwrite', function (db, keep, guard) {
-        readRecords(db, guard, function (records) {
+        readRecords(db, guard, function (records, passedOver) {
           if (record !== null) {
             db.put(record, path);
             records.set(name, record);
@@ -225,15 +327,15 @@ window.BolanovaSaves = (function () {
             db.delete(path);
             records.delete(name);
           }
-          keep(records);
+          keep(kept(records, passedOver));
         });
       });
-    }).then(function (records) {
-      pending.delete(name);
-      mirror(records);
+    }).then(function (stored) {
+      arrived(name);
+      mirror(stored);
       announce();
     }, function (error) {
-      pending.delete(name);
+      arrived(name);
       restore(name);
       throw error;
     });
@@ -245,16 +347,31 @@ window.BolanovaSaves = (function () {
     return store(name);
   }
 
+  // The name an uploaded saved game (a name ending in ".sav", in any case)
+  // is kept under: its stem as given, and ".sav" as the game lists and
+  // opens saved games (an old DOS name is all upper case). `refused` says
+  // why a name is not kept: one the game could never name or list.
+  function savedGameName(fileName) {
+    var stem = fileName.slice(0, -'.sav'.length);
+    if (stem === '' || stem[0] === '.') return { refused: HIDDEN_NAME };
+    if (/[/\\]/.test(stem)) return { refused: SLASH_NAME };
+    return { name: stem + '.sav' };
+  }
+
   function savedGames() {
     return folderFiles().filter(function (name) { return /\.sav$/i.test(name); }).sort();
   }
 
   return {
     FOLDER: FOLDER,
+    LARGEST: LARGEST,
     read: read,
     store: store,
     add: add,
     savedGames: savedGames,
+    savedGameName: savedGameName,
+    // "name (why)" of each record the last read passed over.
+    unreadable: function () { return unreadable.slice(); },
     onChange: function (listener) { listeners.push(listener); },
   };
 })();
