@@ -395,6 +395,8 @@ std::string PosixFileSystem::CurrentDirectory() {
   return ::getcwd(cwd.data(), cwd.size()) != nullptr ? cwd.data() : ".";
 }
 
+std::string StartupProbeName() { return ".bolanova-" + std::to_string(::getpid()) + ".tmp"; }
+
 DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
   DirectoryProbe probe;
   probe.path = CurrentDirectory();
@@ -406,7 +408,7 @@ DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
     probe.listable = false;
     probe.listError = SystemError(errno);
   }
-  const std::string name = ".bolanova-" + std::to_string(::getpid()) + ".tmp";
+  const std::string name = StartupProbeName();
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     probe.error = SystemError(errno);

@@ -54,6 +54,12 @@ struct WriteResult {
   bool synced = true;
 };
 
+// The name, in the current directory, of the small file with which
+// PosixFileSystem::ProbeCurrentDirectory tries the directory at start-up
+// (it holds the process's id); a signal handler that ends the program
+// removes it.
+std::string StartupProbeName();
+
 // Whether files can be written in the current directory, and read there.
 struct DirectoryProbe {
   bool writable = false;

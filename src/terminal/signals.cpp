@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/files.hpp"
 #include "platform/keyboard.hpp"
 
 namespace bolanova {
@@ -276,7 +277,5 @@ TerminalOutput::TerminalOutput() : outer_(gInOutput) { gInOutput = 1; }
 TerminalOutput::~TerminalOutput() { gInOutput = outer_; }
 
 void ResumeTerminalOutput() { tcflow(STDOUT_FILENO, TCOON); }
-
-std::string StartupProbeName() { return ".bolanova-" + std::to_string(getpid()) + ".tmp"; }
 
 }  // namespace bolanova

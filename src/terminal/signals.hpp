@@ -85,9 +85,4 @@ class TerminalOutput {
 // that what is written on the way out goes through.
 void ResumeTerminalOutput();
 
-// The name, in the current directory, of the small file with which the
-// file system's ProbeCurrentDirectory tries the directory at start-up; a
-// handler that ends the program removes it.
-std::string StartupProbeName();
-
 }  // namespace bolanova
