@@ -36,6 +36,10 @@ struct Settings {
   // The season end's scratch file, in the current directory; an edition
   // may keep it elsewhere (the browser's, in memory).
   std::string scratchFile = "temp.bnv";
+  // The extras: what the game offers beyond the original (a faster matchday,
+  // a way back with Esc). Off, every screen, key, draw and file is the
+  // original's.
+  bool extras = false;
 };
 
 // The author's name, website and e-mail fixed when the game was built, with

@@ -20,6 +20,10 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  bolanova_page_extras: function () {
+    return window.BolanovaExtrasOn ? 1 : 0;
+  },
+
   bolanova_present_row: function (row, html) {
     Module.page.presentRow(row, UTF8ToString(html));
   },

@@ -145,6 +145,7 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
   settings.dataDir = "data";
   settings.noWait = true;
   settings.seed = seed;
+  settings.extras = r.extras;
   Game game(Services{screen, presenter, keyboard, clock, tone, random, files}, settings, AllActions());
   bool quit = false;
   try {
