@@ -80,10 +80,11 @@ void WriteLineAt(Game& game, int column, int row, std::string_view text) {
 
 class Match {
  public:
-  Match(Game& game, int home, int away, bool watched)
+  Match(Game& game, int home, int away, bool watched, bool stopAtEnd)
       : game_(game),
         state_(game.state),
         watched_(watched),
+        stopAtEnd_(stopAtEnd),
         home_{state_.teams[static_cast<std::size_t>(home)], StartingList(state_.teams[static_cast<std::size_t>(home)]),
               home},
         away_{state_.teams[static_cast<std::size_t>(away)], StartingList(state_.teams[static_cast<std::size_t>(away)]),
@@ -254,12 +255,13 @@ class Match {
     DrawScore();
     DrawShots();
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
-    WaitForEnter(game_);
+    if (stopAtEnd_) WaitForEnter(game_);
   }
 
   Game& game_;
   GameState& state_;
   bool watched_;
+  bool stopAtEnd_;
   Side home_;
   Side away_;
   int halfTime_ = 0;
@@ -273,6 +275,8 @@ class Match {
 };
 }  // namespace
 
-void PlayMatch(Game& game, int home, int away, bool watched) { Match(game, home, away, watched).Play(); }
+void PlayMatch(Game& game, int home, int away, bool watched, bool stopAtEnd) {
+  Match(game, home, away, watched, stopAtEnd).Play();
+}
 
 }  // namespace bolanova

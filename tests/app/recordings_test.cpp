@@ -35,6 +35,9 @@ const std::string kDir = std::string(BOLANOVA_SOURCE_DIR) + "/tests/app/recordin
 struct Recording {
   const char* name;
   bool extras;
+  // The recording whose tables and files this one must give too (its
+  // screens are its own): the same game played another way.
+  const char* sameAs = nullptr;
 };
 
 void PrintTo(const Recording& r, std::ostream* os) { *os << r.name << (r.extras ? " (extras)" : ""); }
@@ -125,6 +128,7 @@ class Replay : public ::testing::TestWithParam<Recording> {};
 TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
   const Recording r = GetParam();
   const std::string base = kDir + r.name;
+  const std::string kept = kDir + (r.sameAs != nullptr ? r.sameAs : r.name);
   KeyScriptError error;
   std::optional<std::uint64_t> seed;
   auto keys = ParseKeyScript(Lines(ReadWhole(base + ".keys")), error, &seed);
@@ -167,6 +171,7 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
 
   if (const char* w = std::getenv("BOLANOVA_RECORDINGS_WRITE"); w != nullptr && std::string(w) == "1") {
     WriteWhole(base + ".screens", screens);
+    if (r.sameAs != nullptr) GTEST_SKIP() << "screens written for " << r.name;
     WriteWhole(base + ".table", presenter.tables);
     WriteWhole(base + ".tones", tones);
     std::string list;
@@ -183,19 +188,20 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
   for (std::size_t i = 0; i < expected.size() && i < presenter.digests.size(); ++i)
     ASSERT_EQ(presenter.digests[i], expected[i]) << "screen " << i + 1 << " of " << expected.size() << " differs";
   EXPECT_EQ(presenter.digests.size(), expected.size()) << "the game showed another number of screens";
-  EXPECT_EQ(presenter.tables, ReadWhole(base + ".table"));
-  EXPECT_EQ(tones, ReadWhole(base + ".tones"));
+  EXPECT_EQ(presenter.tables, ReadWhole(kept + ".table"));
+  EXPECT_EQ(tones, ReadWhole(kept + ".tones"));
   std::string list;
   for (const auto& [path, contents] : written) {
     list += path + "\n";
-    EXPECT_EQ(contents, ReadWhole(base + ".file." + path)) << path;
+    EXPECT_EQ(contents, ReadWhole(kept + ".file." + path)) << path;
   }
-  EXPECT_EQ(list, ReadWhole(base + ".files"));
+  EXPECT_EQ(list, ReadWhole(kept + ".files"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, Replay,
                          ::testing::Values(Recording{"round_watched", false}, Recording{"menu_tour", false},
-                                           Recording{"season_unwatched", false}),
+                                           Recording{"season_unwatched", false},
+                                           Recording{"season_extras", true, "season_unwatched"}),
                          [](const ::testing::TestParamInfo<Recording>& p) {
                            return std::string(p.param.name) + (p.param.extras ? "_extras" : "");
                          });
