@@ -67,6 +67,12 @@ struct CommentaryCache {
 
 struct Game;
 
+// A watched match's pace with the extras: its waits last 1/pace of their
+// time, and once the player has asked for the rest at once, none at all.
+struct MatchPacing {
+  bool rushing = false;
+};
+
 // What one key of the main menu runs.
 struct MenuBinding {
   char key = 0;
@@ -125,6 +131,11 @@ struct Game {
   // show: it says so once a run.
   bool commentaryLackingTold = false;
   CommentaryCache commentary;
+  // The extras' pace of watched matches (1, 2 or 4), kept for the run.
+  int matchPace = 1;
+  // Set while a watched match runs with the extras: its waits take the
+  // pace keys.
+  MatchPacing* pacing = nullptr;
 };
 
 // The program ends normally (the quit screen) with this status.

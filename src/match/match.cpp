@@ -91,7 +91,16 @@ class Match {
               away} {}
 
   void Play() {
+    // With the extras a watched match takes the pace keys in its waits.
+    MatchPacing pacing;
+    struct Guard {
+      Game& game;
+      ~Guard() { game.pacing = nullptr; }
+    } guard{game_};
+    paced_ = game_.settings.extras && watched_;
+    if (paced_) game_.pacing = &pacing;
     KickOff();
+    if (paced_) StartPacing(game_);
     for (minute_ = 0;; ++minute_) {
       DrawHeader();
       // Half time comes once: after it the clock restarts at 45 and passes
@@ -255,6 +264,13 @@ class Match {
     DrawScore();
     DrawShots();
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
+    if (paced_) {
+      game_.pacing = nullptr;
+      GotoXY(game_, 1, kPromptRow);
+      ClearToEndOfLine(game_);
+    }
+    // Keys pressed during the match never answer what comes after it.
+    if (game_.settings.extras) game_.keyboard.DropTypeahead();
     if (stopAtEnd_) WaitForEnter(game_);
   }
 
@@ -262,6 +278,7 @@ class Match {
   GameState& state_;
   bool watched_;
   bool stopAtEnd_;
+  bool paced_ = false;
   Side home_;
   Side away_;
   int halfTime_ = 0;

@@ -46,6 +46,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  bolanova_take_key: function () {
+    var key = Module.page.takeKey();
+    return key === null ? -1 : key;
+  },
+
   bolanova_tone: function (event, frequency, hundredths) {
     Module.page.tone(event, frequency, hundredths);
   },
