@@ -136,6 +136,9 @@ struct Game {
   // Set while a watched match runs with the extras: its waits take the
   // pace keys.
   MatchPacing* pacing = nullptr;
+  // The extras' play to the end of the season: the rounds run without a
+  // question or a stop.
+  bool unattended = false;
 };
 
 // The program ends normally (the quit screen) with this status.

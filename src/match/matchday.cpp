@@ -133,7 +133,7 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     WriteLine(game, away.name);
   }
   SetNormalColour(game);
-  WaitForEnter(game);
+  if (!game.unattended) WaitForEnter(game);
   if (!play) return;
 
   std::array<Pairing, kPairings> scores{};
@@ -159,7 +159,7 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     Write(game, " ");
     WriteLine(game, TeamAt(game, p.away).name);
   }
-  WaitForEnter(game);
+  if (!game.unattended) WaitForEnter(game);
   s.matchday = WrapAdd(s.matchday, 1);
 }
 
@@ -174,7 +174,7 @@ void PlayFixture(Game& game, int home, int away) {
   bool watched = false;
   // With the extras only the user's fixture asks: the others are played as
   // if "n" had been answered (the same draws), without a screen or a stop.
-  const bool asked = !game.settings.extras || usersFixture;
+  const bool asked = !game.unattended && (!game.settings.extras || usersFixture);
   if (asked) {
     AskAboutFixture(game, homeTeam, awayTeam, usersFixture);
     watched = AskToWatch(game);

@@ -201,7 +201,8 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
 INSTANTIATE_TEST_SUITE_P(Recordings, Replay,
                          ::testing::Values(Recording{"round_watched", false}, Recording{"menu_tour", false},
                                            Recording{"season_unwatched", false},
-                                           Recording{"season_extras", true, "season_unwatched"}),
+                                           Recording{"season_extras", true, "season_unwatched"},
+                                           Recording{"season_to_end", true, "season_unwatched"}),
                          [](const ::testing::TestParamInfo<Recording>& p) {
                            return std::string(p.param.name) + (p.param.extras ? "_extras" : "");
                          });
