@@ -41,7 +41,80 @@ TimeInMinute Ahead(const TimeOfDay& now, int ahead) {
   return {m / kHundredthsPerSecond, m % kHundredthsPerSecond};
 }
 
+// The pace of a watched match with the extras.
+constexpr int kPaceSlice = 10;  // hundredths between two looks at the keys
+constexpr std::string_view kPaceKeys = "124\r";
+constexpr int kPaceRow = 24;
+
+void WritePace(Game& game) {
+  Screen& screen = game.screen;
+  const int column = screen.CursorColumn();
+  const int row = screen.CursorRow();
+  const std::uint8_t colour = screen.Colour();
+  screen.SetColour(static_cast<std::uint8_t>(kNormalColour));
+  screen.GotoXY(1, kPaceRow);
+  screen.Write("Ritmo x" + std::to_string(game.matchPace) + std::string("  (1, 2, 4: ritmo; ENTER: até ao fim)"_cp));
+  screen.ClearToEndOfLine();
+  screen.GotoXY(column, row);
+  screen.SetColour(colour);
+}
+
+// Takes the keys typed during a watched match: 1, 2 and 4 set the pace,
+// Enter asks for the rest of the match at once.
+void TakePaceKeys(Game& game) {
+  for (;;) {
+    const int k = game.keyboard.PollKey(Awaited::OneOf(kPaceKeys));
+    if (k == key::kNone) return;
+    if (k == key::kEnter) {
+      game.pacing->rushing = true;
+    } else if (k == '1' || k == '2' || k == '4') {
+      if (game.matchPace == k - '0') continue;
+      game.matchPace = k - '0';
+      WritePace(game);
+      game.presenter.Present(game.screen);
+    }
+  }
+}
+
+// Hundredths since `start`, within the minute the clock shows.
+int Elapsed(const TimeOfDay& start, const TimeOfDay& now) {
+  const int a = start.seconds * kHundredthsPerSecond + start.hundredths;
+  const int b = now.seconds * kHundredthsPerSecond + now.hundredths;
+  return (b - a + kHundredthsPerMinute) % kHundredthsPerMinute;
+}
+
+// A wait of `hundredths` at the match's pace, looking at the keys every
+// tenth of a second; none once the rest of the match was asked for.
+void PacedWait(Game& game, const TimeOfDay& start, int hundredths) {
+  const int length = (hundredths + game.matchPace / 2) / game.matchPace;
+  for (int done = 0; done < length; done = Elapsed(start, game.clock.Now())) {
+    TakePaceKeys(game);
+    if (game.pacing->rushing) return;
+    game.clock.SleepUntil(Ahead(start, std::min(length, done + kPaceSlice)));
+  }
+  TakePaceKeys(game);
+}
+
+// Whether a wait is paced by the extras instead of the original's rule: it
+// then lasts 1/pace of what the original's wait would last from now.
+bool Paced(Game& game, int (*length)(const TimeOfDay& now, int n), int n) {
+  if (game.pacing == nullptr) return false;
+  if (game.pacing->rushing) return true;
+  game.presenter.Present(game.screen);
+  if (game.settings.noWait) {
+    TakePaceKeys(game);
+  } else {
+    const TimeOfDay now = game.clock.Now();
+    PacedWait(game, now, length(now, n));
+  }
+  return true;
+}
+
 }  // namespace
+
+void StartPacing(Game& game) {
+  if (game.pacing != nullptr) WritePace(game);
+}
 
 // The waits keep the rules of a wait that reads the clock without pause,
 // which sees every hundredth: they work out the first hundredth at which
@@ -50,7 +123,29 @@ TimeInMinute Ahead(const TimeOfDay& now, int ahead) {
 // every waking, against a fresh reading, exactly as the polling wait
 // would check it then.
 
+namespace {
+// How long the original's waits last from `now`, in hundredths.
+int SecondsWaitLength(const TimeOfDay& now, int n) {
+  n = std::clamp(n, 0, kLongestSecondsWait);
+  if (n == 0) return 0;
+  const int target = (now.seconds + n) % kSecondsPerMinute;
+  return Elapsed(now, {now.hours, now.minutes, target, 0});
+}
+
+int HundredthsWaitLength(const TimeOfDay& now, int n) {
+  n = std::clamp(n, 0, kLongestHundredthsWait);
+  const int t = now.hundredths + n;
+  int low = t < kHundredthsPerSecond ? t - kWindowBefore : t - kHundredthsPerSecond - kNextSecondWindowBefore;
+  int high = t < kHundredthsPerSecond ? t + kWindowAfter : t - kHundredthsPerSecond + kNextSecondWindowAfter;
+  low = std::max(low, 0);
+  high = std::min(high, kHundredthsPerSecond - 1);
+  if (low <= now.hundredths && now.hundredths <= high) return 0;
+  return (low - now.hundredths + kHundredthsPerSecond) % kHundredthsPerSecond;
+}
+}  // namespace
+
 void WaitSeconds(Game& game, int n) {
+  if (Paced(game, SecondsWaitLength, n)) return;
   game.presenter.Present(game.screen);
   if (game.settings.noWait) return;
   n = std::clamp(n, 0, kLongestSecondsWait);
@@ -69,6 +164,7 @@ void WaitSeconds(Game& game, int n) {
 }
 
 void WaitHundredths(Game& game, int n) {
+  if (Paced(game, HundredthsWaitLength, n)) return;
   game.presenter.Present(game.screen);
   if (game.settings.noWait) return;
   n = std::clamp(n, 0, kLongestHundredthsWait);
@@ -95,12 +191,14 @@ void WaitHundredths(Game& game, int n) {
 }
 
 void PlayTone(Game& game, int frequency, int duration) {
+  if (game.pacing != nullptr && game.pacing->rushing) return;
   game.tone.Start(frequency);
   WaitHundredths(game, duration);
   game.tone.Stop();
 }
 
 void PlayTwoTones(Game& game, int first, int second, int duration) {
+  if (game.pacing != nullptr && game.pacing->rushing) return;
   game.tone.Start(first);
   WaitHundredths(game, duration / 2);
   game.tone.Switch(second);

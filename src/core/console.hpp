@@ -23,6 +23,10 @@ void WaitHundredths(Game& game, int n);
 void PlayTone(Game& game, int frequency, int duration);
 void PlayTwoTones(Game& game, int first, int second, int duration);
 void ToggleSound(Game& game);
+// With the extras, while game.pacing is set: shows the pace of the watched
+// match on the prompt row; the waits then last 1/pace of their time, take
+// the pace keys (1, 2, 4) and end at once after Enter.
+void StartPacing(Game& game);
 
 // Drawing on the screen buffer.
 void ClearScreen(Game& game);

@@ -36,6 +36,10 @@ struct Settings {
   // The season end's scratch file, in the current directory; an edition
   // may keep it elsewhere (the browser's, in memory).
   std::string scratchFile = "temp.bnv";
+  // The extras: what the game offers beyond the original (a faster matchday,
+  // a way back with Esc). Off, every screen, key, draw and file is the
+  // original's.
+  bool extras = false;
 };
 
 // The author's name, website and e-mail fixed when the game was built, with
@@ -62,6 +66,12 @@ struct CommentaryCache {
 };
 
 struct Game;
+
+// A watched match's pace with the extras: its waits last 1/pace of their
+// time, and once the player has asked for the rest at once, none at all.
+struct MatchPacing {
+  bool rushing = false;
+};
 
 // What one key of the main menu runs.
 struct MenuBinding {
@@ -121,6 +131,14 @@ struct Game {
   // show: it says so once a run.
   bool commentaryLackingTold = false;
   CommentaryCache commentary;
+  // The extras' pace of watched matches (1, 2 or 4), kept for the run.
+  int matchPace = 1;
+  // Set while a watched match runs with the extras: its waits take the
+  // pace keys.
+  MatchPacing* pacing = nullptr;
+  // The extras' play to the end of the season: the rounds run without a
+  // question or a stop.
+  bool unattended = false;
 };
 
 // The program ends normally (the quit screen) with this status.

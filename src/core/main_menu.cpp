@@ -56,6 +56,12 @@ constexpr std::array<MenuItem, 15> kMenu = {{
      nullptr, ToggleSound},
     {'*', 0, [](const GameState&) { return Line("* - Sair"_cp); }, nullptr, [](Game& game) { QuitGame(game, false); }},
 }};
+// With the extras, one more line at the end: the rest of the season at once.
+void PlayToSeasonEnd(Game& game);
+constexpr MenuItem kExtrasItem = {'J', 'j', [](const GameState&) { return Line("J - Jogar até ao fim da época"_cp); },
+                                  SeasonRunning, PlayToSeasonEnd};
+constexpr std::size_t kExtrasAfter = kMenu.size() - 1;  // after "* - Sair": no line moves
+
 // Ctrl+R opens the cheat screen, though no line shows it.
 constexpr char kHiddenKey = key::kCtrlR;
 
@@ -72,6 +78,17 @@ constexpr auto kMenuKeyList = [] {
 }();
 // Unused places hold 0, which no key is.
 constexpr std::string_view kMenuKeys(kMenuKeyList.data(), kMenuKeyList.size());
+// The same with the extras' keys first, before the unused places.
+constexpr auto kExtrasMenuKeyList = [] {
+  std::array<char, kMenuKeyList.size() + 2> keys{};
+  std::size_t n = 0;
+  for (char k : kMenuKeyList)
+    if (k != 0) keys[n++] = k;
+  keys[n++] = kExtrasItem.key;
+  keys[n] = kExtrasItem.alternative;
+  return keys;
+}();
+constexpr std::string_view kExtrasMenuKeys(kExtrasMenuKeyList.data(), kExtrasMenuKeyList.size());
 }  // namespace
 
 void BindMenuItem(Actions& actions, char key, void (*run)(Game&)) {
@@ -100,12 +117,15 @@ void ShowMainMenu(Game& game) {
   if (s.userTeam >= 1 && s.userTeam <= kStoredClubs) heading += s.teams[s.userTeam].name.str();
   WriteLine(game, heading);
   WriteLine(game);
-  for (const MenuItem& item : kMenu)
+  for (std::size_t i = 0; i < kMenu.size(); ++i) {
+    const MenuItem& item = kMenu[i];
     if (item.shows == nullptr || item.shows(s)) WriteLine(game, item.line(s));
+    if (i == kExtrasAfter && game.settings.extras && kExtrasItem.shows(s)) WriteLine(game, kExtrasItem.line(s));
+  }
   ChoiceOptions choice;
   choice.prompt = "Escolha: "_cp;
   choice.keepInMenuKey = true;
-  ReadChoice(game, kMenuKeys, choice);
+  ReadChoice(game, game.settings.extras ? kExtrasMenuKeys : kMenuKeys, choice);
 }
 
 namespace {
@@ -136,6 +156,23 @@ void SeasonKey(Game& game) {
 void PreviewNextRound(Game& game) {
   if (SeasonRunning(game.state)) Run(game.actions.playRound, game, false);
 }
+
+// Every round left, unwatched and without a stop: the draws of "6" with "n"
+// answered at every fixture.
+void PlayToSeasonEnd(Game& game) {
+  if (!game.settings.extras || !SeasonRunning(game.state)) return;
+  const Player& first = game.state.teams[game.state.userTeam].players[1];
+  if (first.status != SelectionStatus::Starter && first.status != SelectionStatus::Substitute) {
+    PlayNextRound(game);
+    if (!SeasonRunning(game.state)) return;
+  }
+  struct Unattended {
+    Game& game;
+    ~Unattended() { game.unattended = false; }
+  } unattended{game};
+  game.unattended = true;
+  while (SeasonRunning(game.state)) Run(game.actions.playRound, game, true);
+}
 }  // namespace
 
 void RunMenuAction(Game& game) {
@@ -143,6 +180,10 @@ void RunMenuAction(Game& game) {
   for (const MenuItem& item : kMenu) {
     if (k != item.key && (item.alternative == 0 || k != item.alternative)) continue;
     Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
+    return;
+  }
+  if (game.settings.extras && (k == kExtrasItem.key || k == kExtrasItem.alternative)) {
+    PlayToSeasonEnd(game);
     return;
   }
   if (k == kHiddenKey) Run(BoundMenuItem(game.actions, kHiddenKey), game);

@@ -80,17 +80,27 @@ void WriteLineAt(Game& game, int column, int row, std::string_view text) {
 
 class Match {
  public:
-  Match(Game& game, int home, int away, bool watched)
+  Match(Game& game, int home, int away, bool watched, bool stopAtEnd)
       : game_(game),
         state_(game.state),
         watched_(watched),
+        stopAtEnd_(stopAtEnd),
         home_{state_.teams[static_cast<std::size_t>(home)], StartingList(state_.teams[static_cast<std::size_t>(home)]),
               home},
         away_{state_.teams[static_cast<std::size_t>(away)], StartingList(state_.teams[static_cast<std::size_t>(away)]),
               away} {}
 
   void Play() {
+    // With the extras a watched match takes the pace keys in its waits.
+    MatchPacing pacing;
+    struct Guard {
+      Game& game;
+      ~Guard() { game.pacing = nullptr; }
+    } guard{game_};
+    paced_ = game_.settings.extras && watched_;
+    if (paced_) game_.pacing = &pacing;
     KickOff();
+    if (paced_) StartPacing(game_);
     for (minute_ = 0;; ++minute_) {
       DrawHeader();
       // Half time comes once: after it the clock restarts at 45 and passes
@@ -254,12 +264,21 @@ class Match {
     DrawScore();
     DrawShots();
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
-    WaitForEnter(game_);
+    if (paced_) {
+      game_.pacing = nullptr;
+      GotoXY(game_, 1, kPromptRow);
+      ClearToEndOfLine(game_);
+    }
+    // Keys pressed during the match never answer what comes after it.
+    if (game_.settings.extras) game_.keyboard.DropTypeahead();
+    if (stopAtEnd_) WaitForEnter(game_);
   }
 
   Game& game_;
   GameState& state_;
   bool watched_;
+  bool stopAtEnd_;
+  bool paced_ = false;
   Side home_;
   Side away_;
   int halfTime_ = 0;
@@ -273,6 +292,8 @@ class Match {
 };
 }  // namespace
 
-void PlayMatch(Game& game, int home, int away, bool watched) { Match(game, home, away, watched).Play(); }
+void PlayMatch(Game& game, int home, int away, bool watched, bool stopAtEnd) {
+  Match(game, home, away, watched, stopAtEnd).Play();
+}
 
 }  // namespace bolanova

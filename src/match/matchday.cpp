@@ -52,6 +52,28 @@ bool AskToWatch(Game& game) {
   }
 }
 
+// The line-up screen of a fixture and its watch question.
+void AskAboutFixture(Game& game, Team& homeTeam, Team& awayTeam, bool usersFixture) {
+  ClearScreen(game);
+  SetNormalColour(game);
+  ListStarters(game, homeTeam, 1);
+  ListStarters(game, awayTeam, kAwayLineUpColumn);
+  SetHighlightColour(game);
+  WriteAt(game, 1, 1, "Próximo jogo:"_cp);
+  SetNormalColour(game);
+  WriteAt(game, kHomeNameColumn, kClubNamesRow, homeTeam.name);
+  WriteAt(game, kAwayNameColumn, kClubNamesRow, awayTeam.name);
+  if (usersFixture) {
+    SetHighlightColour(game);
+    GotoXY(game, 1, kOwnMatchRow);
+    Write(game, "Jogo da sua equipa - (");
+    Write(game, TeamAt(game, game.state.userTeam).name);
+    Write(game, ")");
+    SetNormalColour(game);
+  }
+  WritePrompt(game, "Quer ver este jogo (s/n) : ");
+}
+
 void CountResult(Team& home, Team& away, int homeScore, int awayScore) {
   // A tally that would pass 255 stays there rather than wrap round to a few.
   if (homeScore > awayScore) {
@@ -111,7 +133,7 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     WriteLine(game, away.name);
   }
   SetNormalColour(game);
-  WaitForEnter(game);
+  if (!game.unattended) WaitForEnter(game);
   if (!play) return;
 
   std::array<Pairing, kPairings> scores{};
@@ -137,7 +159,7 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     Write(game, " ");
     WriteLine(game, TeamAt(game, p.away).name);
   }
-  WaitForEnter(game);
+  if (!game.unattended) WaitForEnter(game);
   s.matchday = WrapAdd(s.matchday, 1);
 }
 
@@ -147,28 +169,20 @@ void PlayFixture(Game& game, int home, int away) {
   Team& awayTeam = TeamAt(game, away);
   const int homeAverage = StartersAverage(homeTeam);
   const int awayAverage = StartersAverage(awayTeam);
+  const bool usersFixture = home == s.userTeam || away == s.userTeam;
 
-  ClearScreen(game);
-  SetNormalColour(game);
-  ListStarters(game, homeTeam, 1);
-  ListStarters(game, awayTeam, kAwayLineUpColumn);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Próximo jogo:"_cp);
-  SetNormalColour(game);
-  WriteAt(game, kHomeNameColumn, kClubNamesRow, homeTeam.name);
-  WriteAt(game, kAwayNameColumn, kClubNamesRow, awayTeam.name);
-  if (home == s.userTeam || away == s.userTeam) {
-    SetHighlightColour(game);
-    GotoXY(game, 1, kOwnMatchRow);
-    Write(game, "Jogo da sua equipa - (");
-    Write(game, TeamAt(game, s.userTeam).name);
-    Write(game, ")");
-    SetNormalColour(game);
+  bool watched = false;
+  // With the extras only the user's fixture asks: the others are played as
+  // if "n" had been answered (the same draws), without a screen or a stop.
+  const bool asked = !game.unattended && (!game.settings.extras || usersFixture);
+  if (asked) {
+    AskAboutFixture(game, homeTeam, awayTeam, usersFixture);
+    watched = AskToWatch(game);
+  } else {
+    s.menuKey = 'n';
   }
-  WritePrompt(game, "Quer ver este jogo (s/n) : ");
-  const bool watched = AskToWatch(game);
 
-  PlayMatch(game, home, away, watched);
+  PlayMatch(game, home, away, watched, asked);
 
   const int homeScore = s.homeScore;
   const int awayScore = s.awayScore;

@@ -18,7 +18,8 @@ void PlayRound(Game& game, bool play);
 void ShowRound(Game& game, const Round& pairings, bool play);
 
 // The line-up screen and watch question, the match, then the tallies and
-// the strength shift.
+// the strength shift. With the extras, a fixture without the user's club
+// has no screen and no question: it is played unwatched, with no stop.
 void PlayFixture(Game& game, int home, int away);
 
 }  // namespace bolanova

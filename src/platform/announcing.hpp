@@ -65,6 +65,8 @@ class Announcing {
       owner_.announcer_.Pressed(awaited, key);
       return key;
     }
+    int PollKey(const Awaited& offered) override { return inner_.PollKey(offered); }
+    void DropTypeahead() override { inner_.DropTypeahead(); }
 
    private:
     Keyboard& inner_;

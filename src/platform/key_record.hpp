@@ -66,6 +66,10 @@ class RecordingKeyboard final : public Keyboard {
     record_.Key(k, screen_.CursorVisible());
     return k;
   }
+  // Keys taken during a match set its pace only, which changes no draw and
+  // no screen at its end: a replay needs none of them.
+  int PollKey(const Awaited& offered) override { return inner_.PollKey(offered); }
+  void DropTypeahead() override { inner_.DropTypeahead(); }
 
  private:
   Keyboard& inner_;

@@ -43,6 +43,14 @@ class ScriptedKeys final : public Keyboard {
  public:
   ScriptedKeys(std::deque<int> keys, Keyboard* then) : keys_(std::move(keys)), then_(then) {}
   int ReadKey(const Awaited& awaited) override;
+  // The script's keys are read keys only: once it has run out, the real
+  // keyboard's typed keys.
+  int PollKey(const Awaited& offered) override {
+    return keys_.empty() && then_ != nullptr ? then_->PollKey(offered) : key::kNone;
+  }
+  void DropTypeahead() override {
+    if (keys_.empty() && then_ != nullptr) then_->DropTypeahead();
+  }
 
  private:
   std::deque<int> keys_;

@@ -33,6 +33,8 @@ class KeyWaitLog final : public Keyboard, public KeyInputWatcher {
   // Describe words it), waits for the inner keyboard's key, then writes
   // "<n> key <code>"; each line is flushed at once.
   int ReadKey(const Awaited& awaited) override;
+  int PollKey(const Awaited& offered) override { return inner_->PollKey(offered); }
+  void DropTypeahead() override { inner_->DropTypeahead(); }
   // "<n> input <bytes> <keys>" and "<n> drop <bytes> <keys>", n being the
   // wait under way (or the last): what the keyboard's bytes made, so that a
   // test knows how many keys raw bytes were, and which keys were dropped,

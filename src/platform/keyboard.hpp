@@ -22,6 +22,7 @@ inline constexpr int kDown = 260;
 inline constexpr int kHome = 261;
 inline constexpr int kEnd = 262;
 inline constexpr int kOther = 300;  // any other special key
+inline constexpr int kNone = -1;    // no key typed (PollKey)
 
 // A small letter a..z as its capital; every other key as it is.
 constexpr int Capital(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
@@ -39,6 +40,17 @@ class Keyboard {
   // program is asked to end (a signal) while it waits. `awaited` says what
   // the screen will take; a backend may offer or announce it, or ignore it.
   virtual int ReadKey(const Awaited& awaited) = 0;
+  // For the extras, which take keys while the game goes on (the pace of a
+  // watched match): a key already typed, or key::kNone, without blocking;
+  // `offered` says what the game takes meanwhile. A keyboard that cannot
+  // tell (a key script) has none.
+  virtual int PollKey(const Awaited& offered) {
+    (void)offered;
+    return key::kNone;
+  }
+  // For the extras: forgets the keys typed and not yet read, so that keys
+  // pressed during a match never answer the questions after it.
+  virtual void DropTypeahead() {}
 };
 
 // Told by a keyboard that reads bytes (the terminal's) what became of them:

@@ -457,6 +457,33 @@ int CursesTerminal::ReadKey(const Awaited&) {
   }
 }
 
+// What has been typed comes in without waiting; an escape sequence under
+// way is left for the next read to finish.
+void CursesTerminal::TakeTypedInput() {
+  while (WaitForInput(0) == Woken::Input) {
+    std::vector<unsigned char> bytes;
+    ReadInput(bytes);
+    Decode(bytes);
+  }
+}
+
+int CursesTerminal::PollKey(const Awaited&) {
+  ThrowIfInterrupted();
+  TakeSignals();
+  if (keys_.empty()) TakeTypedInput();
+  if (keys_.empty()) return key::kNone;
+  const int code = keys_.front();
+  keys_.pop_front();
+  return code;
+}
+
+void CursesTerminal::DropTypeahead() {
+  TakeTypedInput();
+  if (keys_.empty()) return;
+  if (inputWatcher_ != nullptr) inputWatcher_->Dropped(0, keys_.size());
+  keys_.clear();
+}
+
 void CursesTerminal::WriteFarewell(const Screen& screen) {
   if (curses_ != nullptr) return;
   int lastRow = 0;

@@ -52,6 +52,8 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // end. A resize, or a stop (Ctrl+Z) and its continuation, redraws and
   // reads on; only keys typed while the notice is up are dropped.
   int ReadKey(const Awaited& awaited) override;
+  int PollKey(const Awaited& offered) override;
+  void DropTypeahead() override;
   // Tells `watcher` (null: nobody) what the keyboard's bytes made.
   void WatchInput(KeyInputWatcher* watcher) { inputWatcher_ = watcher; }
 
@@ -76,6 +78,7 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // The bytes already typed, decoded and queued.
   void KeepTypedAhead();
   enum class Woken { Timeout, Input, Signal };
+  void TakeTypedInput();
   // Waits, at most `timeoutMs` (-1: for ever), for the keyboard's bytes or
   // a signal; reads nothing of the keyboard.
   Woken WaitForInput(int timeoutMs);

@@ -30,6 +30,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   for (const std::string& a : arguments) {
     if (a == "-sound" || a == "--sound") {
       o.soundOn = true;
+    } else if (a == "--extras") {
+      o.extras = true;
     } else if (a == "--desktop") {
       o.desktop = true;
     } else if (a == "--screen-reader") {
@@ -93,12 +95,15 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound] [--screen-reader] [--desktop]\n"
+         " [-sound] [--extras] [--screen-reader] [--desktop]\n"
          "       " +
          programName +
          " --help | --version\n"
          "\n"
          "  -sound, --sound  liga o som\n"
+         "  --extras         os extras: só o jogo da sua equipa pergunta se o quer ver,\n"
+         "                   o ritmo do jogo (1, 2, 4, ENTER até ao fim), J joga até ao\n"
+         "                   fim da época\n"
          "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
          "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
          "  --desktop        para o menu do ambiente de trabalho: joga no directório\n"

@@ -13,6 +13,7 @@ struct Options {
   enum class Mode { Play, Help, Version } mode = Mode::Play;
   bool soundOn = false;       // "-sound" or "--sound"
   bool screenReader = false;  // "--screen-reader": line by line, for a screen reader
+  bool extras = false;        // "--extras": the extras beyond the original
   // "--desktop": started from the desktop's menu, the game keeps its files
   // in the user's data directory instead of the current one.
   bool desktop = false;

@@ -43,6 +43,7 @@ Settings SettingsFromOptions(const Options& options) {
       IsDirectory);
   s.noWait = options.noWait;
   s.seed = options.seed;
+  s.extras = options.extras;
   return s;
 }
 

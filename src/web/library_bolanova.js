@@ -20,6 +20,10 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  bolanova_page_extras: function () {
+    return window.BolanovaExtrasOn ? 1 : 0;
+  },
+
   bolanova_present_row: function (row, html) {
     Module.page.presentRow(row, UTF8ToString(html));
   },
@@ -40,6 +44,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function (wakeUp) {
       Module.page.awaitKey(wakeUp);
     });
+  },
+
+  bolanova_take_key: function () {
+    var key = Module.page.takeKey();
+    return key === null ? -1 : key;
   },
 
   bolanova_tone: function (event, frequency, hundredths) {

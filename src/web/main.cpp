@@ -77,6 +77,7 @@ int Play() {
   settings.dataDir = kDataDirectory;
   settings.noWait = Switch("nowait");
   settings.seed = Seed();
+  settings.extras = bolanova_page_extras();
   if (chdir(kSavesDirectory) != 0) {
     bolanova_game_over(1, "a pasta dos jogos gravados não está disponível");
     return 1;

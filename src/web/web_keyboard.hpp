@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/keyboard.hpp"
 
 namespace bolanova {
@@ -11,6 +13,11 @@ namespace bolanova {
 class WebKeyboard final : public Keyboard {
  public:
   int ReadKey(const Awaited& awaited) override;
+  int PollKey(const Awaited& offered) override;
+  void DropTypeahead() override;
+
+ private:
+  std::string offered_;
 };
 
 }  // namespace bolanova

@@ -247,3 +247,33 @@ TEST(Title, CentredLinesAndEnter) {
 
 }  // namespace
 }  // namespace bolanova
+
+namespace bolanova {
+namespace {
+
+// With the extras, one more line after the last: every other line keeps its
+// row, and without the extras "J" is a key the menu ignores.
+TEST_F(MenuTest, TheExtrasAddTheSeasonToItsEndBelowTheLastLine) {
+  t.game.settings.extras = true;
+  t.game.state.matchday = 7;
+  Press({'1'});
+  EXPECT_EQ(t.Row(5), "1 - Ver plantel");
+  EXPECT_EQ(t.Row(19), "* - Sair");
+  EXPECT_EQ(t.Row(20), "J - Jogar até ao fim da época");
+  EXPECT_EQ(t.keys.awaits.back().keys.find('J') != std::string::npos, true);
+  t.game.state.matchday = 27;
+  Press({'1'});
+  EXPECT_EQ(t.Row(18), "* - Sair");
+  EXPECT_EQ(t.Row(19), "");
+}
+
+TEST_F(MenuTest, WithoutTheExtrasTheMenuIgnoresJ) {
+  t.game.state.matchday = 7;
+  Press({'1'});
+  EXPECT_EQ(t.Row(20), "");
+  EXPECT_EQ(t.keys.awaits.back().keys.find('J'), std::string::npos);
+  EXPECT_EQ(t.keys.awaits.back().keys.find('j'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bolanova

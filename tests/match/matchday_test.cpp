@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/console.hpp"
 #include "lineup/formations.hpp"
@@ -271,6 +274,63 @@ TEST(PlayRound, PlayedRoundListsTheResultsAndMovesTheTallies) {
   int allInjuryDraws = 0;
   for (auto [n, v] : draws) allInjuryDraws += n == 300;
   EXPECT_EQ(allInjuryDraws, 224) << "no training before the matches";
+}
+
+// ---------------------------------------------------------------------------
+// The extras: only the user's fixture asks.
+
+struct PlayedRound {
+  std::vector<std::pair<int, int>> draws;
+  std::vector<std::string> results;  // rows 3..9 of the results screen
+  std::vector<std::string> awaits;
+  std::vector<std::string> fixtureScreens;  // row 3 of each line-up screen shown
+  GameState state;
+};
+
+PlayedRound PlayRoundWith(bool extras, const std::function<void(test::ScriptedKeyboard&)>& keys) {
+  Settings settings;
+  settings.extras = extras;
+  test::TestGame t(settings);
+  test::FillLeague(t.game.state);
+  GameState& s = t.game.state;
+  s.userTeam = 9;
+  s.matchday = 5;
+  ApplyFormation(t.game, 9, 1);
+  t.random.Seed(7);
+  keys(t.keys);
+  t.Run([](Game& game) { PlayRound(game, 1); });
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+  PlayedRound out{t.random.draws, {}, {}, {}, s};
+  const Screen* results = t.presenter.LastWith(1, "5ª Jornada - Resultados");
+  EXPECT_NE(results, nullptr);
+  if (results != nullptr)
+    for (int r = 3; r <= 9; ++r) out.results.push_back(RowOf(*results, r));
+  for (const auto& kept : t.keys.awaits) out.awaits.push_back(kept.Words());
+  for (const Screen& shot : t.presenter.Distinct())
+    if (RowOf(shot, 1) == "Próximo jogo:") out.fixtureScreens.push_back(RowOf(shot, 3));
+  return out;
+}
+
+TEST(PlayRound, WithTheExtrasOnlyTheUsersFixtureAsksAndTheRoundDrawsAsAnsweringNo) {
+  const PlayedRound original = PlayRoundWith(false, UnwatchedRoundKeys);
+  // The fixtures' Enter, "n" and Enter for the user's match, the results'
+  // Enter: nothing else is asked.
+  const PlayedRound extras =
+      PlayRoundWith(true, [](test::ScriptedKeyboard& k) { k.Enter().Keys({'n'}).Enter().Enter(); });
+  EXPECT_EQ(extras.awaits, (std::vector<std::string>{"enter", "keys sn", "enter", "enter"}));
+  EXPECT_EQ(extras.fixtureScreens, std::vector<std::string>{"Jogo da sua equipa - (Clube 9)"});
+  EXPECT_EQ(original.fixtureScreens.size(), 7u);
+  EXPECT_EQ(extras.draws, original.draws);
+  ASSERT_EQ(extras.results.size(), 7u);
+  EXPECT_EQ(extras.results, original.results);
+  for (int i = 1; i <= 14; ++i) {
+    const Team& a = extras.state.teams[i];
+    const Team& b = original.state.teams[i];
+    EXPECT_EQ(std::tie(a.wins, a.draws, a.losses, a.goalsFor, a.goalsAgainst),
+              std::tie(b.wins, b.draws, b.losses, b.goalsFor, b.goalsAgainst))
+        << "club " << i;
+    for (int j = 1; j <= 16; ++j) EXPECT_EQ(a.players[j].strength, b.players[j].strength) << i << "-" << j;
+  }
 }
 
 }  // namespace

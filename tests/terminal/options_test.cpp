@@ -20,6 +20,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     bool desktop;
     Mode mode;
     bool screenReader = false;
+    bool extras = false;
   } cases[] = {
       {{}, false, false, Mode::Play},
       {{"-sound"}, true, false, Mode::Play},
@@ -39,6 +40,9 @@ TEST(Options, TheArgumentsTheGameKnows) {
       {{"--screen-reader"}, false, false, Mode::Play, true},
       {{"--screen-reader", "-sound"}, true, false, Mode::Play, true},
       {{"--screen-reader", "--desktop"}, false, true, Mode::Play, true},
+      {{"--extras"}, false, false, Mode::Play, false, true},
+      {{"-sound", "--extras"}, true, false, Mode::Play, false, true},
+      {{"--extras", "--screen-reader", "--desktop"}, false, true, Mode::Play, true, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -49,6 +53,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     EXPECT_EQ(o.desktop, c.desktop) << name;
     EXPECT_EQ(o.mode, c.mode) << name;
     EXPECT_EQ(o.screenReader, c.screenReader) << name;
+    EXPECT_EQ(o.extras, c.extras) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
@@ -81,6 +86,9 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"--desktop=1"}, "--desktop=1"},
       {{"--screen-reader=1"}, "--screen-reader=1"},
       {{"-screen-reader"}, "-screen-reader"},
+      {{"-extras"}, "-extras"},
+      {{"--extras=1"}, "--extras=1"},
+      {{"--Extras"}, "--Extras"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -95,7 +103,7 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part : {"-sound, --sound", "--screen-reader", "--desktop", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--extras", "--screen-reader", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);

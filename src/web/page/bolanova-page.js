@@ -44,6 +44,7 @@
   var fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
     function () { return document.activeElement === keysElement; });
   window.BolanovaContrast(document.getElementById('vivid'));
+  window.BolanovaExtras(document.getElementById('extras'));
 
   // ---- the cursor: at its cell while the game reads a key or a line ----
   var cursor = { column: 0, row: 0, lineInput: false };
