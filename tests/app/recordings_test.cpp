@@ -4,7 +4,9 @@
 // every screen presented, in order (NAME.screens), every league table
 // shown, as text (NAME.table), every tone (NAME.tones) and every file the game
 // wrote (NAME.files, NAME.file.X).
-// The game must show and write exactly that again.
+// The game must show and write exactly that again. The recordings play the
+// data set of their own folder (recordings/data/), kept as it was when they
+// were made, so that a change of the bundled data/ leaves them as they are.
 //
 // BOLANOVA_RECORDINGS_WRITE=1 writes those expectations from the game as it
 // plays now instead of checking them: for a new recording, or a change that
@@ -142,7 +144,7 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
   SeededRandom random;
   test::MemoryFileSystem files;
   for (const char* name : {"equipas.pt", "nomes.pt", "equipas.br", "nomes.br", "comments.bnv"})
-    files.Add(std::string("data/") + name, ReadWhole(std::string(BOLANOVA_SOURCE_DIR) + "/data/" + name));
+    files.Add(std::string("data/") + name, ReadWhole(kDir + "data/" + name));
   const auto dataFiles = files.files;
   ReplayKeys keyboard(std::move(*keys), screen);
   Settings settings = DefaultSettings();
