@@ -139,6 +139,13 @@ struct CountCase {
 
 class CountTest : public ::testing::TestWithParam<CountCase> {};
 
+// `comments` comment lines, then the title.
+std::vector<std::string> CommentedHead(std::size_t comments) {
+  std::vector<std::string> head(comments, "/ nota");
+  head.push_back("Relato");
+  return head;
+}
+
 TEST_P(CountTest, TellsTheBlockItReaches) {
   const CountCase& c = GetParam();
   CommentaryFixture f;
@@ -161,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 3 but the file stops inside the first block: a miss reaches
         // block 4, past the end, and tells five empty lines.
         CountCase{"FileEndsBeforeTheBlock", {"Relato", "3", "Bloco 1", "B1 L1"}, 0, 3, ""},
+        // The heading is looked for in the first 4096 lines: a count line
+        // after them is not read, and counts 0.
+        CountCase{"CountOnTheLastLineLookedAt", NumberedFile(2, CommentedHead(4094)), 1, 2, "B1 L1"},
+        CountCase{"CountPastTheLinesLookedAtIsZero", NumberedFile(2, CommentedHead(4095)), 1, 0, "B1 L1"},
         CountCase{"HugeCountStaysInRange", {"Relato", "99999999999999999999", "Bloco", "L1"}, 1, 1000000000, "L1"}),
     [](const auto& c) { return std::string(c.param.name); });
 
