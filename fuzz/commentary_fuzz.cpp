@@ -11,6 +11,7 @@
 //   flags bit 0: a goal; bit 1: the home club shoots; bit 2: sound on;
 //   bit 3: no waits; bit 4: there is no CommentaryFile.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,9 +36,12 @@ constexpr int kClearedFirst = 7;
 constexpr int kClearedLast = 16;
 constexpr int kHomeColour = 15;
 constexpr int kAwayColour = 14;
-constexpr int kBlockLines = 6;
+constexpr std::size_t kBlockLines = 6;
 constexpr std::size_t kLineWidth = 80;
 constexpr long long kCountCap = 1'000'000'000;  // the reader's documented cap
+constexpr long long kBlocksRead = 10'000;       // blocks read: twice the count, up to twice this
+constexpr std::size_t kHeadingLines = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kMaxRedraws = 1000;
 // Names made of the placeholder characters themselves, and a carriage return.
 constexpr std::string_view kAwkwardName = "#$%&*+/()=\xF9\r";
@@ -212,14 +216,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& error = result.error.cp850();
   FUZZ_CHECK(s == stateBefore);
 
-  // A file in UTF-8 is read in code page 850.
-  std::vector<std::string> lines = SplitLines(std::string(file));
-  const Conversion conversion = ToCodePage850(lines);
+  // The file's lines as read: each up to its first 1024 bytes, a UTF-8
+  // character cut there dropped.
+  std::vector<std::string> lines = SplitLines(std::string(file), ReadLimit{SIZE_MAX, kTextLineBytes, SIZE_MAX});
+  DropCutSequences(lines, kTextLineBytes);
+  // The heading is ASCII, so it reads alike in either encoding once a byte
+  // order mark is set aside; it is looked for in the first 4096 lines.
+  std::vector<std::string> heading(lines.begin(), lines.begin() + std::min(lines.size(), kHeadingLines));
+  if (!heading.empty() && heading[0].starts_with(kByteOrderMark)) heading[0].erase(0, kByteOrderMark.size());
   std::size_t i = 0;
-  while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
+  while (i < heading.size() && (heading[i].empty() || heading[i][0] == '/')) ++i;
   ++i;
   long long n = 0;
-  const bool countOk = i >= lines.size() || ParseCount(lines[i], n);
+  const bool countOk = i >= heading.size() || ParseCount(heading[i], n);
   if (noFile || !countOk) {
     // Nothing shown, nothing drawn, nothing sounded, and a reason given.
     FUZZ_CHECK(!shown && !error.empty());
@@ -230,6 +239,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(shown);
   ++i;
+  // Only the heading and the blocks the count uses (the first 20,000) are
+  // read, and whether they are UTF-8 is judged from them alone: a file in
+  // UTF-8 is read in code page 850.
+  const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
+  lines.resize(std::min(lines.size(), i + static_cast<std::size_t>(blocks) * kBlockLines));
+  const Conversion conversion = ToCodePage850(lines);
 
   Draws draws(f.random.draws);
   const int count = static_cast<int>(n);

@@ -63,6 +63,9 @@ struct CommentaryCache {
   FileStamp stamp;
   std::vector<std::string> lines;  // code page 850, as far as the count uses
   bool lacking = false;
+  // Where the blocks start (0-based) and the count, as the heading read.
+  std::size_t firstBlock = 0;
+  long long count = 0;
 };
 
 struct Game;

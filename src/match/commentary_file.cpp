@@ -57,8 +57,9 @@ namespace {
 constexpr std::size_t kFirstHeadingLines = 64;
 constexpr std::size_t kHeadingGrowth = 16;
 constexpr std::size_t kHeadingLines = 4096;
-// The blocks read of each kind. The draw still takes the whole count; a
-// block past these reads as empty lines, as one past the file's end does.
+// The blocks are read up to twice the count, at most twice this: the
+// file's first 20,000. The draw still takes the whole count; a block past
+// them reads as empty lines, as one past the file's end does.
 constexpr long long kBlocksRead = 10000;
 
 ReadLimit LinesOf(std::size_t lines) { return ReadLimit{lines, kTextLineBytes, lines * kTextLineBytes}; }
@@ -66,28 +67,33 @@ ReadLimit LinesOf(std::size_t lines) { return ReadLimit{lines, kTextLineBytes, l
 // Where the blocks start (0-based) and the count, in lines that begin with
 // the comment lines; false when the count line holds no number. `found`
 // tells whether the lines reached the count line.
-bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n, bool* found = nullptr) {
+bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock, long long& n, bool& found) {
   std::size_t i = 0;
   while (i < lines.size() && (lines[i].empty() || lines[i][0] == '/')) ++i;
   ++i;  // the title line
   n = 0;
-  if (found != nullptr) *found = i < lines.size();
-  if (i < lines.size() && !ParseCommentaryCount(lines[i], n)) return false;
+  found = i < lines.size();
+  if (found && !ParseCommentaryCount(lines[i], n)) return false;
   firstBlock = i + 1;
   return true;
 }
 
 // Reads the file as far as its count uses: its heading first, then the
-// heading and the 2N blocks.
+// heading and the 2N blocks. Whether the file is UTF-8 is judged from
+// exactly these lines, never from what follows the last block used.
 Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
-  TextLines file;
+  ReadResult file;
   std::size_t firstBlock = 0;
   long long n = 0;
-  for (std::size_t lines = kFirstHeadingLines;; lines *= kHeadingGrowth) {
-    file = ReadTextLines(game.files, path, LinesOf(lines));
+  for (std::size_t lines = kFirstHeadingLines;; lines = std::min(lines * kHeadingGrowth, kHeadingLines)) {
+    file = game.files.ReadLines(path, LinesOf(lines));
     if (!file.ok) return Result::Failed(FileError(path, file.error));
+    DropCutSequences(file.lines, kTextLineBytes);
+    // The heading is looked at in code page 850, as the blocks are.
+    std::vector<std::string> heading = file.lines;
+    ToCodePage850(heading);
     bool found = false;
-    if (!ParseHeading(file.lines, firstBlock, n, &found))
+    if (!ParseHeading(heading, firstBlock, n, found))
       return Result::Failed(FileError(path, "a contagem não é um número"_cp));
     if (found || file.lines.size() < lines || lines >= kHeadingLines) break;
   }
@@ -95,12 +101,17 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
   const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
   const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
   if (used > file.lines.size()) {
-    file = ReadTextLines(game.files, path, TextFileLimit(used));
-    if (!file.ok) return Result::Failed(FileError(path, file.error));
+    TextLines more = ReadTextLines(game.files, path, TextFileLimit(used));
+    if (!more.ok) return Result::Failed(FileError(path, more.error));
+    cache.lines = std::move(more.lines);
+    cache.lacking = more.lacking;
+  } else {
+    file.lines.resize(used);
+    cache.lacking = ToCodePage850(file.lines).lacking;
+    cache.lines = std::move(file.lines);
   }
-  if (file.lines.size() > used) file.lines.resize(used);
-  cache.lines = std::move(file.lines);
-  cache.lacking = file.lacking;
+  cache.firstBlock = firstBlock;
+  cache.count = n;
   return Result::Done();
 }
 }  // namespace
@@ -117,12 +128,9 @@ Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking
     cache.stamp = stamp;
   }
   if (lacking != nullptr) *lacking = cache.lacking;
-  std::size_t firstBlock = 0;
-  long long n = 0;
-  ParseHeading(cache.lines, firstBlock, n);  // it parsed when the file was read
-  const int count = static_cast<int>(n);
+  const int count = static_cast<int>(cache.count);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
-  out = CommentaryBlock(cache.lines, firstBlock, k);
+  out = CommentaryBlock(cache.lines, cache.firstBlock, k);
   return Result::Done();
 }
 

@@ -253,7 +253,10 @@ class Match {
     if (shown.ok) return;
     if (commentaryNoticeShown_) return;
     commentaryNoticeShown_ = true;
-    std::string notice = std::string("Sem comentários: "_cp) + shown.error.cp850();
+    // Built in two steps: clang 14 crashes on the literal's conversion inside
+    // the sum.
+    std::string notice("Sem comentários: "_cp);
+    notice += shown.error.cp850();
     if (notice.size() >= kScreenColumns) notice.resize(kScreenColumns - 1);
     SetNormalColour(game_);
     WriteLineAt(game_, 1, kNoticeRow, notice);

@@ -28,6 +28,10 @@ bool StartsWithByteOrderMark(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
+void DropCutSequences(std::vector<std::string>& lines, std::size_t lineBytes) {
+  for (std::string& line : lines) DropCutSequence(line, lineBytes);
+}
+
 bool IsUtf8Text(const std::vector<std::string>& lines) {
   if (StartsWithByteOrderMark(lines)) return true;
   bool multiByte = false;
@@ -65,7 +69,7 @@ Conversion ToCodePage850(std::vector<std::string>& lines) {
 
 TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit) {
   ReadResult file = files.ReadLines(path, limit);
-  for (std::string& line : file.lines) DropCutSequence(line, limit.lineBytes);
+  DropCutSequences(file.lines, limit.lineBytes);
   TextLines result;
   result.ok = file.ok;
   result.error = std::move(file.error);

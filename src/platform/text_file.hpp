@@ -37,6 +37,10 @@ bool IsUtf8Text(const std::vector<std::string>& lines);
 // becomes '?'.
 Conversion ToCodePage850(std::vector<std::string>& lines);
 
+// Drops the broken end of a UTF-8 character from each line that a read cut
+// at `lineBytes` bytes (ReadLimit::lineBytes), as ReadTextLines does.
+void DropCutSequences(std::vector<std::string>& lines, std::size_t lineBytes);
+
 // ReadLines within `limit`, then ToCodePage850. A line cut at the limit's
 // byte count loses the broken end of a UTF-8 character it was cut in, so the
 // cut never makes a UTF-8 file read as code page 850.

@@ -155,7 +155,7 @@ TEST_F(NewGameTest, SetsEveryFieldASeasonNeeds) {
   EXPECT_EQ(s.matchday, 1);
   EXPECT_EQ(s.scoutState, 0);
   EXPECT_EQ(s.topScorerGoals, 0);
-  EXPECT_EQ(s.topScorerName, s.teams[1].players[1].name);
+  EXPECT_EQ(s.topScorerName.view(), s.teams[1].players[1].name.view());
   EXPECT_EQ(s.soundOn, 1);
   for (int i = 1; i <= 14; ++i) {
     EXPECT_EQ(s.teams[i].name, "Clube " + std::to_string(i));

@@ -139,6 +139,13 @@ struct CountCase {
 
 class CountTest : public ::testing::TestWithParam<CountCase> {};
 
+// `comments` comment lines, then the title.
+std::vector<std::string> CommentedHead(std::size_t comments) {
+  std::vector<std::string> head(comments, "/ nota");
+  head.push_back("Relato");
+  return head;
+}
+
 TEST_P(CountTest, TellsTheBlockItReaches) {
   const CountCase& c = GetParam();
   CommentaryFixture f;
@@ -161,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 3 but the file stops inside the first block: a miss reaches
         // block 4, past the end, and tells five empty lines.
         CountCase{"FileEndsBeforeTheBlock", {"Relato", "3", "Bloco 1", "B1 L1"}, 0, 3, ""},
+        // The heading is looked for in the first 4096 lines: a count line
+        // after them is not read, and counts 0.
+        CountCase{"CountOnTheLastLineLookedAt", NumberedFile(2, CommentedHead(4094)), 1, 2, "B1 L1"},
+        CountCase{"CountPastTheLinesLookedAtIsZero", NumberedFile(2, CommentedHead(4095)), 1, 0, "B1 L1"},
         CountCase{"HugeCountStaysInRange", {"Relato", "99999999999999999999", "Bloco", "L1"}, 1, 1000000000, "L1"}),
     [](const auto& c) { return std::string(c.param.name); });
 
@@ -253,6 +264,41 @@ TEST(ShowCommentary, CharactersCodePage850LacksAreSaidOnce) {
   EXPECT_EQ(f.ToldRow(9), "Golo ?");
   EXPECT_EQ(f.ToldRow(16), "");
 }
+
+// Whether the file is UTF-8 is judged from the lines the game reads, its
+// heading and the blocks its count uses: what follows the last block (notes,
+// another editor's lines) changes neither the letters shown nor the notice.
+struct JudgedCase {
+  const char* name;
+  std::string lastLine;  // of the last block
+  std::string after;     // the lines after it
+  std::string row9;
+  std::string row16;
+};
+
+class JudgedFromTheBlocksTest : public ::testing::TestWithParam<JudgedCase> {};
+
+TEST_P(JudgedFromTheBlocksTest, ByTheLinesRead) {
+  const JudgedCase& c = GetParam();
+  CommentaryFixture f;
+  f.g.t.files.Add("comments.bnv",
+                  "Relato\n1\nGolo\nGol\xC3\xA9\n\n\n\n\nFalhado\nm1\nm2\nm3\nm4\n" + c.lastLine + "\n" + c.after);
+  f.g.t.random.Expect(1, 0);
+  ASSERT_TRUE(f.Show(1)) << f.error;
+  EXPECT_EQ(f.ToldRow(9), c.row9);
+  EXPECT_EQ(f.ToldRow(16), c.row16);
+}
+
+const std::string kLackingNotice = "comments.bnv: caracteres fora do código 850 trocados por ?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JudgedFromTheBlocksTest,
+    ::testing::Values(JudgedCase{"ABrokenByteAfterTheBlocks", "m5", "notas \xFF\n", "Golé", ""},
+                      JudgedCase{"ALackingCharacterAfterTheBlocks", "m5", "notas \xE2\x82\xAC\n", "Golé", ""},
+                      JudgedCase{"ABrokenByteFarAfterTheBlocks", "m5", std::string(100, '\n') + "\xFF\n", "Golé", ""},
+                      JudgedCase{"ABrokenByteInTheLastBlock", "m5 \xFF", "", "Gol├®", ""},
+                      JudgedCase{"ALackingCharacterInTheLastBlock", "m5 \xE2\x82\xAC", "", "Golé", kLackingNotice}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---------------------------------------------------------------------------
 // Placeholders. The shooting club plays 4-4-2 (list 1, 3-6, 8-11, 13-14)
