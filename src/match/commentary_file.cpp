@@ -95,7 +95,9 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
     bool found = false;
     if (!ParseHeading(heading, firstBlock, n, found))
       return Result::Failed(FileError(path, "a contagem não é um número"_cp));
-    if (found || file.lines.size() < lines || lines >= kHeadingLines) break;
+    // Fewer lines than asked for is the file's end, unless long lines used
+    // up the read's bytes first.
+    if (found || (file.lines.size() < lines && !file.cut) || lines >= kHeadingLines) break;
   }
   // A count of 0 still tells block 1.
   const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);

@@ -140,8 +140,8 @@ struct CountCase {
 class CountTest : public ::testing::TestWithParam<CountCase> {};
 
 // `comments` comment lines, then the title.
-std::vector<std::string> CommentedHead(std::size_t comments) {
-  std::vector<std::string> head(comments, "/ nota");
+std::vector<std::string> CommentedHead(std::size_t comments, std::size_t width = 6) {
+  std::vector<std::string> head(comments, "/ nota" + std::string(width > 6 ? width - 6 : 0, '.'));
   head.push_back("Relato");
   return head;
 }
@@ -172,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         // after them is not read, and counts 0.
         CountCase{"CountOnTheLastLineLookedAt", NumberedFile(2, CommentedHead(4094)), 1, 2, "B1 L1"},
         CountCase{"CountPastTheLinesLookedAtIsZero", NumberedFile(2, CommentedHead(4095)), 1, 0, "B1 L1"},
+        // Comment lines longer than a line is read: their bytes use up the
+        // first read before its lines, which is no end of the file.
+        CountCase{"CountAfterLongCommentLines", NumberedFile(2, CommentedHead(100, 3000)), 1, 2, "B1 L1"},
         CountCase{"HugeCountStaysInRange", {"Relato", "99999999999999999999", "Bloco", "L1"}, 1, 1000000000, "L1"}),
     [](const auto& c) { return std::string(c.param.name); });
 
