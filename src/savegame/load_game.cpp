@@ -65,11 +65,20 @@ bool LoadGame(Game& game, LoadCall call) {
     const std::string& name = *typed;
     // Opened where the search found it, in the current directory or along
     // the search path.
-    const std::string fileName = name + std::string(kSaveExtension);
+    std::string fileName = name + std::string(kSaveExtension);
     std::string path = FindFile(game.files, DiskName(fileName), SaveDirectories(game));
     // A name on disk that the screen shows with '?' loads when typed as shown.
     bool several = false;
     if (path.empty()) path = ListedSaveShownAs(game, fileName, &several);
+    // A game is saved under the first 8 characters of the name typed: typed
+    // again whole, it loads from that file (a longer name found as typed, a
+    // file another writer named so, comes first).
+    if (path.empty() && !several && name.size() > kSaveNameLength) {
+      const std::string cut = name.substr(0, kSaveNameLength) + std::string(kSaveExtension);
+      path = FindFile(game.files, DiskName(cut), SaveDirectories(game));
+      if (path.empty()) path = ListedSaveShownAs(game, cut, &several);
+      if (!path.empty() || several) fileName = cut;
+    }
     if (path.empty()) {
       if (several)
         reason = fileName + std::string(": há mais de um ficheiro com este nome na lista"_cp);
@@ -99,7 +108,7 @@ bool LoadGame(Game& game, LoadCall call) {
       if (call == LoadCall::FromMenu) return false;
       continue;
     }
-    if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
+    if (file.lacking) ShowLackingNotice(game, fileName);
     return true;
   }
 }

@@ -11,6 +11,8 @@
 namespace bolanova {
 
 inline constexpr std::string_view kSaveExtension = ".sav";
+// A game is saved under the first 8 characters of the name typed.
+inline constexpr std::size_t kSaveNameLength = 8;
 
 // Clears the screen, shows the title in yellow on row 1 and the question in
 // white on row 3, then reads "s", "S", "n" or "N" into menuKey. True for yes.

@@ -9,7 +9,6 @@
 namespace bolanova {
 
 namespace {
-constexpr std::size_t kSaveNameLength = 8;
 constexpr Colour kNoticeColour = Colour::Yellow;
 
 // A message on one row: never wrapped onto the Enter prompt.
