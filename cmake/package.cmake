@@ -91,7 +91,7 @@ formations, look after a squad of sixteen 13- to 17-year-olds, watch matches
 minute by minute with commentary and tones, follow the table, the statistics
 and a 20-season history, and scout a young talent each week.
 
-It needs a terminal of at least 80 x 25 characters. Games are saved to plain
+It needs a terminal of at least 80 x 24 characters. Games are saved to plain
 text files in the directory it is started from.")
 # Only the package's own files, at /usr.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};bolanova;deb;/")

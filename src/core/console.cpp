@@ -232,7 +232,8 @@ int ReadKey(Game& game, const Awaited& awaited) {
   return game.keyboard.ReadKey(awaited);
 }
 
-std::string ReadLine(Game& game, std::size_t maxLength) {
+namespace {
+std::optional<std::string> ReadEditedLine(Game& game, std::size_t maxLength, bool escapeLeaves) {
   Screen& screen = game.screen;
   const int startColumn = screen.CursorColumn();
   const int startRow = screen.CursorRow();
@@ -252,6 +253,10 @@ std::string ReadLine(Game& game, std::size_t maxLength) {
     shown = visible.size();
     screen.GotoXY(startColumn + static_cast<int>(editor.Cursor() - first), startRow);
     int k = ReadKey(game, Awaited::Line(maxLength));
+    if (escapeLeaves && k == key::kEscape) {
+      screen.ShowCursor(false);
+      return std::nullopt;
+    }
     if (editor.Feed(k)) break;
   }
   screen.ShowCursor(false);
@@ -260,13 +265,27 @@ std::string ReadLine(Game& game, std::size_t maxLength) {
   screen.NewLine();
   return editor.Text();
 }
+}  // namespace
+
+std::string ReadLine(Game& game, std::size_t maxLength) { return *ReadEditedLine(game, maxLength, false); }
+
+std::optional<std::string> ReadLineOrLeave(Game& game, std::size_t maxLength) {
+  return ReadEditedLine(game, maxLength, game.settings.extras);
+}
 
 void WritePrompt(Game& game, std::string_view cp850) { WriteAt(game, 1, kPromptRow, cp850); }
 
 char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options) {
+  // Offered with the screen's keys, so that the page's key bar and the
+  // announcer tell of it.
+  std::string withEscape;
+  const bool escapeLeaves = options.escapeLeaves && game.settings.extras;
+  if (escapeLeaves) withEscape = std::string(accepted) + static_cast<char>(key::kEscape);
+  const std::string_view offered = escapeLeaves ? std::string_view(withEscape) : accepted;
   for (;;) {
     if (!options.prompt.empty()) WriteAt(game, options.promptColumn, options.promptRow, options.prompt);
-    int k = ReadKey(game, Awaited::OneOf(accepted, options.foldCase));
+    int k = ReadKey(game, Awaited::OneOf(offered, options.foldCase));
+    if (escapeLeaves && k == key::kEscape) return static_cast<char>(key::kEscape);
     if (options.foldCase) k = key::Capital(k);
     if (k > 0 && k < 256 && accepted.find(static_cast<char>(k)) != std::string_view::npos) {
       if (options.keepInMenuKey) game.state.menuKey = static_cast<char>(k);

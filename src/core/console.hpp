@@ -3,6 +3,7 @@
 // drawing and reading calls they sit on.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ int ReadKey(Game& game, const Awaited& awaited);
 // Presents the screen and reads a line with echo and editing at the cursor,
 // up to maxLength characters; returns it without the Enter.
 std::string ReadLine(Game& game, std::size_t maxLength);
+// The same, but with the extras Esc leaves the line: then nullopt.
+std::optional<std::string> ReadLineOrLeave(Game& game, std::size_t maxLength);
 // The row of a screen's question, at column 1.
 inline constexpr int kPromptRow = 24;
 void WritePrompt(Game& game, std::string_view cp850);
@@ -58,6 +61,9 @@ struct ChoiceOptions {
   bool foldCase = false;
   // The key taken is kept in menuKey.
   bool keepInMenuKey = false;
+  // With the extras, Esc is taken too and returned as key::kEscape, a way
+  // back that changes nothing (menuKey keeps what it held).
+  bool escapeLeaves = false;
 };
 // Reads keys until one of `accepted` comes, ignoring every other key
 // (special keys among them); returns it.

@@ -76,6 +76,13 @@ struct MatchPacing {
   bool rushing = false;
 };
 
+// How a save ended once the player had said yes.
+enum class SaveOutcome : std::uint8_t {
+  Saved,
+  Failed,  // the file could not be written; the player was told why
+  Left,    // the player left the name prompt (the extras' Esc)
+};
+
 // What one key of the main menu runs.
 struct MenuBinding {
   char key = 0;
@@ -95,6 +102,9 @@ struct Actions {
   void (*endSeason)(Game&) = nullptr;
   // false when the save failed (the player was told why).
   bool (*saveGame)(Game&) = nullptr;
+  // The save after a yes given elsewhere: the name prompt and the file
+  // (the quit screen's one question, with the extras).
+  SaveOutcome (*saveUnderName)(Game&) = nullptr;
   // true when a saved game replaced the one in memory.
   bool (*loadGame)(Game&) = nullptr;
   // What the keys of the main menu's items run (the items themselves, their

@@ -134,13 +134,19 @@ void Run(F* action, Game& game, Args... args) {
   if (action != nullptr) action(game, args...);
 }
 
+bool HasLineUp(const GameState& s) {
+  const Player& first = s.teams[s.userTeam].players[1];
+  return first.status == SelectionStatus::Starter || first.status == SelectionStatus::Substitute;
+}
+
 void PlayNextRound(Game& game) {
-  const Player& first = game.state.teams[game.state.userTeam].players[1];
-  if (first.status != SelectionStatus::Starter && first.status != SelectionStatus::Substitute) {
+  if (!HasLineUp(game.state)) {
     ClearScreen(game);
     WriteLine(game, "Escolha a táctica da sua equipa!"_cp);
     WaitForEnter(game);
     Run(game.actions.chooseTactics, game);
+    // Left with Esc (the extras): no line-up, no round.
+    if (!HasLineUp(game.state)) return;
   }
   Run(game.actions.playRound, game, true);
 }
@@ -161,10 +167,10 @@ void PreviewNextRound(Game& game) {
 // answered at every fixture.
 void PlayToSeasonEnd(Game& game) {
   if (!game.settings.extras || !SeasonRunning(game.state)) return;
-  const Player& first = game.state.teams[game.state.userTeam].players[1];
-  if (first.status != SelectionStatus::Starter && first.status != SelectionStatus::Substitute) {
+  if (!HasLineUp(game.state)) {
+    const int matchday = game.state.matchday;
     PlayNextRound(game);
-    if (!SeasonRunning(game.state)) return;
+    if (!SeasonRunning(game.state) || game.state.matchday == matchday) return;
   }
   struct Unattended {
     Game& game;

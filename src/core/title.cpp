@@ -61,6 +61,18 @@ void ShowAbout(Game& game) {
   WaitForEnter(game);
 }
 
+namespace {
+// With the extras the quit screen's question is the only one: "s" goes to
+// the name prompt at once. Esc there, or at the question, goes back to the
+// game. False when the game goes on.
+bool AskOnceToSave(Game& game) {
+  const char k = ReadChoice(game, "sSnN", {.keepInMenuKey = true, .escapeLeaves = true});
+  if (k == key::kEscape) return false;
+  if (k == 'n' || k == 'N') return true;
+  return game.actions.saveUnderName == nullptr || game.actions.saveUnderName(game) == SaveOutcome::Saved;
+}
+}  // namespace
+
 void QuitGame(Game& game, bool savedGameRejected, Utf8String report) {
   if (!savedGameRejected) {
     ClearScreen(game);
@@ -69,7 +81,8 @@ void QuitGame(Game& game, bool savedGameRejected, Utf8String report) {
     SetNormalColour(game);
     WriteLine(game);
     Write(game, "Quer gravar o jogo (s/n) : "_cp);
-    for (;;) {
+    if (game.settings.extras && !AskOnceToSave(game)) return;
+    while (!game.settings.extras) {
       int k = ReadKey(game, Awaited::OneOf("sSnN"));
       if (k <= 0 || k >= 256) continue;
       game.state.menuKey = static_cast<char>(k);

@@ -33,7 +33,9 @@ void ChooseClubSquad(Game& game) {
   ChoiceOptions choice;
   choice.prompt = "Escolha : "_cp;
   choice.foldCase = true;
-  ShowSquad(game, ClubOfKey(ReadChoice(game, kClubKeyText, choice)));
+  choice.escapeLeaves = true;
+  const char k = ReadChoice(game, kClubKeyText, choice);
+  if (k != key::kEscape) ShowSquad(game, ClubOfKey(k));
 }
 
 }  // namespace bolanova

@@ -37,8 +37,10 @@ void ChooseTactics(Game& game) {
   ChoiceOptions choice;
   choice.prompt = "Escolha : "_cp;
   choice.foldCase = true;
-  const int formation =
-      FormationOfKey(ReadChoice(game, std::string_view(kFormationKeys.data(), kFormationKeys.size()), choice));
+  choice.escapeLeaves = true;
+  const char k = ReadChoice(game, std::string_view(kFormationKeys.data(), kFormationKeys.size()), choice);
+  if (k == key::kEscape) return;  // the line-up stays as it was
+  const int formation = FormationOfKey(k);
   ApplyFormation(game, game.state.userTeam, formation);
 }
 

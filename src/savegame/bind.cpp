@@ -6,8 +6,9 @@
 namespace bolanova {
 void BindSavegame(Actions& actions) {
   actions.saveGame = SaveGame;
-  actions.loadGame = LoadGame;
+  actions.saveUnderName = SaveUnderName;
+  actions.loadGame = [](Game& game) { return LoadGame(game, LoadCall::AtStart); };
   BindMenuItem(actions, 'G', [](Game& game) { SaveGame(game); });
-  BindMenuItem(actions, 'C', [](Game& game) { LoadGame(game); });
+  BindMenuItem(actions, 'C', [](Game& game) { LoadGame(game, LoadCall::FromMenu); });
 }
 }  // namespace bolanova

@@ -29,6 +29,17 @@ void ShowReadError(Game& game, const std::string& path, const Cp850String& error
   WaitForEnter(game);
 }
 
+// With the extras, a saved game the game cannot run with: why, and the game
+// in memory untouched.
+void ShowRefusal(Game& game, const std::string& reason) {
+  WriteLine(game);
+  SetForeground(game, kErrorColour);
+  WriteLine(game, "Este jogo gravado não pode ser carregado:"_cp);
+  WriteLine(game, reason.substr(0, kScreenColumns - 1));
+  SetNormalColour(game);
+  WaitForEnter(game);
+}
+
 // The game is loaded; a name in it shows '?' where the file held a
 // character the game cannot show.
 void ShowLackingNotice(Game& game, const std::string& fileName) {
@@ -40,24 +51,34 @@ void ShowLackingNotice(Game& game, const std::string& fileName) {
 }
 }  // namespace
 
-bool LoadGame(Game& game) {
+bool LoadGame(Game& game, LoadCall call) {
   if (!AskSavedGameQuestion(game, "Carregar um jogo"_cp, "Quer carregar um jogo gravado (s/n) : "_cp)) return false;
 
   std::string reason;  // why the name typed last could not be loaded
   for (;;) {
-    const std::string name = AskSavedGameName(game, "Nome do jogo gravado: "_cp, reason);
+    const std::optional<std::string> typed = AskSavedGameName(game, "Nome do jogo gravado: "_cp, reason);
     reason.clear();
     // An empty name goes back, as if the answer had been "n": without it a
     // player with no saved game (or who changed his mind) could never leave
     // this prompt, and the game in progress would be lost.
-    if (name.empty()) return false;
+    if (!typed || typed->empty()) return false;
+    const std::string& name = *typed;
     // Opened where the search found it, in the current directory or along
     // the search path.
-    const std::string fileName = name + std::string(kSaveExtension);
+    std::string fileName = name + std::string(kSaveExtension);
     std::string path = FindFile(game.files, DiskName(fileName), SaveDirectories(game));
     // A name on disk that the screen shows with '?' loads when typed as shown.
     bool several = false;
     if (path.empty()) path = ListedSaveShownAs(game, fileName, &several);
+    // A game is saved under the first 8 characters of the name typed: typed
+    // again whole, it loads from that file (a longer name found as typed, a
+    // file another writer named so, comes first).
+    if (path.empty() && !several && name.size() > kSaveNameLength) {
+      const std::string cut = name.substr(0, kSaveNameLength) + std::string(kSaveExtension);
+      path = FindFile(game.files, DiskName(cut), SaveDirectories(game));
+      if (path.empty()) path = ListedSaveShownAs(game, cut, &several);
+      if (!path.empty() || several) fileName = cut;
+    }
     if (path.empty()) {
       if (several)
         reason = fileName + std::string(": há mais de um ficheiro com este nome na lista"_cp);
@@ -80,9 +101,14 @@ bool LoadGame(Game& game) {
     }
     // Refused as the game always refused it; which line, and why, follows
     // the farewell on standard error.
-    if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault))
-      QuitGame(game, true, Utf8String(path + ": linha " + std::to_string(fault.line) + ": " + fault.reason));
-    if (file.lacking) ShowLackingNotice(game, name + std::string(kSaveExtension));
+    if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault)) {
+      const std::string where = path + ": linha " + std::to_string(fault.line) + ": ";
+      if (!game.settings.extras) QuitGame(game, true, Utf8String(where + fault.reason));
+      ShowRefusal(game, Utf8ToCp850(where + fault.reason));
+      if (call == LoadCall::FromMenu) return false;
+      continue;
+    }
+    if (file.lacking) ShowLackingNotice(game, fileName);
     return true;
   }
 }

@@ -46,7 +46,7 @@ bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view q
   return AskYesNo(game);
 }
 
-std::string AskSavedGameName(Game& game, std::string_view prompt, std::string_view reason) {
+std::optional<std::string> AskSavedGameName(Game& game, std::string_view prompt, std::string_view reason) {
   ClearScreen(game);
   ListSavedGames(game);
   if (!reason.empty()) {
@@ -55,7 +55,7 @@ std::string AskSavedGameName(Game& game, std::string_view prompt, std::string_vi
     SetNormalColour(game);
   }
   WriteAt(game, 1, kNamePromptRow, prompt);
-  return ReadLine(game, kNameInputLength);
+  return ReadLineOrLeave(game, kNameInputLength);
 }
 
 std::string ListedSaveShownAs(Game& game, std::string_view shownName, bool* several) {

@@ -9,7 +9,6 @@
 namespace bolanova {
 
 namespace {
-constexpr std::size_t kSaveNameLength = 8;
 constexpr Colour kNoticeColour = Colour::Yellow;
 
 // A message on one row: never wrapped onto the Enter prompt.
@@ -31,10 +30,17 @@ bool IsSaveName(std::string_view name) {
 
 bool SaveGame(Game& game) {
   if (!AskSavedGameQuestion(game, "Gravar o jogo"_cp, "Quer gravar o jogo (s/n) : "_cp)) return true;
+  return SaveUnderName(game) != SaveOutcome::Failed;
+}
 
+SaveOutcome SaveUnderName(Game& game) {
   std::string name;
   do {
-    name = AskSavedGameName(game, "Nome do jogo a gravar: "_cp);
+    const std::optional<std::string> typed = AskSavedGameName(game, "Nome do jogo a gravar: "_cp);
+    // An empty name leaves as Esc does: the way back of a keyboard that has
+    // no Esc (a phone's), as at the load prompt.
+    if (!typed || (game.settings.extras && typed->empty())) return SaveOutcome::Left;
+    name = *typed;
     if (name.size() > kSaveNameLength) name.resize(kSaveNameLength);
   } while (!IsSaveName(name));
 
@@ -48,7 +54,7 @@ bool SaveGame(Game& game) {
     WriteLine(game, std::string("O jogo não foi gravado: "_cp) + fileName + ": " + written.error.cp850());
     SetNormalColour(game);
     WaitForEnter(game);
-    return false;
+    return SaveOutcome::Failed;
   }
   WriteLine(game, std::string("Jogo gravado -> "_cp) + fileName);
   // The file is in place; only the system could not confirm it on the disk.
@@ -58,7 +64,7 @@ bool SaveGame(Game& game) {
     SetNormalColour(game);
   }
   WaitForEnter(game);
-  return true;
+  return SaveOutcome::Saved;
 }
 
 }  // namespace bolanova

@@ -10,6 +10,10 @@ namespace bolanova {
 // memory and any earlier file of that name are as they were.
 bool SaveGame(Game& game);
 
+// The save after the player has said yes: the name prompt and the file.
+// With the extras Esc, or an empty name, leaves the prompt without saving.
+SaveOutcome SaveUnderName(Game& game);
+
 // A name the game saves under: not empty nor blanks alone, and one that
 // keeps the file in the current directory (no path separator, not "." or
 // "..").

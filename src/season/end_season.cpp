@@ -40,18 +40,82 @@ void ReportSeasonEndFailure(Game& game, const Cp850String& error) {
   WaitForEnter(game);
 }
 
+// With the extras the other clubs' promotions are not shown one a second:
+// they are kept, and come together on one summary once all are drawn.
+struct Promotion {
+  int club = 0;
+  Player leaver;
+  Player newcomer;
+};
+struct Promotions {
+  std::array<Promotion, kLeagueClubs * kSquadSize> list{};
+  std::size_t count = 0;
+};
+
+// The summary: club, the leaver with his goals, the newcomer with his age,
+// one row each, as many pages as it takes.
+constexpr int kSummaryHeadRow = 3;
+constexpr int kSummaryFirstRow = 4;
+constexpr int kSummaryRows = 19;  // rows 4..22: row 23 stays empty above the prompt
+constexpr int kClubColumn = 1;
+constexpr int kLeaverColumn = 18;
+constexpr int kSeasonGoalsColumn = 41;
+constexpr int kTotalGoalsColumn = 45;
+constexpr int kNewcomerColumn = 51;
+constexpr int kAgeColumn = 76;
+constexpr std::size_t kLeaverWidth = kSeasonGoalsColumn - kLeaverColumn - 1;
+constexpr std::size_t kNewcomerWidth = kAgeColumn - kNewcomerColumn - 1;
+
+void ShowPromotionSummary(Game& game, const Promotions& promotions) {
+  const std::size_t pages = (promotions.count + kSummaryRows - 1) / kSummaryRows;
+  for (std::size_t page = 0; page < pages; ++page) {
+    ClearScreen(game);
+    SetHighlightColour(game);
+    std::string title("Promoções para os séniores nas outras equipas"_cp);
+    if (pages > 1) title += " (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
+    WriteAt(game, 1, 1, title);
+    SetNormalColour(game);
+    WriteAt(game, kClubColumn, kSummaryHeadRow, "Equipa");
+    WriteAt(game, kLeaverColumn, kSummaryHeadRow, "Passa a sénior"_cp);
+    WriteAt(game, kSeasonGoalsColumn, kSummaryHeadRow, "Gol");
+    WriteAt(game, kTotalGoalsColumn, kSummaryHeadRow, "TGl");
+    WriteAt(game, kNewcomerColumn, kSummaryHeadRow, "Entra para seu lugar");
+    WriteAt(game, kAgeColumn, kSummaryHeadRow, "Id");
+    for (int r = 0; r < kSummaryRows; ++r) {
+      const std::size_t i = page * kSummaryRows + static_cast<std::size_t>(r);
+      if (i >= promotions.count) break;
+      const Promotion& e = promotions.list[i];
+      const int row = kSummaryFirstRow + r;
+      WriteAt(game, kClubColumn, row, game.state.teams[e.club].name);
+      WriteAt(game, kLeaverColumn, row, e.leaver.name.view().substr(0, kLeaverWidth));
+      WriteAt(game, kSeasonGoalsColumn, row, std::to_string(e.leaver.seasonGoals));
+      WriteAt(game, kTotalGoalsColumn, row, std::to_string(e.leaver.totalGoals));
+      WriteAt(game, kNewcomerColumn, row, e.newcomer.name.view().substr(0, kNewcomerWidth));
+      WriteAt(game, kAgeColumn, row, std::to_string(e.newcomer.age));
+    }
+    WaitForEnter(game);
+  }
+}
+
 // The leaving player's slot gets a newcomer: name, age, then the two
-// strength draws, in that order.
-void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& names) {
+// strength draws, in that order. Kept for the summary instead of shown when
+// `kept` is given.
+void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& names, Promotions* kept) {
   const Team& club = game.state.teams[p];
   Player& player = game.state.teams[p].players[q];
 
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, "Promoções para os séniores"_cp);
-  SetNormalColour(game);
-  WriteLine(game);
-  WriteLeaver(game, club, player, " passa a sénior,"_cp);
+  Promotion* entry = kept != nullptr ? &kept->list[kept->count++] : nullptr;
+  if (entry != nullptr) {
+    entry->club = p;
+    entry->leaver = player;
+  } else {
+    ClearScreen(game);
+    SetHighlightColour(game);
+    WriteLine(game, "Promoções para os séniores"_cp);
+    SetNormalColour(game);
+    WriteLine(game);
+    WriteLeaver(game, club, player, " passa a sénior,"_cp);
+  }
 
   player.name = DrawPlayerName(game, names);
   player.age = static_cast<std::uint8_t>(DrawYouthAge(game.random));
@@ -61,6 +125,10 @@ void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& n
   player.seasonGoals = 0;
   player.totalGoals = 0;
 
+  if (entry != nullptr) {
+    entry->newcomer = player;
+    return;
+  }
   WriteNewcomer(game, player);
   if (p == game.state.userTeam)
     WaitForEnter(game);
@@ -98,6 +166,7 @@ void EndSeason(Game& game) {
   }
 
   s.matchday = 1;
+  Promotions others;
   for (int p = 1; p <= kLeagueClubs; ++p) {
     Team& club = s.teams[p];
     ClearTallies(club);
@@ -106,11 +175,14 @@ void EndSeason(Game& game) {
       Player& player = club.players[q];
       // Saturating: an age only a damaged game could hold still leaves.
       player.age = SaturatingAdd(player.age, 1);
-      if (player.age > kYouthLastAge) PromoteYouth(game, p, q, squadAverage, names);
+      if (player.age > kYouthLastAge)
+        PromoteYouth(game, p, q, squadAverage, names, game.settings.extras && p != s.userTeam ? &others : nullptr);
       player.seasonGoals = 0;
       if (player.strength <= kMinStrength) player.strength = kMinStrength;
     }
   }
+
+  if (others.count > 0) ShowPromotionSummary(game, others);
 
   ClearScreen(game);
   if (s.seasonYear < std::numeric_limits<std::int32_t>::max()) ++s.seasonYear;

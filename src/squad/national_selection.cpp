@@ -107,6 +107,7 @@ void NationalSelectionsMenu(Game& game) {
   ChoiceOptions choice;
   choice.prompt = "Escolha: ";
   choice.keepInMenuKey = true;
+  choice.escapeLeaves = true;
   const char k = ReadChoice(game, kBandKeys, choice);
   for (const AgeBand& band : kBands)
     if (k == band.key) ShowNationalSelection(game, band.lower, band.upper);

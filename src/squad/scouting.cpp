@@ -77,6 +77,8 @@ bool ShowOffer(Game& game) {
   ChoiceOptions choice;
   choice.prompt = "Quer contratar este jogador (s/n) : "_cp;
   choice.promptRow = kOfferPromptRow;
+  // Esc is a "n": the candidate stays on offer.
+  choice.escapeLeaves = true;
   const char k = ReadChoice(game, "sSnN", choice);
   return k == 's' || k == 'S';
 }
@@ -102,13 +104,18 @@ void SwapCandidate(Game& game) {
   const bool lastMarked = team.players[kSquadSize].status != SelectionStatus::NotSelected;
   WriteAt(game, 1, lastMarked ? kSwapPromptRow : kSwapPromptRowUnmarked, "Jogador a trocar (0 - Nenhum) : "_cp);
   // "0", then the keys of the slots the candidate can take.
-  std::array<char, 1 + kSlotKeys.size()> taken{'0'};
+  // With the extras Esc is a "0".
+  std::array<char, 2 + kSlotKeys.size()> taken{'0'};
   std::size_t count = 1;
   for (char k : kSlotKeys)
     if (SwapKeySlot(s.candidate.position, k) > 0) taken[count++] = k;
+  if (game.settings.extras) taken[count++] = static_cast<char>(key::kEscape);
   const Awaited awaited = Awaited::OneOf(std::string_view(taken.data(), count), true);
   int slot = -1;
-  while (slot < 0) slot = SwapKeySlot(s.candidate.position, ReadKey(game, awaited));
+  while (slot < 0) {
+    const int k = ReadKey(game, awaited);
+    slot = game.settings.extras && k == key::kEscape ? 0 : SwapKeySlot(s.candidate.position, k);
+  }
   if (slot == 0) return;
 
   Player& place = team.players[static_cast<std::size_t>(slot)];

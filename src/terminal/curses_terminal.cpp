@@ -409,7 +409,7 @@ void CursesTerminal::ShowNotice() {
   TerminalOutput writing;
   werase(stdscr);
   drawnValid_ = false;
-  const std::vector<std::string> lines = SmallWindowNotice(COLS, LINES);
+  const std::vector<std::string> lines = SmallWindowNotice(COLS, LINES, RowsNeeded(wanted_));
   Cell cell;
   cell.colour = kNoticeColour;
   for (std::size_t r = 0; r < lines.size(); ++r)

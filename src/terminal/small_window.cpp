@@ -45,11 +45,11 @@ int RowsNeeded(const Screen& screen) { return UsesLastRow(screen) ? kScreenRows 
 
 bool WindowTooSmall(int columns, int rows, int rowsNeeded) { return columns < kScreenColumns || rows < rowsNeeded; }
 
-std::vector<std::string> SmallWindowNotice(int columns, int rows) {
+std::vector<std::string> SmallWindowNotice(int columns, int rows, int rowsNeeded) {
   if (columns < 1 || rows < 1) return {};
   const std::string paragraphs[] = {
       std::string("A janela é pequena demais para o Bolanova."_cp),
-      "O jogo precisa de " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +
+      "O jogo precisa de " + std::to_string(kScreenColumns) + " x " + std::to_string(rowsNeeded) +
           std::string(" (colunas x linhas); esta janela tem "_cp) + std::to_string(columns) + " x " +
           std::to_string(rows) + ".",
       std::string("Aumente a janela para continuar."_cp),

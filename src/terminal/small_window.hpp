@@ -23,7 +23,8 @@ int RowsNeeded(const Screen& screen);
 bool WindowTooSmall(int columns, int rows, int rowsNeeded = kScreenRows);
 
 // The notice in code page 850, wrapped at word boundaries to `columns` and
-// cut to `rows` lines (the first lines say what is wrong).
-std::vector<std::string> SmallWindowNotice(int columns, int rows);
+// cut to `rows` lines (the first lines say what is wrong). It asks for the
+// rows the screen in view needs: 80 x 24 where 24 are enough.
+std::vector<std::string> SmallWindowNotice(int columns, int rows, int rowsNeeded = kScreenRows);
 
 }  // namespace bolanova

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A matchday with --extras: only the user's fixture asks whether to watch
 # it; the other six are played without a screen or a stop, and the results
-# still list all seven.
+# still list all seven; the injuries after the round wait for Enter.
 source "$(dirname "$0")/lib.sh"
 
 start_game --extras
@@ -37,6 +37,13 @@ for i in 0 1 2 3 4 5 6; do
   [[ "$(screen_row $((3 + i)))" =~ ^"$home "[0-9]+-[0-9]+" $away"$ ]] || fail "result $((i + 1)): $(screen_row $((3 + i)))"
 done
 send_keys Enter
+# The round's training injuries, when there are any, wait for Enter.
+settle
+if [[ "$(screen_text)" == *"lesionou-se durante o treino."* ]]; then
+  [[ "$(screen_row 1)" == "O jogador "* ]] || fail "the injuries do not start on row 1: $(screen_row 1)"
+  assert_row 24 "ENTER -> continuar"
+  send_keys Enter
+fi
 wait_for "6 - 2ª Jornada"
 quit_unsaved
 echo "test_extras_matchday: ok"

@@ -119,5 +119,49 @@ TEST(TrainingInjuries, LossesHaveNoFloorAbove0AndStopAt0) {
   }
 }
 
+// With the extras the messages wait for Enter together, without the pauses
+// of a second each; a round without injuries does not stop; a season
+// played on to its end (unattended) keeps the original's pace, no stop.
+TEST(TrainingInjuriesWithExtras, WaitForEnterUnderTheMessages) {
+  SnapshotGame g;
+  g.game.settings.extras = true;
+  g.game.state.userTeam = 2;
+  ScriptInjuries(g.t.random, {{{1, 3}, 9}, {{2, 16}, 0}});
+  g.t.keys.Enter();
+  g.Run(TrainingInjuries);
+  EXPECT_EQ(g.t.random.Remaining(), 0u);
+  EXPECT_EQ(g.t.keys.Remaining(), 0u);
+  EXPECT_EQ(g.Row(1), "O jogador Jogador 1-3 (Clube 1) lesionou-se durante o treino.");
+  EXPECT_EQ(g.Row(2), "O jogador Jogador 2-16 (Clube 2) lesionou-se durante o treino.");
+  EXPECT_EQ(g.ColourAt(1, 2), 4);
+  EXPECT_EQ(g.Row(3), "");
+  EXPECT_EQ(g.Row(24), "ENTER -> continuar");
+  EXPECT_EQ(g.ColourAt(1, 24), 15);
+  ASSERT_EQ(g.t.keys.awaits.size(), 1u);
+  EXPECT_EQ(g.t.keys.awaits[0].kind, Awaited::Kind::Enter);
+  EXPECT_EQ(g.t.clock.sleeps, 0);
+  EXPECT_EQ(g.game.state.teams[1].players[3].strength, 51);
+}
+
+TEST(TrainingInjuriesWithExtras, NoInjuryNoStop) {
+  SnapshotGame g;
+  g.game.settings.extras = true;
+  ScriptInjuries(g.t.random, {});
+  g.Run(TrainingInjuries);
+  EXPECT_EQ(g.t.keys.reads, 0);
+  EXPECT_EQ(g.Row(24), "");
+}
+
+TEST(TrainingInjuriesWithExtras, PlayedToTheSeasonEndTheyGoByAsInTheOriginal) {
+  SnapshotGame g;
+  g.game.settings.extras = true;
+  g.game.unattended = true;
+  ScriptInjuries(g.t.random, {{{3, 5}, 2}});
+  g.Run(TrainingInjuries);
+  EXPECT_EQ(g.t.keys.reads, 0);
+  EXPECT_EQ(g.Row(1), "O jogador Jogador 3-5 (Clube 3) lesionou-se durante o treino.");
+  EXPECT_EQ(g.t.clock.now, 92);
+}
+
 }  // namespace
 }  // namespace bolanova

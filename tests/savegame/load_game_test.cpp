@@ -68,6 +68,38 @@ TEST_F(LoadGameTest, AnsweringNoChangesNothing) {
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
+// A game saved as "campeonato" is kept in campeona.sav: typed whole again it
+// loads from there, with or without the extras; a file of the whole name
+// still comes first.
+TEST_F(LoadGameTest, ANameLongerThanEightLoadsTheFileItWasSavedAs) {
+  for (bool extras : {false, true}) {
+    t.game.settings.extras = extras;
+    t.files.files.clear();
+    AddSave("campeona.sav", saved);
+    const GameState before = t.game.state;
+    t.keys.Keys({'s'}).Line("campeonato");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(loaded, true) << extras;
+    EXPECT_EQ(t.Row(18), "Nome do jogo gravado: campeonato");
+    EXPECT_TRUE(StateWithoutAnswer('s') == AfterLoad(before, saved)) << extras;
+    EXPECT_EQ(t.keys.Remaining(), 0u);
+
+    GameState other = saved;
+    other.managerName = "Outro";
+    AddSave("campeonato.sav", other);
+    t.keys.Keys({'s'}).Line("campeonato");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(t.game.state.managerName, "Outro") << extras;
+    t.game.state = before;
+  }
+}
+
+TEST_F(LoadGameTest, ANameLongerThanEightThatMatchesNoFileIsToldByItsCutName) {
+  t.keys.Keys({'s'}).Line("campeonato");
+  t.RunUntilWaiting([](Game& g) { LoadGame(g); });
+  EXPECT_EQ(t.Row(20), "campeonato.sav: " + Cp850ToUtf8(NotFoundError().cp850()));
+}
+
 TEST_F(LoadGameTest, ReplacesTheStoredFieldsAndKeepsTheRest) {
   AddSave("liga.sav", saved);
   const GameState before = t.game.state;

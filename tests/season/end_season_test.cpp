@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/match_test_support.hpp"
 #include "season/history.hpp"
 #include "support/test_game.hpp"
 
@@ -469,6 +470,100 @@ TEST_F(SeasonEnd, SeasonsPast255KeepTheRing) {
     EXPECT_EQ(u.game.state.managerPlaces[slot], 3) << season;
     EXPECT_EQ(u.game.state.seasonCount, season + 1);
   }
+}
+
+// With the extras the other clubs' promotions come together on one summary
+// once all are drawn; the user's club's still come one by one, each waiting
+// for Enter. The draws and the new season are the original's.
+struct SeasonEndWithExtras : SeasonEnd {
+  void Ages() {
+    At(14, 2).age = 17;  // the user's club
+    At(1, 9).age = 17;
+    At(1, 9).name = "Bartolomeu Fonseca Albuquerque de Sá";  // 36 characters: cut on the summary
+    At(1, 9).seasonGoals = 12;
+    At(1, 9).totalGoals = 345;
+    At(5, 3).age = 17;
+  }
+};
+
+TEST_F(SeasonEndWithExtras, OneSummaryOfTheOtherClubsAfterTheUsersOwn) {
+  // The original first, from the same state and the same generator.
+  Ages();
+  const GameState start = game.state;
+  t.keys.Enter();  // the user's promotion, after the three of Run
+  Run();
+  const GameState originalEnd = game.state;
+  const auto originalDraws = t.random.draws;
+
+  game.state = start;
+  t.random.draws.clear();
+  t.random.Seed(12345);
+  t.presenter.Clear();
+  t.clock.sleeps = 0;
+  game.settings.extras = true;
+  t.keys.Enter().Enter().Enter().Enter().Enter();
+  t.Run([this](Game&) { EndSeason(game); });
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+  EXPECT_EQ(t.random.draws, originalDraws);
+  EXPECT_TRUE(game.state == originalEnd);
+
+  const std::vector<std::string> firsts = FirstRows();
+  ASSERT_GE(firsts.size(), 5u);
+  EXPECT_EQ(firsts[3], "Promoções para os séniores");
+  EXPECT_EQ(RowOf(Shown()[3], 3), "Novo jogador no Clube 14: Jogador 14-2 passa a sénior,");
+  EXPECT_EQ(firsts[4], "Promoções para os séniores nas outras equipas");
+  const Screen& summary = Shown()[4];
+  EXPECT_EQ(summary.At(1, 1).colour, 14);
+  EXPECT_EQ(RowOf(summary, 2), "");
+  EXPECT_EQ(
+      RowOf(summary, 3),
+      test::Placed(
+          {{1, "Equipa"}, {18, "Passa a sénior"}, {41, "Gol"}, {45, "TGl"}, {51, "Entra para seu lugar"}, {76, "Id"}}));
+  const Player& first = game.state.teams[1].players[9];
+  const Player& second = game.state.teams[5].players[3];
+  EXPECT_EQ(RowOf(summary, 4), test::Placed({{1, "Clube 1"},
+                                             {18, "Bartolomeu Fonseca Alb"},
+                                             {41, "12"},
+                                             {45, "345"},
+                                             {51, first.name.str()},
+                                             {76, std::to_string(first.age)}}));
+  EXPECT_EQ(RowOf(summary, 5), test::Placed({{1, "Clube 5"},
+                                             {18, "Jogador 5-3"},
+                                             {41, "0"},
+                                             {45, "0"},
+                                             {51, second.name.str()},
+                                             {76, std::to_string(second.age)}}));
+  EXPECT_EQ(RowOf(summary, 6), "");
+  for (int r = 3; r <= 5; ++r) EXPECT_EQ(summary.At(1, r).colour, 15) << r;
+  EXPECT_EQ(RowOf(summary, 24), "ENTER -> continuar");
+  // Nothing went by on a pause of a second.
+  EXPECT_EQ(t.clock.sleeps, 0);
+}
+
+TEST_F(SeasonEndWithExtras, AsManyPagesAsItTakes) {
+  game.settings.extras = true;
+  for (int club = 1; club <= 13; ++club)
+    for (int slot = 1; slot <= 2; ++slot) At(club, slot).age = 17;  // 26, none at the user's club 14
+  t.keys.Enter().Enter().Enter().Enter().Enter();
+  t.Run([this](Game&) { EndSeason(game); });
+  EXPECT_EQ(t.keys.Remaining(), 0u);
+  const std::vector<Screen> shown = Shown();
+  const Screen* page1 = nullptr;
+  const Screen* page2 = nullptr;
+  for (const Screen& s : shown) {
+    if (RowOf(s, 1) == "Promoções para os séniores nas outras equipas (1/2)") page1 = &s;
+    if (RowOf(s, 1) == "Promoções para os séniores nas outras equipas (2/2)") page2 = &s;
+  }
+  ASSERT_NE(page1, nullptr);
+  ASSERT_NE(page2, nullptr);
+  EXPECT_EQ(RowOf(*page1, 4).substr(0, 25), "Clube 1          Jogador ");
+  EXPECT_EQ(page1->TextAt(18, 22, 11), "Jogador 10-");
+  EXPECT_EQ(page1->TextAt(18, 4, 10), "Jogador 1-");
+  EXPECT_EQ(RowOf(*page1, 23), "");
+  // The 20th promotion opens the second page: club 10's second, then 11..13.
+  EXPECT_EQ(page2->TextAt(18, 4, 12), "Jogador 10-2");
+  EXPECT_EQ(page2->TextAt(18, 10, 12), "Jogador 13-2");
+  EXPECT_EQ(RowOf(*page2, 11), "");
 }
 
 }  // namespace

@@ -105,6 +105,17 @@ TEST(SmallWindow, AWindowWithRoomShowsTheWholeNoticeWithTheSizes) {
   EXPECT_NE(all.find(std::string("A janela é"_cp)), std::string::npos) << all;
 }
 
+// The size asked for is what the screen in view needs: most screens leave
+// row 25 blank, and 24 rows show them whole.
+TEST(SmallWindow, TheNoticeAsksForTheRowsTheScreenNeeds) {
+  for (int needed : {24, 25}) {
+    const std::string all = Joined(SmallWindowNotice(70, 24, needed));
+    const std::string asked = "O jogo precisa de 80 x " + std::to_string(needed) + " (colunas x linhas)";
+    EXPECT_NE(all.find(asked), std::string::npos) << all;
+    EXPECT_NE(all.find("70 x 24."), std::string::npos) << all;
+  }
+}
+
 TEST(SmallWindow, NoRoomAtAllShowsNothing) {
   EXPECT_TRUE(SmallWindowNotice(0, 25).empty());
   EXPECT_TRUE(SmallWindowNotice(80, 0).empty());

@@ -85,6 +85,8 @@
   // first; control keys (the menu's hidden Ctrl+R) get none.
   var BACKSPACE = { key: 'Backspace', label: '\u232B', name: 'Apagar' };
   var ENTER = { key: 'Enter', label: 'Enter', name: 'Enter' };
+  // The extras' way back, offered where the game takes it.
+  var ESCAPE = { key: 'Escape', label: 'Esc', name: 'Voltar' };
   function buttonsFor(awaited) {
     if (awaited.kind === 'enter') return [ENTER];
     if (awaited.kind === 'line') return [BACKSPACE, ENTER];
@@ -92,6 +94,10 @@
     var seen = new Set();
     for (var ch of awaited.keys) {
       var cp = ch.codePointAt(0);
+      if (cp === 0x1B) {
+        taken.push(ESCAPE);
+        continue;
+      }
       if (cp < 0x20 || cp === 0x7F) continue;
       var folded = ch.toUpperCase();
       if (seen.has(folded)) continue;
@@ -156,7 +162,7 @@
     var button = event.target.closest('button[data-key]');
     if (button === null || !window.bolanovaAwaited.waiting) return;
     var key = button.dataset.key;
-    if (key === 'Enter' || key === 'Backspace') window.bolanovaKeys.press(key);
+    if (key === 'Enter' || key === 'Backspace' || key === 'Escape') window.bolanovaKeys.press(key);
     else window.bolanovaKeys.type(key);
   });
 
