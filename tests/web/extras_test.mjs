@@ -61,6 +61,9 @@ await run('extras: the checkbox and ?extras=1 start the game with them, remember
     check(await boxChecked(page), '?extras=1 left the checkbox off');
     let shown = await menu(page);
     check(shown.includes(J_LINE), `?extras=1 does not show the J line:\n${shown}`);
+    // The key bar, drawn from what the menu takes, has J too.
+    const menuKeys = await page.evaluate(() => window.bolanovaAwaited.keys);
+    check(menuKeys.includes('J'), `the main menu's keys lack J: ${JSON.stringify(menuKeys)}`);
     await page.goto(url + '?seed=1&nowait=1');
     check(await boxChecked(page), '?extras=1 was not remembered');
     shown = await menu(page);
