@@ -270,6 +270,7 @@ void Announcer::Present(const Screen& screen) {
   if (detail_ == Detail::Short && Join(now[0]) == kPromotions.view()) {
     SeePromotion(screen, now);
   } else if (fresh) {
+    HoldShownPromotion();
     SayHeldPromotions();
     SayNew(screen, now);
   } else {
@@ -283,12 +284,14 @@ void Announcer::Present(const Screen& screen) {
 }
 
 void Announcer::SeePromotion(const Screen& screen, const Rows& now) {
-  if (!shownPromotion_.empty() || screen.Clears() == promotionClears_) {
-    // The screen on view drawn further: it is still the one promotion.
-    if (!shownPromotion_.empty() && screen.Clears() == promotionClears_)
-      shownPromotion_.clear();
-    else if (screen.Clears() == promotionClears_)
-      return;
+  if (screen.Clears() == promotionClears_) {
+    // The screen on view drawn further: it is still the one promotion,
+    // unless it went by already.
+    if (shownPromotion_.empty()) return;
+    shownPromotion_.clear();
+  } else {
+    // The one before went by without a key.
+    HoldShownPromotion();
   }
   promotionClears_ = screen.Clears();
   Promotion p;
@@ -304,8 +307,17 @@ void Announcer::SeePromotion(const Screen& screen, const Rows& now) {
       p.player = text.substr(colon + 2, senior - colon - 2);
     }
   }
-  if (p.club != heldClub_) SayHeldPromotions();
   shownPromotion_.push_back(std::move(p));
+}
+
+// A promotion that went by without a key: summed up with its club's.
+void Announcer::HoldShownPromotion() {
+  for (Promotion& p : shownPromotion_) {
+    if (p.club != heldClub_) SayHeldPromotions();
+    heldClub_ = p.club;
+    heldPlayers_.push_back(p.player);
+  }
+  shownPromotion_.clear();
 }
 
 void Announcer::SayHeldPromotions() {
@@ -507,12 +519,7 @@ void Announcer::SayMatchChanges(const Screen& screen, const Rows& now, const Row
 }
 
 std::string Announcer::Take() {
-  // A promotion that went by without a key: summed up with its club's.
-  for (Promotion& p : shownPromotion_) {
-    heldClub_ = p.club;
-    heldPlayers_.push_back(p.player);
-  }
-  shownPromotion_.clear();
+  HoldShownPromotion();
   std::string text;
   text.swap(pending_);
   return text;

@@ -86,6 +86,7 @@ class Announcer {
   // A promotion screen: kept until it is known whether it waits for Enter
   // (the user's club, said whole) or goes by (summed up with its club's).
   void SeePromotion(const Screen& screen, const Rows& now);
+  void HoldShownPromotion();
   void SayHeldPromotions();
 
   Detail detail_;
