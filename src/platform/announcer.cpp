@@ -6,6 +6,7 @@
 
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/spoken.hpp"
 
 namespace bolanova {
 
@@ -27,9 +28,47 @@ constexpr int kClockRow = 1;
 constexpr std::string_view kClockUnit = " min.";
 constexpr int kShotsRow = 5;
 constexpr std::string_view kShotsWord = "Remates: ";
-constexpr auto kClockStoppedBy = std::to_array<std::string_view>({"Intervalo", "Fim do Jogo"});
 // The game's Enter prompt says what the awaited Enter says better.
 constexpr auto kEnterPrompt = "ENTER -> continuar"_cp;
+// The match screen: the score on row 1 (home name ending at column 36, the
+// goals at 38 and 42, the away name from 44), the shots on row 5 (the
+// away side's from column 69), the commentary on rows 9..13 (the away
+// side's in yellow), the match's messages on row 13, the scorers from row
+// 2 on ("Rui Abreu 18´"), the home side's left of the score.
+constexpr int kScoreDash = 40;
+constexpr int kHomeNameFrom = 8;
+constexpr int kHomeNameTo = 36;
+constexpr int kHomeGoals = 38;
+constexpr int kAwayGoals = 42;
+constexpr int kAwayName = 44;
+constexpr int kAwayNameTo = 71;
+constexpr int kAwayShots = 69;
+constexpr int kCommentaryFirst = 9;
+constexpr int kCommentaryLast = 13;
+constexpr int kMessageRow = 13;
+constexpr unsigned char kMinuteMark = 0xEF;  // ´
+constexpr std::uint8_t kAwayColour = 14;
+constexpr std::string_view kGoalMark = " --> GOLO";
+constexpr std::string_view kHalfTime = "Intervalo";
+constexpr std::string_view kFullTime = "Fim do Jogo";
+// The pace of a watched match (extras), on the prompt's row.
+constexpr int kPaceRow = 24;
+constexpr std::string_view kPaceWord = "Ritmo x";
+// Screens said short.
+constexpr std::string_view kMainMenu = "MENU PRINCIPAL";
+constexpr std::string_view kNextRound = "6 - ";
+constexpr auto kNextMatch = "Próximo jogo:"_cp;
+// A fixture's screen: the clubs on row 5 (the away one from column 35),
+// the line-ups on rows 8..18.
+constexpr int kClubsRow = 5;
+constexpr int kAwayClub = 31;
+constexpr int kLineUpFirst = 8;
+constexpr int kLineUpLast = 18;
+constexpr std::string_view kWatchQuestion = "Quer ver este jogo";
+constexpr auto kPromotions = "Promoções para os séniores"_cp;
+constexpr std::string_view kNewPlayerAt = "Novo jogador no ";
+constexpr auto kBecomesSenior = " passa a sénior"_cp;
+constexpr std::string_view kTodaysMatches = "Jogos de hoje";
 
 bool IsFrame(unsigned char ch) {
   if (ch < ' ') return true;  // control pictures: arrows, bullets, faces
@@ -48,10 +87,6 @@ bool Runs(int row, const std::string& text) {
   return row == kClockRow ? IsClock(text) : row == kShotsRow && text.rfind(kShotsWord, 0) == 0;
 }
 
-bool StopsClock(const std::string& text) {
-  return std::find(kClockStoppedBy.begin(), kClockStoppedBy.end(), text) != kClockStoppedBy.end();
-}
-
 // A key as the player says it.
 std::string KeyName(int key) {
   if (key == ' ') return "espaço"_cp;
@@ -65,6 +100,72 @@ void AppendLine(std::string& text, const std::string& line) {
   if (line.empty()) return;
   if (!text.empty()) text += '\n';
   text += line;
+}
+
+std::string Trimmed(std::string text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  text.erase(0, first);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+int Number(const std::string& text) {
+  int n = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool IsScorer(const std::string& text) {
+  return !text.empty() && static_cast<unsigned char>(text.back()) == kMinuteMark;
+}
+
+// What the match screen shows of the match, read from its cells.
+struct MatchView {
+  int minute = 0;
+  std::string home;
+  std::string away;
+  int homeGoals = 0;
+  int awayGoals = 0;
+  int homeShots = 0;
+  int awayShots = 0;
+  std::string Score() const { return spoken::Score(home, homeGoals, awayGoals, away); }
+  std::string Shots() const { return spoken::Shots(home, homeShots, away, awayShots); }
+  // "Fim do Jogo, 90 minutos: " the score, ". " the shots.
+  std::string At(std::string_view what, bool shots) const {
+    return std::string(what) + ", " + spoken::Minutes(minute) + ": " + Score() + (shots ? ". " + Shots() : "");
+  }
+};
+
+bool IsMatch(const Screen& screen) {
+  return IsClock(Trimmed(screen.TextAt(1, kClockRow, kHomeNameFrom - 1))) && screen.At(kScoreDash, kClockRow).ch == '-';
+}
+
+MatchView ReadMatch(const Screen& screen) {
+  MatchView m;
+  m.minute = Number(screen.TextAt(1, kClockRow, kHomeNameFrom - 1));
+  m.home = Trimmed(screen.TextAt(kHomeNameFrom, kClockRow, kHomeNameTo - kHomeNameFrom + 1));
+  m.homeGoals = Number(Trimmed(screen.TextAt(kHomeGoals, kClockRow, 2)));
+  m.awayGoals = Number(Trimmed(screen.TextAt(kAwayGoals, kClockRow, 2)));
+  m.away = Trimmed(screen.TextAt(kAwayName, kClockRow, kAwayNameTo - kAwayName + 1));
+  const std::size_t word = kShotsWord.size();
+  m.homeShots = Number(screen.TextAt(1 + static_cast<int>(word), kShotsRow, 5));
+  m.awayShots = Number(screen.TextAt(kAwayShots + static_cast<int>(word), kShotsRow, 5));
+  return m;
+}
+
+// "Rui Abreu 18´" as it is said, with his club.
+std::string ScorerSaid(const std::string& text, const std::string& club) {
+  const std::size_t blank = text.rfind(' ');
+  if (blank == std::string::npos) return spoken::Line(text);
+  return spoken::Scorer(text.substr(0, blank), club, Number(text.substr(blank + 1)));
 }
 
 }  // namespace
@@ -155,13 +256,26 @@ std::string Announcer::RowWords(const Screen& screen, int row) { return Join(Par
 
 void Announcer::Say(const std::string& line) { AppendLine(pending_, line); }
 
+void Announcer::SayRows(const Rows& rows, int first, int last) {
+  for (int r = first; r <= last; ++r) {
+    const std::string text = Join(rows[static_cast<std::size_t>(r - 1)]);
+    if (text != kEnterPrompt.view()) Say(spoken::Line(text));
+  }
+}
+
 void Announcer::Present(const Screen& screen) {
   Rows now;
   for (int r = 1; r <= kScreenRows; ++r) now[static_cast<std::size_t>(r - 1)] = PartsOf(screen, r);
-  if (!seen_ || screen.Clears() != clears_)
-    SayNew(now);
-  else
+  const bool fresh = !seen_ || screen.Clears() != clears_;
+  if (detail_ == Detail::Short && Join(now[0]) == kPromotions.view()) {
+    SeePromotion(screen, now);
+  } else if (fresh) {
+    HoldShownPromotion();
+    SayHeldPromotions();
+    SayNew(screen, now);
+  } else {
     SayChanged(screen, now);
+  }
   seen_ = true;
   clears_ = screen.Clears();
   title_ = TitleOf(screen);
@@ -169,8 +283,131 @@ void Announcer::Present(const Screen& screen) {
   screen_ = screen;
 }
 
-void Announcer::SayNew(const Rows& now) {
-  for (const Row& row : now) Say(Join(row));
+void Announcer::SeePromotion(const Screen& screen, const Rows& now) {
+  if (screen.Clears() == promotionClears_) {
+    // The screen on view drawn further: it is still the one promotion,
+    // unless it went by already.
+    if (shownPromotion_.empty()) return;
+    shownPromotion_.clear();
+  } else {
+    // The one before went by without a key.
+    HoldShownPromotion();
+  }
+  promotionClears_ = screen.Clears();
+  Promotion p;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    const std::string text = Join(now[static_cast<std::size_t>(r - 1)]);
+    if (text.empty() || text == kEnterPrompt.view()) continue;
+    p.lines.push_back(spoken::Line(text));
+    const std::size_t at = text.find(kNewPlayerAt);
+    const std::size_t colon = text.find(": ");
+    const std::size_t senior = text.find(kBecomesSenior.view());
+    if (at == 0 && colon != std::string::npos && senior != std::string::npos && senior > colon) {
+      p.club = text.substr(kNewPlayerAt.size(), colon - kNewPlayerAt.size());
+      p.player = text.substr(colon + 2, senior - colon - 2);
+    }
+  }
+  shownPromotion_.push_back(std::move(p));
+}
+
+// A promotion that went by without a key: summed up with its club's.
+void Announcer::HoldShownPromotion() {
+  for (Promotion& p : shownPromotion_) {
+    if (p.club != heldClub_) SayHeldPromotions();
+    heldClub_ = p.club;
+    heldPlayers_.push_back(p.player);
+  }
+  shownPromotion_.clear();
+}
+
+void Announcer::SayHeldPromotions() {
+  if (!heldPlayers_.empty()) Say(spoken::Promotions(heldClub_, heldPlayers_));
+  heldPlayers_.clear();
+  heldClub_.clear();
+}
+
+void Announcer::SayNew(const Screen& screen, const Rows& now) {
+  saidShort_ = false;
+  shotOpen_ = false;
+  if (IsMatch(screen)) {
+    SayMatchOpening(screen, now);
+    return;
+  }
+  const std::string first = Join(now[0]);
+  const bool brief = detail_ == Detail::Short;
+  if (first == kMainMenu) {
+    if (brief && menuHeard_) {
+      // On a return: the menu, and what "6" plays next.
+      Say(first);
+      for (const Row& row : now)
+        if (Join(row).rfind(kNextRound, 0) == 0) Say(spoken::Line(Join(row)));
+      saidShort_ = true;
+      return;
+    }
+    menuHeard_ = true;
+  }
+  if (first == kNextMatch.view()) {
+    // A fixture: its clubs and the question first, the line-ups after
+    // (or on request).
+    Say(spoken::NextMatch(Trimmed(screen.TextAt(1, kClubsRow, kAwayClub - 1)),
+                          Trimmed(screen.TextAt(kAwayClub, kClubsRow, kScreenColumns - kAwayClub + 1))));
+    for (int r = 2; r <= kScreenRows; ++r) {
+      const std::string text = Join(now[static_cast<std::size_t>(r - 1)]);
+      if (r == kClubsRow || text.empty()) continue;
+      const bool question = text.rfind(kWatchQuestion, 0) == 0;
+      const bool lineUp = r >= kLineUpFirst && r <= kLineUpLast;
+      // The keys it takes come next, as at every wait.
+      if (question)
+        Say(text.substr(0, kWatchQuestion.size()));
+      else if (!lineUp)
+        Say(spoken::Line(text));
+    }
+    if (brief) {
+      saidShort_ = true;
+    } else {
+      SayRows(now, kLineUpFirst, kLineUpLast);
+    }
+    return;
+  }
+  if (first == kTodaysMatches) {
+    for (const Row& row : now) {
+      std::string text = Join(row);
+      if (const std::size_t dash = text.find(" - "); dash != std::string::npos && row.size() == 1)
+        text.replace(dash, 3, " contra ");
+      if (text != kEnterPrompt.view()) Say(spoken::Line(text));
+    }
+    return;
+  }
+  SayRows(now, 1, kScreenRows);
+}
+
+// A match screen said whole: the kick-off of a watched match, or the final
+// screen of one that was not watched.
+void Announcer::SayMatchOpening(const Screen& screen, const Rows& now) {
+  const MatchView m = ReadMatch(screen);
+  const bool ended = Join(now[kMessageRow - 1]).find(kFullTime) != std::string::npos;
+  // An unwatched match's result is said short: the score and the scorers.
+  const bool full = detail_ == Detail::Full;
+  Say(ended ? (full ? m.At(kFullTime, true) : std::string(kFullTime) + ": " + m.Score())
+            : spoken::Minutes(m.minute) + ": " + m.Score());
+  // The scorers in the order of their minutes.
+  std::vector<std::pair<int, std::string>> scorers;
+  for (int r = 2; r <= kScreenRows; ++r) {
+    Row other;
+    for (const Part& p : now[static_cast<std::size_t>(r - 1)]) {
+      if (IsScorer(p.text)) {
+        const std::size_t blank = p.text.rfind(' ');
+        scorers.emplace_back(Number(blank == std::string::npos ? "" : p.text.substr(blank + 1)),
+                             ScorerSaid(p.text, p.column < kScoreDash ? m.home : m.away));
+      } else if (r != kShotsRow && r != kMessageRow && p.text != kEnterPrompt.view()) {
+        if (r == kPaceRow && p.text.rfind(kPaceWord, 0) == 0) pace_ = Number(p.text.substr(kPaceWord.size()));
+        other.push_back(p);
+      }
+    }
+    Say(spoken::Line(Join(other)));
+  }
+  std::stable_sort(scorers.begin(), scorers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& s : scorers) Say(s.second);
 }
 
 // The title: the highlighted words that open the first row that holds
@@ -212,54 +449,98 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
       shift = k;
     }
   }
-  const Row& clock = now[kClockRow - 1];
-  const bool match = !clock.empty() && clock.front().column == 1 && IsClock(clock.front().text);
   const Row nothing;
-  std::array<Row, kScreenRows> fresh{};
-  std::array<bool, kScreenRows> running{};
-  bool clockStopped = false;
+  Rows fresh{};
   for (int r = 1; r <= kScreenRows; ++r) {
     const std::size_t i = static_cast<std::size_t>(r - 1);
     // What is typed into a line is not said character by character.
     if (lineOpen_ && screen.CursorVisible() && r == screen.CursorRow()) continue;
     const Row& row = now[i];
-    for (const Part& p : row) running[i] = running[i] || (match && Runs(r, p.text));
     const Row& old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : nothing;
     if (row == old) continue;
     // A part is new unless the old row had it, in the same column.
     for (const Part& p : row)
-      if (std::find(old.begin(), old.end(), p) == old.end()) fresh[i].push_back(p);
-    for (const Part& p : fresh[i]) clockStopped = clockStopped || StopsClock(p.text);
+      if (std::find(old.begin(), old.end(), p) == old.end() && p.text != kEnterPrompt.view()) fresh[i].push_back(p);
   }
-  for (int r = 1; r <= kScreenRows; ++r) {
-    const std::size_t i = static_cast<std::size_t>(r - 1);
-    // When the clock stops, its rows are said whole: the minute, the score
-    // and the shots of the pause or of the end.
-    if (running[i] && clockStopped) {
-      Say(Join(now[i]));
-      continue;
+  if (IsMatch(screen)) {
+    SayMatchChanges(screen, now, fresh);
+    return;
+  }
+  for (const Row& row : fresh) Say(spoken::Line(Join(row)));
+}
+
+// A watched match as it goes: what happened, not the clock.
+void Announcer::SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh) {
+  const MatchView m = ReadMatch(screen);
+  std::string goalBy;
+  bool halfTime = false;
+  bool fullTime = false;
+  for (int r = 2; r <= kScreenRows; ++r) {
+    Row other;
+    for (const Part& p : fresh[static_cast<std::size_t>(r - 1)]) {
+      if (r == kMessageRow && EndsWith(p.text, kGoalMark)) {
+        goalBy = p.text.substr(0, p.text.size() - kGoalMark.size());
+      } else if (r == kMessageRow && p.text == kHalfTime) {
+        halfTime = true;
+      } else if (r == kMessageRow && p.text == kFullTime) {
+        fullTime = true;
+      } else if (IsScorer(p.text) || Runs(r, p.text)) {
+        // Said with the goal, the pause and the end.
+      } else if (r >= kCommentaryFirst && r <= kCommentaryLast) {
+        if (!shotOpen_) shotByHome_ = screen.At(p.column, r).colour != kAwayColour;
+        shotOpen_ = true;
+        if (detail_ == Detail::Full) Say(spoken::Line(p.text));
+      } else {
+        if (r == kPaceRow && p.text.rfind(kPaceWord, 0) == 0) pace_ = Number(p.text.substr(kPaceWord.size()));
+        other.push_back(p);
+      }
     }
-    Row said;
-    for (const Part& p : fresh[i])
-      if (!running[i] || !Runs(r, p.text)) said.push_back(p);
-    Say(Join(said));
+    Say(spoken::Line(Join(other)));
   }
+  bool commentary = false;
+  for (int r = kCommentaryFirst; r < kCommentaryLast; ++r)
+    for (const Part& p : now[static_cast<std::size_t>(r - 1)]) commentary = commentary || !IsScorer(p.text);
+  if (!goalBy.empty()) {
+    // The scorer: the last one listed on his club's side.
+    const bool home = goalBy == m.home;
+    std::string scorer;
+    for (int r = 2; r <= kScreenRows; ++r)
+      for (const Part& p : now[static_cast<std::size_t>(r - 1)])
+        if (IsScorer(p.text) && (p.column < kScoreDash) == home) scorer = p.text;
+    Say(spoken::Goal(scorer.empty() ? "" : ScorerSaid(scorer, goalBy), m.Score()));
+    shotOpen_ = false;
+  } else if (shotOpen_ && !commentary) {
+    // At a faster pace only the goals keep up.
+    if (pace_ <= 1) Say(spoken::Miss(shotByHome_ ? m.home : m.away));
+    shotOpen_ = false;
+  }
+  if (halfTime) Say(m.At(kHalfTime, true));
+  if (fullTime) Say(m.At(kFullTime, true));
 }
 
 std::string Announcer::Take() {
+  HoldShownPromotion();
   std::string text;
   text.swap(pending_);
   return text;
 }
 
 std::string Announcer::Await(const Awaited& awaited) {
-  const std::string words = AwaitedWords(awaited);
-  // The Enter prompt as the last line said, not the end of a longer one.
-  const std::size_t prompt = pending_.size() - std::min(pending_.size(), kEnterPrompt.size());
-  if (awaited.kind == Awaited::Kind::Enter && std::string_view(pending_).substr(prompt) == kEnterPrompt.view() &&
-      (prompt == 0 || pending_[prompt - 1] == '\n'))
-    pending_.resize(prompt == 0 ? 0 : prompt - 1);
+  std::string words = AwaitedWords(awaited);
+  if (!shownPromotion_.empty()) {
+    // The user's own promotions, each said whole.
+    SayHeldPromotions();
+    for (const Promotion& p : shownPromotion_)
+      for (const std::string& line : p.lines) Say(line);
+    shownPromotion_.clear();
+  }
+  if (wholeAsked_) {
+    wholeAsked_ = false;
+    saidShort_ = false;
+    SayRows(rows_, 1, kScreenRows);
+  }
   awaited_ = words;
+  if (saidShort_ && Join(rows_[0]) == kMainMenu) words = spoken::ChooseOrHear();
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
   if (pending_.empty() && words == lastAwaited_) return "";
   std::string text = Take();
@@ -271,18 +552,38 @@ std::string Announcer::Await(const Awaited& awaited) {
 
 void Announcer::Pressed(const Awaited& awaited, int key) {
   // A key the screen took moves the game on: what it awaits next is said
-  // even when it is the same. A key it ignored changes nothing.
+  // even when it is the same, and until then nothing is awaited. A key it
+  // ignored changes nothing, but asks for a screen said short whole.
   const bool taken = awaited.kind == Awaited::Kind::Line ? key == key::kEnter : awaited.Takes(key);
-  if (!taken) return;
+  if (!taken) {
+    if (saidShort_) {
+      wholeAsked_ = true;
+      lastAwaited_.clear();
+    }
+    return;
+  }
   lineOpen_ = false;
+  saidShort_ = false;
   lastAwaited_.clear();
+  awaited_.clear();
 }
 
 std::string Announcer::WholeScreen() const {
   std::string text;
-  for (int r = 1; r <= kScreenRows; ++r) AppendLine(text, RowWords(screen_, r));
+  for (int r = 1; r <= kScreenRows; ++r) {
+    const std::string row = RowWords(screen_, r);
+    if (row != kEnterPrompt.view()) AppendLine(text, spoken::Line(row));
+  }
   AppendLine(text, awaited_);
   return text;
+}
+
+std::string Announcer::Repeat() const {
+  if (awaited_.empty() && IsMatch(screen_)) {
+    const MatchView m = ReadMatch(screen_);
+    return spoken::Minutes(m.minute) + ": " + m.Score();
+  }
+  return last_;
 }
 
 }  // namespace bolanova

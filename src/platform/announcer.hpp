@@ -3,9 +3,16 @@
 // and what each key read awaits, the text to say. A new screen (one that was
 // cleared) is said whole, row by row; a changed one only for what is new;
 // each announcement made at a key read ends with what the game awaits. Lines
-// and frames are left out, and a running clock (the match minute) is said
-// only when the match starts, pauses and ends. Editions deliver the text:
-// the page to its live region, the terminal's line mode as plain lines.
+// and frames are left out, and every line is said in its spoken form
+// (spoken.hpp). A watched match is told as it happens, in no more time than
+// it is shown: the minute and the score at kick-off, half time and the end,
+// and each shot in one line, a goal with its scorer, his club and the
+// score; the commentary itself is said only in full detail, or read from
+// the screen. Where the eye skims, the ear gets a summary: a fixture's
+// question before its line-ups, the main menu on a return, the other clubs'
+// promotions one line a club; a key the screen ignores then says it whole.
+// Editions deliver the text: the page to its live region, the terminal's
+// line mode as plain lines.
 //
 // Every text here is code page 850, lines joined by '\n'.
 
@@ -25,6 +32,12 @@ std::string AwaitedWords(const Awaited& awaited);
 
 class Announcer {
  public:
+  // Short: what is said is summed up as above. Full: the match's commentary
+  // line by line, the line-ups after the watch question, every promotion
+  // and menu whole, for a listener who lets the game wait.
+  enum class Detail { Short, Full };
+  explicit Announcer(Detail detail = Detail::Short) : detail_(detail) {}
+
   // A screen as it is presented: what it shows that was not said yet waits
   // for the next Take or Await.
   void Present(const Screen& screen);
@@ -41,6 +54,9 @@ class Announcer {
 
   // The last announcement made at a key read, to say again.
   const std::string& Last() const { return last_; }
+  // What a key to repeat says: during a match the minute and the score,
+  // otherwise the last announcement.
+  std::string Repeat() const;
   // The screen on view said whole, as a new screen is, then what is awaited.
   std::string WholeScreen() const;
   // The screen's title: its highlighted opening words, or its first line.
@@ -61,10 +77,19 @@ class Announcer {
   static Row PartsOf(const Screen& screen, int row);
   static std::string Join(const Row& parts);
   static std::string TitleOf(const Screen& screen);
-  void SayNew(const Rows& now);
+  void SayNew(const Screen& screen, const Rows& now);
+  void SayMatchOpening(const Screen& screen, const Rows& now);
   void SayChanged(const Screen& screen, const Rows& now);
+  void SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh);
+  void SayRows(const Rows& rows, int first, int last);
   void Say(const std::string& line);
+  // A promotion screen: kept until it is known whether it waits for Enter
+  // (the user's club, said whole) or goes by (summed up with its club's).
+  void SeePromotion(const Screen& screen, const Rows& now);
+  void HoldShownPromotion();
+  void SayHeldPromotions();
 
+  Detail detail_;
   bool seen_ = false;
   std::uint32_t clears_ = 0;
   Rows rows_{};
@@ -78,6 +103,26 @@ class Announcer {
   std::string lastAwaited_;
   // A line is being typed: changes on its row are its echo.
   bool lineOpen_ = false;
+  // The screen was said short (a menu on a return, a fixture's question):
+  // a key it ignores asks for it whole.
+  bool saidShort_ = false;
+  bool wholeAsked_ = false;
+  bool menuHeard_ = false;
+  // A watched match: a shot is being told, by the home (or the away) club;
+  // the pace (extras) at which it runs.
+  bool shotOpen_ = false;
+  bool shotByHome_ = true;
+  int pace_ = 1;
+  // The promotion on view, not said yet, and the clubs' that went by.
+  struct Promotion {
+    std::string club;
+    std::string player;
+    std::vector<std::string> lines;
+  };
+  std::vector<Promotion> shownPromotion_;
+  std::uint32_t promotionClears_ = 0;
+  std::string heldClub_;
+  std::vector<std::string> heldPlayers_;
 };
 
 }  // namespace bolanova

@@ -24,14 +24,14 @@ expected_start="Bolanova
 Versão 1.1"
 [[ "$said" == "$expected_start"* ]] || fail "the title is not said first: $(head -3 <<<"$said")"
 grep -qxF "ENTER para continuar" <<<"$said" || fail "the title's Enter is not said"
-grep -qxF "Quer carregar um jogo gravado (s/n) :" <<<"$said" || fail "the load question is not said"
+grep -qxF "Quer carregar um jogo gravado (s ou n) :" <<<"$said" || fail "the load question is not said"
 grep -qxF "s ou n" <<<"$said" || fail "the load question's keys are not said"
 grep -qxF "escreva e termine com ENTER" <<<"$said" || fail "the nationality's line is not said"
 # The typed line as it was typed and edited: "Zx", Backspace, "é".
 grep -qxF "Zé" <<<"$said" || fail "the typed name is not echoed as \"Zé\""
 [[ "$(tail -1 <<<"$said")" == "1, 2, 3, 4, 5, 6, 7, 8, 9, p, a, g, c, s ou *" ]] ||
   fail "the menu does not end with its keys: \"$(tail -1 <<<"$said")\""
-grep -qxF "4 - Classificação" <<<"$said" || fail "the menu's items are not said"
+grep -qxF "4, Classificação" <<<"$said" || fail "the menu's items are not said as they are spoken"
 
 # Nothing but text: the normal screen, no colour or attribute anywhere.
 [[ "$(tm display-message -p -t "$E2E_PANE" '#{alternate_on}')" == 0 ]] || fail "the alternate screen is on"
@@ -40,11 +40,65 @@ if tm capture-pane -p -e -S - -t "$E2E_PANE" | grep -q $'\e\['; then fail "the o
 # A small window shows no notice: the game plays on.
 resize_window 40 10
 press 4
-grep -q "^Classificação Geral - " <<<"$(lines)" || fail "the table is not said"
+grep -q "^Classificação Geral, " <<<"$(lines)" || fail "the table is not said"
 grep -q "janela" <<<"$(lines)" && fail "a small-window notice was shown"
 [[ "$(lines | tail -1)" == "ENTER para continuar" ]] || fail "the table does not end with its Enter"
 press Enter
 resize_window 80 25
+
+# A round, the user's fixture watched: the question before the line-ups,
+# each shot in one line, each goal with its scorer, club and score, the
+# results and the menu on a return said short.
+press 6
+wait_for "Escolha a táctica da sua equipa!"
+press Enter
+wait_for "Tácticas de jogo"
+press 1
+wait_for "Jogos de hoje"
+# Waits until the stream holds the line $1 more than $2 times.
+said_more() {
+  local deadline=$((SECONDS + 20))
+  until (($(lines | grep -cxF "$1") > $2)); do
+    ((SECONDS < deadline)) || fail "\"$1\" was not said again"
+    sleep 0.1
+  done
+}
+asked=$(lines | grep -cxF "s ou n")
+press Enter
+for _ in 1 2 3 4 5 6 7; do
+  said_more "s ou n" "$asked"
+  asked=$((asked + 1))
+  ends=$(lines | grep -cxF "ENTER para continuar")
+  if lines | tail -4 | grep -q "^Jogo da sua equipa"; then press s; else press n; fi
+  said_more "ENTER para continuar" "$ends"
+  press Enter
+done
+wait_for "Resultados"
+press Enter
+wait_for "escolha; ENTER diz as opções"
+round="$(lines | sed -n '/^Jogos de hoje$/,$p')"
+grep -q "^Próximo jogo: .* contra " <<<"$round" || fail "a fixture's clubs are not said first: $(head -12 <<<"$round")"
+grep -q "^1, (G) " <<<"$round" && fail "the line-ups are said before they are asked for"
+grep -q "^Remate do .*, sem golo$" <<<"$round" || fail "no shot of the watched match was said"
+grep -q "^Fim do Jogo, 9[0-4] minutos: .* [0-9]* a [0-9]* .*\. Remates: " <<<"$round" ||
+  fail "the watched match's end is not said with its score and shots"
+grep -qx "Fim do Jogo: .* [0-9]* a [0-9]* .*" <<<"$round" || fail "an unwatched result is not said short"
+if goals="$(grep "^Golo! " <<<"$round")"; then
+  grep -vq "^Golo! .*, do .*, aos [0-9]* minutos\?: .* [0-9]* a [0-9]* " <<<"$goals" &&
+    fail "a goal without its scorer, club, minute or score: $goals"
+fi
+grep -q "ª Jornada, Resultados$" <<<"$round" || fail "the results are not said"
+# No symbol is read aloud: no score as a subtraction, no arrow, no minute
+# mark, no slash between letters; espeak-ng's phonemes hear no "menos".
+bad="$(grep -nE '[0-9] ?- ?[0-9]|->|´|[A-Za-z]/[A-Za-z]' <<<"$round" || true)"
+[[ -z "$bad" ]] || fail "symbols said: $bad"
+if command -v espeak-ng >/dev/null; then
+  phonemes="$(espeak-ng -v pt -x -q <<<"$round")"
+  grep -q "m'enUs" <<<"$phonemes" && fail "espeak-ng says a subtraction"
+fi
+# A key the short menu ignores says it whole.
+press Enter
+wait_for "4, Classificação"
 
 press '*'
 wait_for "s ou n"

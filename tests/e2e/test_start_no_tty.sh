@@ -72,7 +72,7 @@ start_game_in_shell --screen-reader
 wait_for "ENTER para continuar"
 screen_text | grep -qx "Bolanova" || fail "TERM=dumb --screen-reader: the title is not said"
 send_keys Enter
-wait_for "Quer carregar um jogo gravado (s/n) :"
+wait_for "Quer carregar um jogo gravado (s ou n) :"
 kill -s TERM "$(game_child_pid)"
 wait_for "exit status"
 screen_text | grep -qx "exit status 143" || fail "TERM=dumb --screen-reader: not ended by SIGTERM"

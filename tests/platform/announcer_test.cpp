@@ -9,6 +9,7 @@
 
 #include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
+#include "platform/spoken.hpp"
 #include "support/doubles.hpp"
 
 namespace bolanova {
@@ -69,8 +70,8 @@ void KickOff(Screen& s) {
 std::function<void(Screen&)> Minute(int m) {
   return [m](Screen& s) { At(s, 1, 1, std::to_string(m) + " min."); };
 }
-std::function<void(Screen&)> Commentary(int row, std::string_view line) {
-  return [row, line](Screen& s) { At(s, 1, row, line); };
+std::function<void(Screen&)> Commentary(int row, std::string_view line, std::uint8_t colour = kWhite) {
+  return [row, line, colour](Screen& s) { At(s, 1, row, line, colour); };
 }
 void ClearCommentary(Screen& s) {
   for (int r = 7; r <= 16; ++r) {
@@ -92,7 +93,7 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 8, "A        B   C D");
        },
        Awaited::OneOf("1Aa"),
-       "MENU PRINCIPAL\n1 - Ver plantel\nTotal  12\nNão brinque com os jogos gravados...\nA  B  C D\n1 ou a"}}},
+       "MENU PRINCIPAL\n1, Ver plantel\nTotal  12\nNão brinque com os jogos gravados...\nA  B  C D\n1 ou a"}}},
     {"the Enter prompt is said once, in the player's words",
      {{[](Screen& s) {
          s.Clear();
@@ -106,7 +107,7 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 1, "Gravar o jogo", kYellow);
          At(s, 1, 3, "Quer gravar o jogo (s/n) : ");
        },
-       kYesNo, "Gravar o jogo\nQuer gravar o jogo (s/n) :\ns ou n", 'x'},
+       kYesNo, "Gravar o jogo\nQuer gravar o jogo (s ou n) :\ns ou n", 'x'},
       // A key the question ignores: the same screen, the same wait.
       {Nothing, kYesNo, "", 's'},
       {[](Screen& s) { At(s, 1, 5, "Nome do ficheiro : "); }, kName,
@@ -149,58 +150,122 @@ const std::vector<Sequence> kSequences = {
          s.Write("Linha 26");
        },
        kEnterWait, "Linha 26\nENTER para continuar"}}},
-    {"a watched match: the minute and the shots at the start, at half time and at the end; each commentary line "
-     "once; a goal with its score",
-     {{KickOff, std::nullopt, "0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0"},
+    {"a watched match: the minute and the score at kick-off, half time and the end; each shot in one line, a goal "
+     "with its scorer, his club, his minute and the score; the commentary and the clock not said",
+     {{KickOff, std::nullopt, "0 minutos: Benfica 0 a 0 Porto"},
       {Minute(1), std::nullopt, ""},
       {Minute(2), std::nullopt, ""},
-      {Commentary(9, "Rui avança pela esquerda"), std::nullopt, "Rui avança pela esquerda"},
-      {Commentary(10, "e remata!"), std::nullopt, "e remata!"},
+      {Commentary(9, "Rui avança pela esquerda"), std::nullopt, ""},
+      {Commentary(10, "e remata!"), std::nullopt, ""},
       {[](Screen& s) {
          ClearCommentary(s);
          At(s, 20, 2, "Rui 2´");
          At(s, 25, 13, "Benfica --> GOLO");
          At(s, 38, 1, "1");
        },
-       std::nullopt, "Benfica 1 - 0 Porto\nRui 2´\nBenfica --> GOLO"},
+       std::nullopt, "Golo! Rui, do Benfica, aos 2 minutos: Benfica 1 a 0 Porto"},
       {[](Screen& s) {
          ClearCommentary(s);
          At(s, 1, 5, "Remates: 1");
          Minute(3)(s);
        },
        std::nullopt, ""},
+      // The away side's commentary is yellow: a shot of the away club.
+      {Commentary(9, "Zé tenta de longe", kYellow), std::nullopt, ""},
+      {Commentary(10, "e o guarda-redes defende.", kYellow), std::nullopt, ""},
+      {ClearCommentary, std::nullopt, "Remate do Porto, sem golo"},
       {[](Screen& s) {
          Minute(46)(s);
+         At(s, 69, 5, "Remates: 1");
          At(s, 1, 13, "Intervalo");
        },
-       std::nullopt, "46 min.  Benfica 1 - 0 Porto\nRemates: 1  Remates: 0\nIntervalo"},
+       std::nullopt, "Intervalo, 46 minutos: Benfica 1 a 0 Porto. Remates: Benfica 1, Porto 1"},
       {[](Screen& s) {
          At(s, 72, 1, "Int:1-0");
          ClearCommentary(s);
        },
-       std::nullopt, "Int:1-0"},
+       std::nullopt, ""},
       {Minute(45), std::nullopt, ""},
       {Minute(60), std::nullopt, ""},
       {[](Screen& s) {
          Minute(92)(s);
+         At(s, 44, 2, "Zé Sá 91´");
+         At(s, 42, 1, "1");
+         At(s, 25, 13, "Porto --> GOLO");
+       },
+       std::nullopt, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
+      {[](Screen& s) {
+         ClearCommentary(s);
          At(s, 35, 13, "Fim do Jogo");
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnterWait,
-       "92 min.  Benfica 1 - 0 Porto  Int:1-0\nRemates: 1  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
-    {"an unwatched match says its final screen whole",
+       kEnterWait, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1\nENTER para continuar"}}},
+    {"an unwatched match says its result short: the score, then the scorers by their minutes",
      {{[](Screen& s) {
          s.Clear();
          At(s, 1, 24, "Quer ver este jogo (s/n) : ");
        },
-       kWatch, "Quer ver este jogo (s/n) :\ns ou n", 'n'},
+       kWatch, "Quer ver este jogo (s ou n) :\ns ou n", 'n'},
       {[](Screen& s) {
          KickOff(s);
          Minute(93)(s);
+         At(s, 38, 1, "1");
+         At(s, 42, 1, "1");
+         At(s, 27, 2, "Rui Abreu 62´");
+         At(s, 44, 2, "Guilherme Santos 26´");
+         At(s, 1, 5, "Remates: 9");
          At(s, 35, 13, "Fim do Jogo");
          At(s, 1, 24, "ENTER -> continuar");
        },
-       kEnterWait, "93 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0\nFim do Jogo\nENTER para continuar"}}},
+       kEnterWait,
+       "Fim do Jogo: Benfica 1 a 1 Porto\nGuilherme Santos, do Porto, aos 26 minutos\nRui Abreu, do Benfica, aos 62 "
+       "minutos\nENTER para continuar"}}},
+    {"a fixture says its clubs and its question first; a key it ignores says the line-ups, and the keys again",
+     {{[](Screen& s) {
+         s.Clear();
+         for (int i = 1; i <= 11; ++i) {
+           At(s, 1, 7 + i, std::to_string(i) + " - (M) Casa " + std::to_string(i));
+           At(s, 30, 7 + i, std::to_string(i) + " - (M) Fora " + std::to_string(i));
+         }
+         At(s, 1, 1, "Próximo jogo:", kYellow);
+         At(s, 5, 5, "Benfica");
+         At(s, 35, 5, "Porto");
+         At(s, 1, 3, "Jogo da sua equipa - (Porto)", kYellow);
+         At(s, 1, 24, "Quer ver este jogo (s/n) : ");
+       },
+       kWatch, "Próximo jogo: Benfica contra Porto\nJogo da sua equipa, (Porto)\nQuer ver este jogo\ns ou n",
+       key::kEnter},
+      {Nothing, kWatch,
+       "Próximo jogo:\nJogo da sua equipa, (Porto)\nBenfica  Porto\n1, (M) Casa 1  1, (M) Fora 1\n2, (M) Casa 2  2, "
+       "(M) Fora 2\n3, (M) Casa 3  3, (M) Fora 3\n4, (M) Casa 4  4, (M) Fora 4\n5, (M) Casa 5  5, (M) Fora 5\n6, "
+       "(M) Casa 6  6, (M) Fora 6\n7, (M) Casa 7  7, (M) Fora 7\n8, (M) Casa 8  8, (M) Fora 8\n9, (M) Casa 9  9, "
+       "(M) Fora 9\n10, (M) Casa 10  10, (M) Fora 10\n11, (M) Casa 11  11, (M) Fora 11\nQuer ver este jogo (s ou "
+       "n) :\ns ou n",
+       'x'},
+      // Asked once: a further key the question ignores says nothing.
+      {Nothing, kWatch, ""}}},
+    {"the main menu whole the first time; on a return its title and the next round, and a key it ignores says it "
+     "whole",
+     {{[](Screen& s) {
+         s.Clear();
+         At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+         At(s, 1, 3, "1 - Ver plantel");
+         At(s, 1, 4, "6 - 3ª Jornada");
+       },
+       Awaited::OneOf("16"), "MENU PRINCIPAL\n1, Ver plantel\n6, 3ª Jornada\n1 ou 6", '1'},
+      {[](Screen& s) {
+         s.Clear();
+         At(s, 1, 1, "Plantel", kYellow);
+       },
+       kEnterWait, "Plantel\nENTER para continuar"},
+      {[](Screen& s) {
+         s.Clear();
+         At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+         At(s, 1, 3, "1 - Ver plantel");
+         At(s, 1, 4, "6 - 3ª Jornada");
+       },
+       Awaited::OneOf("16"), "MENU PRINCIPAL\n6, 3ª Jornada\nescolha; ENTER diz as opções", key::kEnter},
+      {Nothing, Awaited::OneOf("16"), "MENU PRINCIPAL\n1, Ver plantel\n6, 3ª Jornada\n1 ou 6"}}},
 };
 
 class AnnouncerSequence : public ::testing::TestWithParam<Sequence> {};
@@ -287,11 +352,143 @@ TEST(Announcer, RepeatsTheLastAndReadsTheWholeScreen) {
   announcer.Await(Awaited::OneOf("1"));
   At(screen, 1, 5, "S - Ligar Som");
   announcer.Present(screen);
-  EXPECT_EQ(Cp850ToUtf8(announcer.Await(Awaited::OneOf("1S"))), "S - Ligar Som\n1 ou S");
+  EXPECT_EQ(Cp850ToUtf8(announcer.Await(Awaited::OneOf("1S"))), "S, Ligar Som\n1 ou S");
   // Nothing new: the last announcement stays what it was.
   EXPECT_EQ(announcer.Await(Awaited::OneOf("1S")), "");
-  EXPECT_EQ(Cp850ToUtf8(announcer.Last()), "S - Ligar Som\n1 ou S");
-  EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), "MENU PRINCIPAL\n1 - Ver plantel\nS - Ligar Som\n1 ou S");
+  EXPECT_EQ(Cp850ToUtf8(announcer.Last()), "S, Ligar Som\n1 ou S");
+  EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "S, Ligar Som\n1 ou S");
+  EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), "MENU PRINCIPAL\n1, Ver plantel\nS, Ligar Som\n1 ou S");
+}
+
+TEST(Spoken, LinesAreSaidWithoutSymbols) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } cases[] = {
+      {"Atl. Ribeira 0-1 SC Alvarim", "Atl. Ribeira 0 a 1 SC Alvarim"},
+      {"90 min.  Benfica 2 - 1 Porto  Int:1-1", "90 minutos  Benfica 2 a 1 Porto  Intervalo: 1 a 1"},
+      {"1 min.", "1 minuto"},
+      {"1 - 4-3-3", "1, 4 3 3"},
+      {"A - 5-5-0", "A, 5 5 0"},
+      {"Rui Abreu 2´  Guilherme Santos 26´", "Rui Abreu, aos 2 minutos  Guilherme Santos, aos 26 minutos"},
+      {"Quer gravar o jogo (s/n) : ", "Quer gravar o jogo (s ou n) : "},
+      {"Benfica --> GOLO", "Benfica: GOLO"},
+      {"Classificação Geral - Época 2026/2027", "Classificação Geral, Época 2026 a 2027"},
+      {"Joana - Recreio Cabana", "Joana, Recreio Cabana"},
+      {"Ritmo x4  (1, 2, 4: ritmo; ENTER: até ao fim)", "Ritmo 4 vezes  (1, 2, 4: ritmo; ENTER: até ao fim)"},
+      // Words are left as they are.
+      {"O jogador Rui (Benfica) lesionou-se.", "O jogador Rui (Benfica) lesionou-se."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp850ToUtf8(spoken::Line(Utf8ToCp850(c.shown))), c.said) << c.shown;
+  EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui"})), "Promoções no Benfica: Rui passa a sénior");
+  EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui", Utf8ToCp850("Zé"), Utf8ToCp850("Tó")})),
+            "Promoções no Benfica: Rui, Zé e Tó passam a séniores");
+}
+
+// A promotion screen of the season end.
+std::function<void(Screen&)> Promotion(std::string_view club, std::string_view player) {
+  return [club, player](Screen& s) {
+    s.Clear();
+    At(s, 1, 1, "Promoções para os séniores", kYellow);
+    At(s, 1, 3, "Novo jogador no " + std::string(club) + ": " + std::string(player) + " passa a sénior,");
+    At(s, 1, 4, "ele marcou 2 golos esta época, 5 golos no total");
+    At(s, 1, 5, "Entra para seu lugar Novo " + std::string(player) + " de 14 anos");
+  };
+}
+
+TEST(Announcer, OtherClubsPromotionsInOneLineEachTheUsersWhole) {
+  Screen screen;
+  Announcer announcer;
+  std::vector<std::string> said;
+  const auto goesBy = [&](std::string_view club, std::string_view player) {
+    Promotion(club, player)(screen);
+    announcer.Present(screen);
+    // Its second of pause, over two sleeps.
+    for (int i = 0; i < 2; ++i)
+      if (const std::string text = announcer.Take(); !text.empty()) said.push_back(Cp850ToUtf8(text));
+  };
+  goesBy("Benfica", "Rui");
+  goesBy("Benfica", "Zé");
+  goesBy("Porto", "Tó");
+  Promotion("Sporting", "Ana")(screen);
+  announcer.Present(screen);
+  said.push_back(Cp850ToUtf8(announcer.Await(kEnterWait)));
+  announcer.Pressed(kEnterWait, key::kEnter);
+  goesBy("Vitória", "Luís");
+  screen.Clear();
+  At(screen, 1, 1, "MENU PRINCIPAL", kYellow);
+  announcer.Present(screen);
+  said.push_back(Cp850ToUtf8(announcer.Await(Awaited::OneOf("6"))));
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "Promoções no Benfica: Rui e Zé passam a séniores",
+                      "Promoções no Porto: Tó passa a sénior\nPromoções para os séniores\nNovo jogador no Sporting: "
+                      "Ana passa a sénior,\nele marcou 2 golos esta época, 5 golos no total\nEntra para seu lugar Novo "
+                      "Ana de 14 anos\nENTER para continuar",
+                      "Promoções no Vitória: Luís passa a sénior\nMENU PRINCIPAL\ntecla 6"}));
+}
+
+TEST(Announcer, DuringAMatchRepeatGivesTheMinuteAndTheScoreAndTheScreenAwaitsNothing) {
+  Screen screen;
+  Announcer announcer;
+  screen.Clear();
+  At(screen, 1, 24, "Quer ver este jogo (s/n) : ");
+  announcer.Present(screen);
+  announcer.Await(kWatch);
+  announcer.Pressed(kWatch, 's');
+  KickOff(screen);
+  announcer.Present(screen);
+  announcer.Take();
+  At(screen, 1, 1, "37 min.");
+  At(screen, 42, 1, "1");
+  Commentary(9, "Zé remata", kYellow)(screen);
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "37 minutos: Benfica 0 a 1 Porto");
+  EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), "37 minutos  Benfica 0 a 1 Porto\nRemates: 0  Remates: 0\nZé remata")
+      << "nothing is awaited during the match";
+  // At its end the Enter is awaited again.
+  At(screen, 35, 13, "Fim do Jogo");
+  announcer.Present(screen);
+  announcer.Await(kEnterWait);
+  EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()),
+            "37 minutos  Benfica 0 a 1 Porto\nRemates: 0  Remates: 0\nZé remata\nFim do Jogo\nENTER para continuar");
+  EXPECT_EQ(announcer.Repeat(), announcer.Last());
+}
+
+TEST(Announcer, AtAFasterPaceOnlyTheGoalsAreToldAndInFullDetailTheCommentaryIs) {
+  const auto play = [](Announcer& announcer, bool faster) {
+    Screen screen;
+    std::vector<std::string> said;
+    const auto step = [&](const std::function<void(Screen&)>& draw) {
+      draw(screen);
+      announcer.Present(screen);
+      if (const std::string text = announcer.Take(); !text.empty()) said.push_back(Cp850ToUtf8(text));
+    };
+    step(KickOff);
+    if (faster) step([](Screen& s) { At(s, 1, 24, "Ritmo x2  (1, 2, 4: ritmo; ENTER: até ao fim)"); });
+    step(Commentary(9, "Rui remata"));
+    step(ClearCommentary);
+    step(Commentary(9, "Rui remata outra vez"));
+    step([](Screen& s) {
+      ClearCommentary(s);
+      At(s, 26, 2, "Rui 9´");
+      At(s, 38, 1, "1");
+      At(s, 25, 13, "Benfica --> GOLO");
+    });
+    return said;
+  };
+  Announcer normal;
+  EXPECT_EQ(play(normal, false),
+            (std::vector<std::string>{"0 minutos: Benfica 0 a 0 Porto", "Remate do Benfica, sem golo",
+                                      "Golo! Rui, do Benfica, aos 9 minutos: Benfica 1 a 0 Porto"}));
+  Announcer faster;
+  EXPECT_EQ(
+      play(faster, true),
+      (std::vector<std::string>{"0 minutos: Benfica 0 a 0 Porto", "Ritmo 2 vezes  (1, 2, 4: ritmo; ENTER: até ao fim)",
+                                "Golo! Rui, do Benfica, aos 9 minutos: Benfica 1 a 0 Porto"}));
+  Announcer full(Announcer::Detail::Full);
+  EXPECT_EQ(play(full, false), (std::vector<std::string>{"0 minutos: Benfica 0 a 0 Porto", "Rui remata",
+                                                         "Remate do Benfica, sem golo", "Rui remata outra vez",
+                                                         "Golo! Rui, do Benfica, aos 9 minutos: Benfica 1 a 0 Porto"}));
 }
 
 // What the editions receive: live text before each sleep, the awaited at
@@ -324,18 +521,21 @@ TEST(Announcing, DeliversRunningScreensAtEachSleepAndEndsAtTheKeyRead) {
   announcing.presenter().Present(screen);
   announcing.clock().SleepUntil({0, 60});
   // A sleep with nothing new says nothing.
+  announcing.clock().SleepUntil({0, 70});
+  ClearCommentary(screen);
+  announcing.presenter().Present(screen);
   announcing.clock().SleepUntil({0, 80});
   At(screen, 35, 13, "Fim do Jogo");
   announcing.presenter().Present(screen);
   EXPECT_EQ(announcing.keyboard().ReadKey(kEnterWait), key::kEnter);
 
   EXPECT_EQ(sink.said,
-            (std::vector<std::string>{"key: Quer ver este jogo (s/n) :\ns ou n",
-                                      "live: 0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0", "live: Rui remata",
-                                      "key: 0 min.  Benfica 0 - 0 Porto\nRemates: 0  Remates: 0\nFim do Jogo\nENTER "
-                                      "para continuar"}));
-  EXPECT_EQ(shown.shots.size(), 4u) << "every screen still reaches the edition's presenter";
-  EXPECT_EQ(clock.sleeps, 3);
+            (std::vector<std::string>{"key: Quer ver este jogo (s ou n) :\ns ou n",
+                                      "live: 0 minutos: Benfica 0 a 0 Porto", "live: Remate do Benfica, sem golo",
+                                      "key: Fim do Jogo, 0 minutos: Benfica 0 a 0 Porto. Remates: Benfica 0, Porto 0\n"
+                                      "ENTER para continuar"}));
+  EXPECT_EQ(shown.shots.size(), 5u) << "every screen still reaches the edition's presenter";
+  EXPECT_EQ(clock.sleeps, 4);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // game, the main menu, a round with its first match watched, the table),
 // in the page's #announcer and in the terminal's --screen-reader mode with
 // the same keys: every screen ends with what the game awaits, no frames or
-// lines, each commentary line of the watched match once, its minute at most
-// three times; the page's title follows the screen, F2 and F3 say the last
-// announcement and the whole screen; both editions say the same.
+// lines and no symbols read aloud; the watched match told shot by shot in
+// one line each (every shot it showed), each goal with its scorer, club,
+// minute and score, its minute only at kick-off, half time and the end; the
+// region has no name to be said before each line; the page's title follows
+// the screen, F2 and F3 say the last announcement and the whole screen;
+// both editions say the same.
 import { run, openPage, check } from './lib.mjs';
 import { TerminalGame } from './terminal.mjs';
 import { listenForAnnouncements, heard, until, terminalUntil, AWAITED, FRAME } from './heard.mjs';
@@ -32,7 +35,8 @@ await run('a screen reader hears the game, in the page and in the terminal', asy
     await context.addInitScript(listenForAnnouncements);
     const page = await openPage(context, url + '?seed=1&nowait=1');
     const region = await page.evaluate(() => window.bolanovaAnnouncerAtLoad);
-    check(region && region.role === 'log' && region.live === 'polite', `#announcer at load: ${JSON.stringify(region)}`);
+    check(region && region.role === 'log' && region.live === 'polite' && !region.named,
+      `#announcer at load: ${JSON.stringify(region)}`);
     check(await page.evaluate(() => !document.getElementById('screen').hasAttribute('aria-live')),
       '#screen is still a live region');
 
@@ -48,42 +52,44 @@ await run('a screen reader hears the game, in the page and in the terminal', asy
     await play(page.keyboard, ROUND);
     await until(page, 'Classificação Geral', n);
     check((await page.title()) === 'Bolanova – Classificação Geral', `the table's page title: ${await page.title()}`);
+    // Nothing a synthesiser would spell out: a score or a formation as a
+    // subtraction, an arrow, a minute mark, a slash between letters.
+    const SYMBOLS = /\d ?- ?\d|->|\u00b4|[A-Za-z]\/[A-Za-z]/;
 
     const said = await heard(page);
     for (const p of said) {
       check(!FRAME.test(p.text), `frame characters heard: ${p.text}`);
+      check(!SYMBOLS.test(p.text), `symbols heard: ${p.text}`);
       if (p.kind !== 'awaits') continue;
       const lines = p.text.split('\n');
       check(AWAITED.test(lines[lines.length - 1]), `an announcement that does not end with what is awaited:\n${p.text}`);
     }
 
-    // The watched match: from its question to its final screen.
+    // The watched match: from its question (the clubs first, no line-up)
+    // to its final screen.
     const lines = said.flatMap((p) => p.text.split('\n'));
-    const asked = lines.indexOf('Quer ver este jogo (s/n) :');
-    const end = lines.indexOf('Fim do Jogo');
-    check(asked >= 0 && end > asked, 'no watched match was heard');
+    const asked = lines.indexOf('Quer ver este jogo');
+    check(asked >= 1 && /^Próximo jogo: .+ contra .+$/.test(lines[asked - 1]), `the first question: ${lines[asked - 1]}`);
+    const end = lines.findIndex((l, i) => i > asked && /^Fim do Jogo, /.test(l));
+    check(end > asked, 'no watched match was heard');
     const match = lines.slice(asked + 2, end + 1);
-    const minutes = match.filter((l) => /^\d+ min\./.test(l));
-    check(minutes.length >= 2 && minutes.length <= 3, `the minute was said ${minutes.length} times: ${minutes.join(' | ')}`);
-    check(/^9\d min\.  .* \d+ - \d+ /.test(minutes[minutes.length - 1]), `the final result: ${minutes[minutes.length - 1]}`);
-    // Every commentary line the screen showed, heard once for each time it
-    // was shown.
+    const minutes = match.filter((l) => /(^|, )\d+ minutos?: /.test(l));
+    check(minutes.length === 3, `the minute was said ${minutes.length} times: ${minutes.join(' | ')}`);
+    const final = /^Fim do Jogo, 9\d minutos: .* \d+ a \d+ .*\. Remates: (.+) (\d+), (.+) (\d+)$/.exec(match[match.length - 1]);
+    check(final, `the final result: ${match[match.length - 1]}`);
+    // Every shot the match showed, in one line; the commentary is not said.
+    const shots = match.filter((l) => /^(Remate do .+, sem golo|Golo! .*)$/.test(l));
+    check(shots.length === Number(final[2]) + Number(final[4]),
+      `${shots.length} shots heard, ${final[2]} + ${final[4]} shown`);
     const rows = (await page.evaluate(() => window.bolanovaRows)).slice(rowsBefore);
     const shownFrom = rows.findIndex((r) => r.row === 1 && /^0 min\./.test(r.text));
     const shownTo = rows.findIndex((r, i) => i > shownFrom && r.text === 'Fim do Jogo');
     const commentary = rows.slice(shownFrom, shownTo)
       .filter((r) => r.row >= 9 && r.row <= 13 && r.text !== '' && !MATCH_MESSAGES.test(r.text)).map((r) => r.text);
     check(commentary.length >= 5, `only ${commentary.length} commentary lines were shown`);
-    for (const line of new Set(commentary)) {
-      const shown = commentary.filter((l) => l === line).length;
-      const times = match.filter((l) => l === line).length;
-      check(times === shown, `"${line}" was shown ${shown} times and heard ${times}`);
-    }
-    const goals = match.filter((l) => / --> GOLO$/.test(l));
-    for (const g of goals) {
-      const i = match.indexOf(g);
-      check(/ \d+ - \d+ /.test(match.slice(i - 2, i).join(' ')), `a goal without its score: ${match.slice(i - 2, i + 1).join(' | ')}`);
-    }
+    for (const line of new Set(commentary)) check(!match.includes(line), `the commentary line "${line}" was said`);
+    for (const g of match.filter((l) => /^Golo!/.test(l)))
+      check(/^Golo! .+, do .+, aos \d+ minutos?: .+ \d+ a \d+ .+$/.test(g), `a goal told without its scorer or score: ${g}`);
 
     // The same announcements in the terminal, less the echo of what was typed.
     const inTerminal = (await terminalUntil(terminal, 'ENTER para continuar')).filter((l) => !TYPED.includes(l));
@@ -101,12 +107,12 @@ await run('a screen reader hears the game, in the page and in the terminal', asy
       window.bolanovaHeard[window.bolanovaHeard.length - 1].kind === 'screen');
     const after = (await heard(page)).slice(said.length);
     check(after.length === 2 && after[0].kind === 'repeat' && after[0].text === last, `F2 said: ${JSON.stringify(after[0])}`);
-    check(after[1].text.startsWith('Classificação Geral - ') && after[1].text.endsWith('\nENTER para continuar') &&
+    check(after[1].text.startsWith('Classificação Geral, ') && after[1].text.endsWith('\nENTER para continuar') &&
       after[1].text.includes('14º'), `F3 said: ${after[1].text}`);
     await page.keyboard.press('Enter');
     await until(page, 'MENU PRINCIPAL', said.length);
     check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
-    console.log(`  heard ${said.length} announcements, ${inPage.length} lines, ${commentary.length} commentary lines`);
+    console.log(`  heard ${said.length} announcements, ${inPage.length} lines, ${shots.length} shots`);
   } finally {
     terminal.close();
     await context.close();

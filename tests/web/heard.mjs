@@ -11,6 +11,7 @@ export function listenForAnnouncements() {
     const region = document.getElementById('announcer');
     window.bolanovaAnnouncerAtLoad = region ? {
       role: region.getAttribute('role'), live: region.getAttribute('aria-live'),
+      named: region.hasAttribute('aria-label') || region.hasAttribute('aria-labelledby'),
     } : null;
     new MutationObserver((changes) => {
       for (const change of changes)
@@ -64,7 +65,7 @@ export async function terminalUntil(terminal, last) {
 }
 
 // What the game can wait for, as the announcer says it.
-export const AWAITED = /^(ENTER para continuar|escreva e termine com ENTER(, até \d+ caracteres?)?|tecla \S+|\S+(, \S+)* ou \S+)$/;
+export const AWAITED = /^(ENTER para continuar|escolha; ENTER diz as opções|escreva e termine com ENTER(, até \d+ caracteres?)?|tecla \S+|\S+(, \S+)* ou \S+)$/;
 // Frames and lines: box drawing, blocks and shades, and runs of one
 // separator character.
 export const FRAME = /[\u2500-\u259F]|([-=_*~+#])\1\1/;

@@ -2,18 +2,27 @@
 // terminal's --screen-reader) hands each announcement to the page, which
 // adds it as a paragraph to the live region #announcer (role="log"), keeps
 // the page's title on the screen's title, and offers two keys the game
-// never takes: F2 says the last announcement again, F3 reads the whole
-// screen.
+// never takes: F2 says the last announcement again (during a match, the
+// minute and the score), F3 reads the whole screen.
+//
+// The region has no name of its own: a screen reader would say it before
+// every line. Announcements that come within a moment of each other (the
+// kick-off and the first line of a match) go out as one paragraph, so that
+// a reader never drops the first for the second; one made at a key read
+// goes at once, with what came just before it.
 'use strict';
 
 (function () {
   var KEPT = 40; // paragraphs: the last few dozen
+  var MOMENT = 100; // ms in which announcements are said together
   var REPEAT_KEY = 'F2';
   var SCREEN_KEY = 'F3';
 
   var region = document.getElementById('announcer');
   var last = '';
   var screen = '';
+  var waiting = [];
+  var timer = null;
 
   function say(text, kind) {
     var paragraph = document.createElement('p');
@@ -23,13 +32,23 @@
     while (region.childElementCount > KEPT) region.firstElementChild.remove();
   }
 
-  function announce(text, awaits, title, whole) {
+  function flush(kind) {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+    if (waiting.length === 0) return;
+    var text = waiting.join('\n');
+    waiting = [];
+    say(text, kind);
+  }
+
+  function announce(text, awaits, title, whole, repeat) {
     document.title = title && title !== 'Bolanova' ? 'Bolanova \u2013 ' + title : 'Bolanova';
     screen = whole;
+    last = repeat || last;
     if (!text) return;
-    // During a watched match the last thing said is the last commentary.
-    last = text;
-    say(text, awaits ? 'awaits' : 'live');
+    waiting.push(text);
+    if (awaits) flush('awaits');
+    else if (timer === null) timer = setTimeout(function () { flush('live'); }, MOMENT);
   }
 
   // Before the page's own keys: these two never reach the game.
@@ -38,6 +57,7 @@
     if (event.key !== REPEAT_KEY && event.key !== SCREEN_KEY) return;
     event.preventDefault();
     event.stopImmediatePropagation();
+    flush('live');
     if (event.key === REPEAT_KEY && last) say(last, 'repeat');
     if (event.key === SCREEN_KEY && screen) say(screen, 'screen');
   }, true);
