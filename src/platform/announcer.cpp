@@ -148,13 +148,22 @@ bool IsMatch(const Screen& screen) {
   return IsClock(Trimmed(screen.TextAt(1, kClockRow, kHomeNameFrom - 1))) && screen.At(kScoreDash, kClockRow).ch == '-';
 }
 
+// A field of the match screen as it is said: frame characters and control
+// pictures (a club's name may hold any byte its file held) are blanks.
+std::string FieldAt(const Screen& screen, int column, int row, int length) {
+  std::string text = screen.TextAt(column, row, length);
+  for (char& c : text)
+    if (IsFrame(static_cast<unsigned char>(c))) c = ' ';
+  return Trimmed(text);
+}
+
 MatchView ReadMatch(const Screen& screen) {
   MatchView m;
   m.minute = Number(screen.TextAt(1, kClockRow, kHomeNameFrom - 1));
-  m.home = Trimmed(screen.TextAt(kHomeNameFrom, kClockRow, kHomeNameTo - kHomeNameFrom + 1));
+  m.home = FieldAt(screen, kHomeNameFrom, kClockRow, kHomeNameTo - kHomeNameFrom + 1);
   m.homeGoals = Number(Trimmed(screen.TextAt(kHomeGoals, kClockRow, 2)));
   m.awayGoals = Number(Trimmed(screen.TextAt(kAwayGoals, kClockRow, 2)));
-  m.away = Trimmed(screen.TextAt(kAwayName, kClockRow, kAwayNameTo - kAwayName + 1));
+  m.away = FieldAt(screen, kAwayName, kClockRow, kAwayNameTo - kAwayName + 1);
   const std::size_t word = kShotsWord.size();
   m.homeShots = Number(screen.TextAt(1 + static_cast<int>(word), kShotsRow, 5));
   m.awayShots = Number(screen.TextAt(kAwayShots + static_cast<int>(word), kShotsRow, 5));

@@ -454,6 +454,19 @@ TEST(Announcer, DuringAMatchRepeatGivesTheMinuteAndTheScoreAndTheScreenAwaitsNot
   EXPECT_EQ(announcer.Repeat(), announcer.Last());
 }
 
+TEST(Announcer, ClubNamesOfTheMatchAreSaidWithoutFramesOrControlPictures) {
+  // A club's name holds what its file held: a box-drawing character and a
+  // control byte (drawn as a picture) are blanks when the score is said.
+  Screen screen;
+  Announcer announcer;
+  KickOff(screen);
+  At(screen, 30, 1, "Ben─ca ");
+  At(screen, 44, 1, "Por\x07to");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Por to");
+  EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "0 minutos: Ben ca 0 a 0 Por to");
+}
+
 TEST(Announcer, AtAFasterPaceOnlyTheGoalsAreToldAndInFullDetailTheCommentaryIs) {
   const auto play = [](Announcer& announcer, bool faster) {
     Screen screen;
