@@ -206,7 +206,7 @@ bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, C
   Reader r(lines);
   Career read;
   if (const std::string* heading = r.Next(); heading != nullptr && *heading != kCareerHeading)
-    r.Fail(1, "não é uma carreira do Bolanova");
+    r.Fail(1, std::string("não é uma carreira do Bolanova"_cp));
   const long long fileYear = r.Number(kYearMin, kYearMax);
   if (r.ok() && fileYear != year)
     r.Fail(r.line(), std::string("a carreira vai na época "_cp) + std::to_string(fileYear) + ", o jogo na de " +
