@@ -68,14 +68,18 @@ void ShowSeasonTable(Game& game) {
   }
 }
 
-// Each season's lines kept together on a page.
+// Each season's lines kept together on a page, unless they are more than
+// a page holds.
 void ShowYouth(Game& game) {
   std::vector<std::vector<std::string>> pages;
   for (const CareerSeason& s : game.career.seasons) {
     std::vector<std::string> lines = YouthLines(s, kRowWidth);
-    if (pages.empty() || pages.back().size() + lines.size() > kYouthRows) pages.emplace_back();
-    for (std::string& line : lines)
-      if (pages.back().size() < kYouthRows) pages.back().push_back(std::move(line));
+    if (pages.empty() || (pages.back().size() + lines.size() > kYouthRows && !pages.back().empty()))
+      pages.emplace_back();
+    for (std::string& line : lines) {
+      if (pages.back().size() == kYouthRows) pages.emplace_back();
+      pages.back().push_back(std::move(line));
+    }
   }
   for (std::size_t page = 0; page < pages.size(); ++page) {
     StartPage(game, std::string("Carreira - formação e selecções"_cp), page, pages.size());
