@@ -201,8 +201,7 @@ std::vector<std::string> CareerFileLines(const Career& career, std::int32_t year
   return w.Take();
 }
 
-bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career,
-                     CareerFileFault* fault) {
+bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career, CareerFileFault* fault) {
   Reader r(lines);
   Career read;
   if (const std::string* heading = r.Next(); heading != nullptr && *heading != kCareerHeading)
@@ -242,8 +241,7 @@ bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, C
     if (r.ok() && s.year >= year) r.Fail(first, std::string("uma época acabada não é anterior à época em curso"_cp));
     read.seasons.push_back(s);
   }
-  if (const std::string* end = r.Next(); end != nullptr && *end != kEnd)
-    r.Fail(r.line(), "falta o fim da carreira");
+  if (const std::string* end = r.Next(); end != nullptr && *end != kEnd) r.Fail(r.line(), "falta o fim da carreira");
   if (r.ok() && r.line() < lines.size()) r.Fail(r.line() + 1, "o ficheiro continua depois do fim da carreira");
   if (!r.ok()) {
     if (fault != nullptr) *fault = r.fault();

@@ -33,7 +33,6 @@ struct CareerFileFault {
 // Reads a career file for the game whose season under way began in `year`:
 // all or nothing. A refused file leaves `career` as it was and says which
 // line, and why.
-bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career,
-                     CareerFileFault* fault);
+bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career, CareerFileFault* fault);
 
 }  // namespace bolanova

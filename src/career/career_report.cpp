@@ -21,14 +21,13 @@ std::string Count(long long n, std::string_view one, std::string_view many) {
 // A season in words: its tallies, its scorer, the board, its youngsters.
 void SeasonInWords(std::vector<std::string>& out, const CareerSeason& s) {
   const std::string pad(kIndent, ' ');
-  const std::vector<std::string> first{
-      SeasonName(s.year) + "  " + s.club.str() + ": " + PlaceText(s.place) + " lugar,",
-      Count(3 * s.wins + s.draws, "ponto", "pontos"),
-      "(" + Count(s.wins, std::string("vitória"_cp), std::string("vitórias"_cp)) + ",",
-      Count(s.draws, "empate", "empates") + ",",
-      Count(s.losses, "derrota", "derrotas") + "),",
-      Count(s.goalsFor, "golo marcado", "golos marcados"),
-      "e " + std::to_string(s.goalsAgainst) + " sofridos."};
+  const std::vector<std::string> first{SeasonName(s.year) + "  " + s.club.str() + ": " + PlaceText(s.place) + " lugar,",
+                                       Count(3 * s.wins + s.draws, "ponto", "pontos"),
+                                       "(" + Count(s.wins, std::string("vitória"_cp), std::string("vitórias"_cp)) + ",",
+                                       Count(s.draws, "empate", "empates") + ",",
+                                       Count(s.losses, "derrota", "derrotas") + "),",
+                                       Count(s.goalsFor, "golo marcado", "golos marcados"),
+                                       "e " + std::to_string(s.goalsAgainst) + " sofridos."};
   for (std::string& line : Wrap(first, kWidth, kIndent)) out.push_back(std::move(line));
   if (s.topScorerGoals > 0)
     out.push_back(pad + "Melhor marcador: " + s.topScorer.str() + ", " + Count(s.topScorerGoals, "golo", "golos") +

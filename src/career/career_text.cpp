@@ -8,8 +8,8 @@ namespace bolanova {
 
 namespace {
 
-constexpr std::array<std::string_view, kBoardDecisions> kDecisionWords = {
-    "Renovado"_cp, "Aceitou"_cp, "Recusou"_cp, "Dispensado"_cp};
+constexpr std::array<std::string_view, kBoardDecisions> kDecisionWords = {"Renovado"_cp, "Aceitou"_cp, "Recusou"_cp,
+                                                                          "Dispensado"_cp};
 
 // The columns of the seasons' table (from 1).
 constexpr std::size_t kSeasonColumn = 1;
@@ -56,14 +56,10 @@ std::string_view DecisionWord(BoardDecision decision) { return kDecisionWords[st
 std::string DecisionSentence(const CareerSeason& season) {
   const std::string other = season.otherClub.str();
   switch (season.decision) {
-    case BoardDecision::Renewed:
-      return std::string("a direcção renovou-lhe o contrato"_cp);
-    case BoardDecision::OfferTaken:
-      return "aceitou a proposta do " + other;
-    case BoardDecision::OfferRefused:
-      return "recusou a proposta do " + other;
-    case BoardDecision::Dismissed:
-      return std::string("foi dispensado e contratado pelo "_cp) + other;
+    case BoardDecision::Renewed: return std::string("a direcção renovou-lhe o contrato"_cp);
+    case BoardDecision::OfferTaken: return "aceitou a proposta do " + other;
+    case BoardDecision::OfferRefused: return "recusou a proposta do " + other;
+    case BoardDecision::Dismissed: return std::string("foi dispensado e contratado pelo "_cp) + other;
   }
   return {};
 }
@@ -112,8 +108,8 @@ std::string WinLine(const CareerWin& win) {
 std::string ScorerLine(const CareerScorer& scorer) {
   std::string line("Melhor goleador que treinou: "_cp);
   if (!scorer.found) return line + "nenhum";
-  return line + scorer.name.str() + " (" + scorer.club.str() + ", " + SeasonName(scorer.year) +
-         "), " + GoalsText(scorer.totalGoals);
+  return line + scorer.name.str() + " (" + scorer.club.str() + ", " + SeasonName(scorer.year) + "), " +
+         GoalsText(scorer.totalGoals);
 }
 
 }  // namespace
@@ -136,7 +132,8 @@ std::vector<std::string> HonourLines(const Career& career, bool titleYears) {
   lines.push_back(WinLine(career.biggestWin));
   lines.push_back(ScorerLine(career.bestScorer));
   std::string cheats("Épocas com truques: "_cp);
-  lines.push_back(h.cheatSeasons == 0 ? cheats + "nenhuma" : cheats + std::to_string(h.cheatSeasons) + " (marcadas com *)");
+  lines.push_back(h.cheatSeasons == 0 ? cheats + "nenhuma"
+                                      : cheats + std::to_string(h.cheatSeasons) + " (marcadas com *)");
   return lines;
 }
 

@@ -74,7 +74,8 @@ void LoadCareerBeside(Game& game, const std::string& savePath) {
   }
   CareerFileFault fault;
   if (!ParseCareerFile(file.lines, game.state.seasonYear, game.career, &fault))
-    TellRefusal(game, FileError(path, Cp850String("linha " + std::to_string(fault.line) + ": " + fault.reason)).cp850());
+    TellRefusal(game,
+                FileError(path, Cp850String("linha " + std::to_string(fault.line) + ": " + fault.reason)).cp850());
 }
 
 }  // namespace bolanova

@@ -56,12 +56,8 @@ CareerSeason SeasonOf(const GameState& before, const GameState& after, bool chea
       // After the reordering the own club stands at its final place.
       season.decision = after.userTeam == place ? BoardDecision::OfferRefused : BoardDecision::OfferTaken;
       break;
-    case ContractOutcome::Renewal:
-      season.decision = BoardDecision::Renewed;
-      break;
-    case ContractOutcome::Dismissal:
-      season.decision = BoardDecision::Dismissed;
-      break;
+    case ContractOutcome::Renewal: season.decision = BoardDecision::Renewed; break;
+    case ContractOutcome::Dismissal: season.decision = BoardDecision::Dismissed; break;
   }
   season.otherClub = before.teams[place].name;
 

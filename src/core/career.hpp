@@ -52,7 +52,7 @@ struct CareerSeason {
   // The club that made the offer, or hired him after the dismissal (his
   // own at a renewal).
   Text<kClubNameLength> otherClub;
-  bool cheats = false;             // a cheat code was used in the season
+  bool cheats = false;  // a cheat code was used in the season
   std::uint8_t promotedCount = 0;
   std::array<CareerPromoted, kSquadSize> promoted{};
   std::uint8_t calledCount = 0;  // a player is in one side at most: the sides' ages do not overlap

@@ -149,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CareerFile, TheSamplesLinesAreWhereTheTableSays) {
   const std::vector<std::string> lines = CareerFileLines(Sample(), kYear);
   ASSERT_EQ(lines.size(), 93u);
-  EXPECT_EQ(lines[26], "3");           // seasons
-  EXPECT_EQ(lines[27], "2027");        // first season's year
-  EXPECT_EQ(lines[37], "0");           // its decision
-  EXPECT_EQ(lines[40], "2");           // its promoted
-  EXPECT_EQ(lines[47], "17");          // its first called side
-  EXPECT_EQ(lines[52], "2028");        // second season's year
-  EXPECT_EQ(lines[77], "2030");        // third season's year
-  EXPECT_EQ(lines[19], "6");           // the biggest win's goals for
+  EXPECT_EQ(lines[26], "3");     // seasons
+  EXPECT_EQ(lines[27], "2027");  // first season's year
+  EXPECT_EQ(lines[37], "0");     // its decision
+  EXPECT_EQ(lines[40], "2");     // its promoted
+  EXPECT_EQ(lines[47], "17");    // its first called side
+  EXPECT_EQ(lines[52], "2028");  // second season's year
+  EXPECT_EQ(lines[77], "2030");  // third season's year
+  EXPECT_EQ(lines[19], "6");     // the biggest win's goals for
 }
 
 // A game saved and loaded with the extras: the saved game and the career

@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -79,7 +79,8 @@ class CareerPlayer final : public Keyboard {
     const int k = keys_.front();
     keys_.pop_front();
     // BOLANOVA_CAREER_TRACE=1 shows each screen that waits and the key given.
-    if (std::getenv("BOLANOVA_CAREER_TRACE") != nullptr) std::cerr << Row(1) << " | " << Describe(awaited) << " -> " << k << "\n";
+    if (std::getenv("BOLANOVA_CAREER_TRACE") != nullptr)
+      std::cerr << Row(1) << " | " << Describe(awaited) << " -> " << k << "\n";
     return k;
   }
 
@@ -160,9 +161,9 @@ class CareerPlayer final : public Keyboard {
       const std::string second = Row(2);
       const std::string third = Row(3);
       if (second.starts_with("Parabéns")) {
-        s.otherClub = third.substr(std::string("a direcção do ").size(),
-                                   third.size() - std::string("a direcção do ").size() -
-                                       std::string(" ofereceu-lhe um contrato").size());
+        s.otherClub =
+            third.substr(std::string("a direcção do ").size(), third.size() - std::string("a direcção do ").size() -
+                                                                   std::string(" ofereceu-lhe um contrato").size());
         s.decision = answer_ == 's' ? "Aceitou" : "Recusou";
       } else if (second.starts_with("A direccção")) {
         s.otherClub = s.club;
@@ -193,7 +194,8 @@ class CareerPlayer final : public Keyboard {
     } else if (title.starts_with("Selecção Nacional de Sub-") && awaited.kind == Awaited::Kind::Enter) {
       const int side = std::stoi(title.substr(title.size() - 2));
       for (int r = 5; r <= 20; ++r)
-        if (screen_.At(30, r).colour == kYellow && Cells(50, r, 3) != "") Current().called.emplace_back(Cells(4, r, 26), side);
+        if (screen_.At(30, r).colour == kYellow && Cells(50, r, 3) != "")
+          Current().called.emplace_back(Cells(4, r, 26), side);
     } else if (squadNext_ && awaited.kind == Awaited::Kind::Enter && title == club_) {
       squadNext_ = false;
       ASSERT_EQ(title, club_);
@@ -399,8 +401,8 @@ TEST(CareerGame, EverySeasonHoldsWhatItsScreensShowed) {
       EXPECT_EQ(Shown(c.called[k].name, 26), s.called[k].first);
       EXPECT_EQ(c.called[k].side, s.called[k].second);
     }
-    const bool cheated = std::find(p.player->cheatSeasons.begin(), p.player->cheatSeasons.end(), s.year) !=
-                         p.player->cheatSeasons.end();
+    const bool cheated =
+        std::find(p.player->cheatSeasons.begin(), p.player->cheatSeasons.end(), s.year) != p.player->cheatSeasons.end();
     EXPECT_EQ(c.cheats, cheated);
     // Each season's club is the one the board's decision led to.
     if (i > 0) {
