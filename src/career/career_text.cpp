@@ -108,8 +108,9 @@ std::string WinLine(const CareerWin& win) {
 std::string ScorerLine(const CareerScorer& scorer) {
   std::string line("Melhor goleador que treinou: "_cp);
   if (!scorer.found) return line + "nenhum";
-  return line + scorer.name.str() + " (" + scorer.club.str() + ", " + SeasonName(scorer.year) + "), " +
-         GoalsText(scorer.totalGoals);
+  // The goals before the club and season, which a narrow row may cut.
+  return line + scorer.name.str() + ", " + GoalsText(scorer.totalGoals) + " (" + scorer.club.str() + ", " +
+         SeasonName(scorer.year) + ")";
 }
 
 }  // namespace

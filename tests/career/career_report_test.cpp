@@ -78,7 +78,7 @@ TEST(CareerReport, SaysTheCareerInWordsWithTheChart) {
       "Épocas: 2   Títulos: 1 (2026/2027)   Melhor lugar: 1º   Pior lugar: 12º",
       "Maior série sem perder: 1 jogo (2026/2027, 26ª a 26ª Jornada)",
       "Maior vitória: Tupi Serrano 0-4 Grêmio Caju (2026/2027, 3ª Jornada)",
-      "Melhor goleador que treinou: Zé Lima (Grêmio Caju, 2026/2027), 31 golos",
+      "Melhor goleador que treinou: Zé Lima, 31 golos (Grêmio Caju, 2026/2027)",
       "Épocas com truques: 1 (marcadas com *)",
       "",
       "Épocas",
