@@ -1,5 +1,6 @@
 #include "app/actions.hpp"
 
+#include "career/bind.hpp"
 #include "lineup/bind.hpp"
 #include "match/bind.hpp"
 #include "savegame/bind.hpp"
@@ -15,6 +16,7 @@ Actions AllActions() {
   BindSeason(a);
   BindSquad(a);
   BindSavegame(a);
+  BindCareer(a);
   return a;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/career.hpp"
 #include "core/game_state.hpp"
 #include "core/team.hpp"
 #include "platform/clock.hpp"
@@ -83,6 +84,29 @@ enum class SaveOutcome : std::uint8_t {
   Left,    // the player left the name prompt (the extras' Esc)
 };
 
+// The user's match of a round, as the round's results show it.
+struct UserMatch {
+  int matchday = 0;
+  int home = 0;  // club indices
+  int away = 0;
+  int homeScore = 0;
+  int awayScore = 0;
+};
+
+// What the extras' career record is told as the game goes (null: nothing).
+struct CareerHooks {
+  // At the end of a season end that closed the season; `before` is the
+  // state as the season end found it.
+  void (*seasonClosed)(Game&, const GameState& before) = nullptr;
+  // Once a round's results are known.
+  void (*userMatchPlayed)(Game&, const UserMatch&) = nullptr;
+  // A cheat code matched.
+  void (*cheatUsed)(Game&) = nullptr;
+  // A saved game was written, or read into the game, at `savePath`.
+  void (*gameSaved)(Game&, const std::string& savePath) = nullptr;
+  void (*gameLoaded)(Game&, const std::string& savePath) = nullptr;
+};
+
 // What one key of the main menu runs.
 struct MenuBinding {
   char key = 0;
@@ -110,6 +134,8 @@ struct Actions {
   // What the keys of the main menu's items run (the items themselves, their
   // lines and when they show, are the menu's own).
   std::array<MenuBinding, kMenuBindings> menu{};
+  // Called with the extras only.
+  CareerHooks career;
 };
 
 // Binds a main menu key (the first of its item's keys) to a screen; a key
@@ -152,6 +178,8 @@ struct Game {
   // The extras' play to the end of the season: the rounds run without a
   // question or a stop.
   bool unattended = false;
+  // The extras' career record of the game in memory.
+  Career career;
 };
 
 // The program ends normally (the quit screen) with this status.

@@ -56,10 +56,14 @@ constexpr std::array<MenuItem, 15> kMenu = {{
      nullptr, ToggleSound},
     {'*', 0, [](const GameState&) { return Line("* - Sair"_cp); }, nullptr, [](Game& game) { QuitGame(game, false); }},
 }};
-// With the extras, one more line at the end: the rest of the season at once.
+// With the extras, more lines at the end: the rest of the season at once,
+// and the career record (bound to its key by the career subsystem).
 void PlayToSeasonEnd(Game& game);
-constexpr MenuItem kExtrasItem = {'J', 'j', [](const GameState&) { return Line("J - Jogar até ao fim da época"_cp); },
-                                  SeasonRunning, PlayToSeasonEnd};
+constexpr std::array<MenuItem, 2> kExtrasItems = {{
+    {'J', 'j', [](const GameState&) { return Line("J - Jogar até ao fim da época"_cp); }, SeasonRunning,
+     PlayToSeasonEnd},
+    {'K', 'k', [](const GameState&) { return Line("K - Carreira"_cp); }, nullptr, nullptr},
+}};
 constexpr std::size_t kExtrasAfter = kMenu.size() - 1;  // after "* - Sair": no line moves
 
 // Ctrl+R opens the cheat screen, though no line shows it.
@@ -80,12 +84,14 @@ constexpr auto kMenuKeyList = [] {
 constexpr std::string_view kMenuKeys(kMenuKeyList.data(), kMenuKeyList.size());
 // The same with the extras' keys first, before the unused places.
 constexpr auto kExtrasMenuKeyList = [] {
-  std::array<char, kMenuKeyList.size() + 2> keys{};
+  std::array<char, kMenuKeyList.size() + 2 * kExtrasItems.size()> keys{};
   std::size_t n = 0;
   for (char k : kMenuKeyList)
     if (k != 0) keys[n++] = k;
-  keys[n++] = kExtrasItem.key;
-  keys[n] = kExtrasItem.alternative;
+  for (const MenuItem& item : kExtrasItems) {
+    keys[n++] = item.key;
+    keys[n++] = item.alternative;
+  }
   return keys;
 }();
 constexpr std::string_view kExtrasMenuKeys(kExtrasMenuKeyList.data(), kExtrasMenuKeyList.size());
@@ -120,7 +126,9 @@ void ShowMainMenu(Game& game) {
   for (std::size_t i = 0; i < kMenu.size(); ++i) {
     const MenuItem& item = kMenu[i];
     if (item.shows == nullptr || item.shows(s)) WriteLine(game, item.line(s));
-    if (i == kExtrasAfter && game.settings.extras && kExtrasItem.shows(s)) WriteLine(game, kExtrasItem.line(s));
+    if (i != kExtrasAfter || !game.settings.extras) continue;
+    for (const MenuItem& extra : kExtrasItems)
+      if (extra.shows == nullptr || extra.shows(s)) WriteLine(game, extra.line(s));
   }
   ChoiceOptions choice;
   choice.prompt = "Escolha: "_cp;
@@ -188,10 +196,12 @@ void RunMenuAction(Game& game) {
     Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
     return;
   }
-  if (game.settings.extras && (k == kExtrasItem.key || k == kExtrasItem.alternative)) {
-    PlayToSeasonEnd(game);
-    return;
-  }
+  if (game.settings.extras)
+    for (const MenuItem& item : kExtrasItems) {
+      if (k != item.key && k != item.alternative) continue;
+      Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
+      return;
+    }
   if (k == kHiddenKey) Run(BoundMenuItem(game.actions, kHiddenKey), game);
 }
 

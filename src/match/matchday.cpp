@@ -160,6 +160,14 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     WriteLine(game, TeamAt(game, p.away).name);
   }
   if (!game.unattended) WaitForEnter(game);
+  // The extras' career record counts the user's match of the round.
+  if (game.settings.extras && game.actions.career.userMatchPlayed != nullptr)
+    for (int i = 0; i < kPairings; ++i) {
+      const Pairing& p = pairings[static_cast<std::size_t>(i)];
+      if (p.home != s.userTeam && p.away != s.userTeam) continue;
+      const Pairing& score = scores[static_cast<std::size_t>(i)];
+      game.actions.career.userMatchPlayed(game, {s.matchday, p.home, p.away, score.home, score.away});
+    }
   s.matchday = WrapAdd(s.matchday, 1);
 }
 

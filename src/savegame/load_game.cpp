@@ -109,6 +109,9 @@ bool LoadGame(Game& game, LoadCall call) {
       continue;
     }
     if (file.lacking) ShowLackingNotice(game, fileName);
+    // With the extras the game's career is read from beside it (and a
+    // career that cannot be read says why itself).
+    if (game.settings.extras && game.actions.career.gameLoaded != nullptr) game.actions.career.gameLoaded(game, path);
     return true;
   }
 }

@@ -63,6 +63,10 @@ SaveOutcome SaveUnderName(Game& game) {
     WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + written.error.cp850()));
     SetNormalColour(game);
   }
+  // With the extras the career goes beside it (and says so itself if it
+  // cannot).
+  if (game.settings.extras && game.actions.career.gameSaved != nullptr)
+    game.actions.career.gameSaved(game, DiskName(fileName));
   WaitForEnter(game);
   return SaveOutcome::Saved;
 }

@@ -188,6 +188,8 @@ void EndSeason(Game& game) {
   if (s.seasonYear < std::numeric_limits<std::int32_t>::max()) ++s.seasonYear;
   s.seasonCount = NextSeasonCount(s.seasonCount);
   s.scoutState = kNoCandidate;
+  if (game.settings.extras && game.actions.career.seasonClosed != nullptr)
+    game.actions.career.seasonClosed(game, before);
 }
 
 }  // namespace bolanova

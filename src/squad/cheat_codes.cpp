@@ -101,6 +101,7 @@ void EnterCheatCode(Game& game) {
     if (line == code.word) {
       WriteLine(game, code.message);
       code.effect(game);
+      if (game.settings.extras && game.actions.career.cheatUsed != nullptr) game.actions.career.cheatUsed(game);
       return;
     }
   }

@@ -63,6 +63,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The files only the extras write (the career's report and the career kept
+// beside a saved game): a recording played with the extras checks them
+// against its own expectations, and the others against the recording it
+// must give the same as.
+bool ExtrasOwnFile(const std::string& path) {
+  return path == "carreira.txt" || (path.size() > 4 && path.compare(path.size() - 4, 4, ".car") == 0);
+}
+
 // The keys of the script, then the end of the recording.
 struct RecordingEnded {};
 class ReplayKeys final : public Keyboard {
@@ -163,8 +171,18 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
   ASSERT_TRUE(quit) << "the recording ran out before the quit screen:\n" << screen.Dump();
 
   std::map<std::string, std::string> written;
-  for (const auto& [path, contents] : files.files)
-    if (dataFiles.count(path) == 0) written[path] = contents;
+  std::map<std::string, std::string> extrasOwn;
+  for (const auto& [path, contents] : files.files) {
+    if (dataFiles.count(path) != 0) continue;
+    if (r.sameAs != nullptr && ExtrasOwnFile(path))
+      extrasOwn[path] = contents;
+    else
+      written[path] = contents;
+  }
+  // Without the extras the game writes none of them.
+  if (!r.extras) {
+    for (const auto& entry : written) EXPECT_FALSE(ExtrasOwnFile(entry.first)) << entry.first;
+  }
   std::string tones;
   for (const auto& [kind, frequency] : tone.Notes())
     tones += std::to_string(kind) + " " + std::to_string(frequency) + "\n";
@@ -173,7 +191,15 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
 
   if (const char* w = std::getenv("BOLANOVA_RECORDINGS_WRITE"); w != nullptr && std::string(w) == "1") {
     WriteWhole(base + ".screens", screens);
-    if (r.sameAs != nullptr) GTEST_SKIP() << "screens written for " << r.name;
+    if (r.sameAs != nullptr) {
+      std::string own;
+      for (const auto& [path, contents] : extrasOwn) {
+        own += path + "\n";
+        WriteWhole(base + ".file." + path, contents);
+      }
+      WriteWhole(base + ".files", own);
+      GTEST_SKIP() << "screens and the extras' own files written for " << r.name;
+    }
     WriteWhole(base + ".table", presenter.tables);
     WriteWhole(base + ".tones", tones);
     std::string list;
@@ -198,6 +224,13 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
     EXPECT_EQ(contents, ReadWhole(kept + ".file." + path)) << path;
   }
   EXPECT_EQ(list, ReadWhole(kept + ".files"));
+  if (r.sameAs == nullptr) return;
+  std::string own;
+  for (const auto& [path, contents] : extrasOwn) {
+    own += path + "\n";
+    EXPECT_EQ(contents, ReadWhole(base + ".file." + path)) << path;
+  }
+  EXPECT_EQ(own, ReadWhole(base + ".files"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, Replay,

@@ -260,11 +260,27 @@ TEST_F(MenuTest, TheExtrasAddTheSeasonToItsEndBelowTheLastLine) {
   EXPECT_EQ(t.Row(5), "1 - Ver plantel");
   EXPECT_EQ(t.Row(19), "* - Sair");
   EXPECT_EQ(t.Row(20), "J - Jogar até ao fim da época");
+  EXPECT_EQ(t.Row(21), "K - Carreira");
   EXPECT_EQ(t.keys.awaits.back().keys.find('J') != std::string::npos, true);
+  EXPECT_EQ(t.keys.awaits.back().keys.find('K') != std::string::npos, true);
   t.game.state.matchday = 27;
   Press({'1'});
   EXPECT_EQ(t.Row(18), "* - Sair");
-  EXPECT_EQ(t.Row(19), "");
+  EXPECT_EQ(t.Row(19), "K - Carreira");
+  EXPECT_EQ(t.Row(20), "");
+}
+
+TEST_F(MenuTest, TheExtrasCareerKeyRunsWhatIsBoundToIt) {
+  static int runs = 0;
+  runs = 0;
+  BindMenuItem(t.game.actions, 'K', [](Game&) { ++runs; });
+  t.game.settings.extras = true;
+  Press({'k'});
+  EXPECT_EQ(runs, 1);
+  t.game.settings.extras = false;
+  Press({'1'});
+  EXPECT_EQ(t.Row(21), "");
+  EXPECT_EQ(t.keys.awaits.back().keys.find('K'), std::string::npos);
 }
 
 TEST_F(MenuTest, WithoutTheExtrasTheMenuIgnoresJ) {

@@ -358,8 +358,11 @@ window.BolanovaSaves = (function () {
     return { name: stem + '.sav' };
   }
 
+  // The files offered for download: the saved games, and the career's
+  // report that the extras write at each season's end.
+  var REPORT = 'carreira.txt';
   function savedGames() {
-    return folderFiles().filter(function (name) { return /\.sav$/i.test(name); }).sort();
+    return folderFiles().filter(function (name) { return /\.sav$/i.test(name) || name === REPORT; }).sort();
   }
 
   return {
