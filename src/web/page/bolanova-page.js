@@ -157,15 +157,23 @@
   document.addEventListener('keydown', function (event) {
     unlockAudio();
     if (event.isComposing || event.keyCode === 229) return; // the composition's result comes at its end
-    if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')) {
-      event.preventDefault(); // Ctrl+R is the game's, not a reload
+    // Ctrl+R is the game's (its hidden screen), not a reload; Ctrl+Shift+R
+    // stays the browser's hard reload.
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey && (event.key === 'r' || event.key === 'R')) {
+      event.preventDefault();
       pushNamedKey('ctrlR');
       return;
     }
-    // Ctrl and Alt together are AltGr on some systems, which types
-    // characters; Ctrl or Cmd alone is the browser's own (copy, zoom...).
-    var altGraph = event.altKey || (event.getModifierState && event.getModifierState('AltGraph'));
-    if ((event.ctrlKey && !altGraph) || event.metaKey) return;
+    // Every other shortcut is the browser's own, untouched: Cmd with any
+    // key, Ctrl (copy, zoom, Ctrl+Shift+...), Alt (back, forward, the
+    // browser's menus). Ctrl and Alt together are AltGr on some systems,
+    // and a character it gives is typed; a character that Alt gives on a
+    // Mac comes as the keys' input.
+    if (event.metaKey) return;
+    if (event.ctrlKey || event.altKey) {
+      var altGraph = (event.ctrlKey && event.altKey) || (event.getModifierState && event.getModifierState('AltGraph'));
+      if (!altGraph || [...event.key].length !== 1) return;
+    }
     if (controlKey(event)) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
