@@ -194,8 +194,9 @@ TEST_F(MenuTest, AboutAndFarewellWithoutWebsiteOrEmailKeepTheirRows) {
     RunMenuAction(g);
   });
   const std::vector<std::pair<int, std::string>> about = {
-      {1, "Acerca do jogo:"}, {2, ""}, {3, "Bolanova"},  {4, ""},  {5, "Versão 1.1"}, {6, ""}, {7, "Programado por Autor"},
-      {8, ""},                {9, ""}, {10, ""},         {11, ""}, {12, ""},          {24, "ENTER -> continuar"}};
+      {1, "Acerca do jogo:"},      {2, ""}, {3, "Bolanova"}, {4, ""},  {5, "Versão 1.1"}, {6, ""},
+      {7, "Programado por Autor"}, {8, ""}, {9, ""},         {10, ""}, {11, ""},          {12, ""},
+      {24, "ENTER -> continuar"}};
   for (const auto& [row, text] : about) EXPECT_EQ(t.Row(row), text) << "about, row " << row;
   EXPECT_EQ(t.ColourAt(1, 5), 13);
   EXPECT_EQ(t.ColourAt(1, 7), 13);
