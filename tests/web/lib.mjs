@@ -16,26 +16,41 @@ export const TIMEOUT = Number(process.env.BOLANOVA_WEB_TIMEOUT || 15000);
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
-// A static file server for the site, as any static host serves it.
-export async function serveSite(site = SITE) {
+// A static file server for the site, as any static host serves it. Its
+// `control` changes it while it runs: `missing`, file names answered 404;
+// `stalled`, true to take every request and never answer it; `headers`,
+// added to every answer (an old Last-Modified, say); `site`, another
+// folder served.
+export async function serveSite(site = SITE, control = {}) {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`no web edition at ${site}: run scripts/build-web`);
+  control.site = control.site || site;
+  const held = new Set();
   const server = createServer(async (request, response) => {
+    if (control.stalled) { held.add(response); return; }
+    const root = control.site;
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(site, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
+    if ((control.missing || []).some((name) => file.endsWith('/' + name))) { response.writeHead(404).end(); return; }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', ...(control.headers || {}) });
       response.end(body);
     } catch {
       response.writeHead(404).end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  const close = () => {
+    for (const response of held) response.destroy();
+    server.closeAllConnections();
+    return new Promise((r) => server.close(r));
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, control, close };
 }
 
 export function chromiumPath() {

@@ -39,6 +39,9 @@
   }
 
   function setStatus(text) { statusElement.textContent = text; }
+  function gameCannotStart() {
+    setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+  }
 
   // ---- the screen's size (bolanova-fit.js) and its colours (bolanova-contrast.js) ----
   var fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
@@ -412,10 +415,29 @@
       document.body.dataset.state = 'running';
       keysElement.focus({ preventScroll: true });
     },
+    // The game's WebAssembly, fetched here so that a file that does not
+    // come is told as one (window.bolanovaLoadFailed, in index.html).
+    instantiateWasm: function (imports, receive) {
+      fetch('bolanova.wasm', { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok) throw new Error('bolanova.wasm: ' + response.status);
+        var copy = response.clone();
+        var compiled = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports) :
+          Promise.reject(new Error('no streaming'));
+        return compiled.catch(function () {
+          return copy.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+        });
+      }, function () {
+        throw new Error('bolanova.wasm: no network');
+      }).then(function (result) { receive(result.instance); }, function (failure) {
+        console.warn(failure);
+        if (!window.bolanovaLoadFailed(failure.message)) gameCannotStart();
+      });
+      return {};
+    },
     // The browser's own words go to its console; the player reads ours.
     onAbort: function (what) {
       console.warn(what);
-      setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+      if (!window.bolanovaLoadFailed(String(what))) gameCannotStart();
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
