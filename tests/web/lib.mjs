@@ -22,15 +22,15 @@ const TYPES = {
 
 // A static file server for the site, as any static host serves it. Its
 // `control` changes it while it runs: `missing`, file names answered 404;
-// `stalled`, true to take every request and never answer it; `headers`,
+// `stalled`, true to take every request and hold it unanswered (until
+// `release()` answers them and the server goes on); `headers`,
 // added to every answer (an old Last-Modified, say); `site`, another
 // folder served.
 export async function serveSite(site = SITE, control = {}) {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`no web edition at ${site}: run scripts/build-web`);
   control.site = control.site || site;
-  const held = new Set();
-  const server = createServer(async (request, response) => {
-    if (control.stalled) { held.add(response); return; }
+  const held = [];
+  const answer = async (request, response) => {
     const root = control.site;
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -43,10 +43,18 @@ export async function serveSite(site = SITE, control = {}) {
     } catch {
       response.writeHead(404).end();
     }
+  };
+  const server = createServer((request, response) => {
+    if (control.stalled) held.push([request, response]);
+    else answer(request, response);
   });
+  control.release = () => {
+    control.stalled = false;
+    for (const [request, response] of held.splice(0)) answer(request, response);
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const close = () => {
-    for (const response of held) response.destroy();
+    for (const [, response] of held.splice(0)) response.destroy();
     server.closeAllConnections();
     return new Promise((r) => server.close(r));
   };

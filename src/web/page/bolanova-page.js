@@ -360,7 +360,22 @@
 
   // Opened once, the game opens again without a network (where the browser
   // allows service workers: over https, or from this machine).
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  // A newer version of the site, seen by the service worker once the page
+  // was given the copies it kept, or a newer worker that took over, is told
+  // below the screen: a reload plays it.
+  if ('serviceWorker' in navigator) {
+    var worker = navigator.serviceWorker;
+    var newer = function () { document.getElementById('newer').hidden = false; };
+    var hadWorker = !!worker.controller;
+    worker.addEventListener('message', function (event) {
+      if (event.data && event.data.bolanova === 'newer') newer();
+    });
+    worker.addEventListener('controllerchange', function () {
+      if (hadWorker) newer();
+      hadWorker = true;
+    });
+    worker.register('service-worker.js').catch(function () {});
+  }
 
   window.Module = {
     page: {
