@@ -100,18 +100,19 @@ int Play() {
 
   Screen screen;
   WebPresenter presenter;
-  WebKeyboard keyboard;
-  WebClock clock;
-  WebTone tone(clock);
   WebProgress progress;
-  WebRandom random(progress);
+  WebKeyboard keyboard(progress);
+  WebClock clock(progress);
+  WebTone tone(clock);
+  SeededRandom random;
   WebFileSystem files(progress, settings.scratchFile, std::string(kSaveExtension));
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);
   const GameOutcome outcome =
       RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
-              std::move(settings), RunOptions{Switch("sound")});
+              std::move(settings),
+              RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
   announcing.presenter().Present(screen);
