@@ -237,6 +237,9 @@ export async function load(pair, name) {
 export async function heldAndDamaged(a, b) {
   const tab = new Pair(null, a);
   await new Pair(null, b).expect('Bolanova', 'title in tab B');
+  // The player types in tab A, in front (a browser slows the timers of a
+  // tab behind others).
+  await a.bringToFront();
   await newGame(tab, '1', 'Ana');
   await newFormation(tab, '3');
   const first = await saveStored(tab, 'lento');
