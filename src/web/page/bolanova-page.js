@@ -20,6 +20,9 @@
   var againElement = document.getElementById('again');
   var gameElement = document.getElementById('game');
   var saves = window.BolanovaSaves;
+  // The site's version, stamped by the build into the addresses of its code
+  // ("?v=..."): the game's files are asked for under the same.
+  var VERSIONED = new URL(document.currentScript.src).search;
 
   // The 25 rows, joined by line ends, so that the screen's text reads as
   // the game's. The build writes the title screen into the page, shown
@@ -359,22 +362,17 @@
   againElement.addEventListener('click', function () { location.reload(); });
 
   // Opened once, the game opens again without a network (where the browser
-  // allows service workers: over https, or from this machine).
-  // A newer version of the site, seen by the service worker once the page
-  // was given the copies it kept, or a newer worker that took over, is told
-  // below the screen: a reload plays it.
+  // allows service workers: over https, or from this machine). A service
+  // worker that has kept another version of the site than this page's, and
+  // taken over, is told below the screen: a reload plays it.
   if ('serviceWorker' in navigator) {
     var worker = navigator.serviceWorker;
-    var newer = function () { document.getElementById('newer').hidden = false; };
-    var hadWorker = !!worker.controller;
     worker.addEventListener('message', function (event) {
-      if (event.data && event.data.bolanova === 'newer') newer();
+      var said = event.data || {};
+      if (said.bolanova === 'ready' && '?v=' + said.version !== VERSIONED) document.getElementById('newer').hidden = false;
     });
-    worker.addEventListener('controllerchange', function () {
-      if (hadWorker) newer();
-      hadWorker = true;
-    });
-    worker.register('service-worker.js').catch(function () {});
+    if (worker.startMessages) worker.startMessages();
+    worker.register('service-worker.js', { updateViaCache: 'none' }).catch(function () {});
   }
 
   window.Module = {
@@ -433,7 +431,7 @@
     // The game's WebAssembly, fetched here so that a file that does not
     // come is told as one (window.bolanovaLoadFailed, in index.html).
     instantiateWasm: function (imports, receive) {
-      fetch('bolanova.wasm', { credentials: 'same-origin' }).then(function (response) {
+      fetch('bolanova.wasm' + VERSIONED, { credentials: 'same-origin' }).then(function (response) {
         if (!response.ok) throw new Error('bolanova.wasm: ' + response.status);
         var copy = response.clone();
         var compiled = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports) :
@@ -449,6 +447,8 @@
       });
       return {};
     },
+    // The game's data, of the page's version.
+    locateFile: function (path, prefix) { return prefix + path + VERSIONED; },
     // The browser's own words go to its console; the player reads ours.
     onAbort: function (what) {
       console.warn(what);
@@ -467,12 +467,12 @@
       link.rel = 'preload';
       link.as = 'fetch';
       link.crossOrigin = 'anonymous';
-      link.href = file[0];
+      link.href = file[0] + VERSIONED;
       if (file[1]) link.type = file[1];
       document.head.appendChild(link);
     });
     var game = document.createElement('script');
-    game.src = 'bolanova.js';
+    game.src = 'bolanova.js' + VERSIONED;
     game.async = true;
     document.body.appendChild(game);
   }
