@@ -65,15 +65,25 @@ export function chromiumPath() {
   return process.env.BOLANOVA_CHROMIUM || ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
 }
 
-export async function launch() {
+function launchOptions() {
   const executablePath = chromiumPath();
   if (!executablePath) throw new Error('Chromium is not installed (scripts/install-deps --tests installs it)');
-  return chromium.launch({
+  return {
     executablePath,
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
-  });
+  };
+}
+
+export async function launch() {
+  return chromium.launch(launchOptions());
+}
+
+// A browser with a profile of its own in `dir` (not a private window's: an
+// app can be installed from it).
+export async function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, launchOptions());
 }
 
 // A page whose console errors and uncaught exceptions are collected: a
