@@ -22,16 +22,31 @@ foreach(_line IN LISTS _licence_lines)
   endif()
 endforeach()
 string(REGEX REPLACE "^ \\.\n" "" _licence "${_licence}")
+# The upstream contact and source only where the build was given an
+# address and a website: the project has neither of its own.
+set(_upstream "")
+if(NOT BOLANOVA_EMAIL STREQUAL "")
+  string(APPEND _upstream "Upstream-Contact: ${BOLANOVA_AUTHOR} <${BOLANOVA_EMAIL}>\n")
+endif()
+if(NOT BOLANOVA_WEBSITE STREQUAL "")
+  string(APPEND _upstream "Source: https://${BOLANOVA_WEBSITE}\n")
+endif()
 file(CONFIGURE OUTPUT ${_pkg}/copyright CONTENT
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Bolanova
-Upstream-Contact: ${BOLANOVA_AUTHOR} <${BOLANOVA_EMAIL}>
-Source: https://${BOLANOVA_WEBSITE}
-
+${_upstream}
 Files: *
 Copyright: 2026 The Bolanova developers
 License: Expat
 ${_licence}")
+
+# The changelog's entries are signed by whoever makes the package (its
+# Maintainer, below): the project has no address of its own.
+set(BOLANOVA_MAINTAINER "" CACHE STRING "Maintainer field of the Debian package: \"Name <address>\"")
+file(READ ${PROJECT_SOURCE_DIR}/packaging/changelog _changelog)
+string(REGEX REPLACE "\n -- [^\n]*<@MAINTAINER@>" "\n -- ${BOLANOVA_MAINTAINER}" _changelog "${_changelog}")
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/changelog "${_changelog}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 
 # The manual pages (English where man looks by default, Portuguese, the
 # game's language, in pt/) and the changelog, compressed as Debian wants
@@ -44,7 +59,7 @@ if(NOT BOLANOVA_GZIP)
 endif()
 set(_gzipped)
 foreach(_pair "${PROJECT_BINARY_DIR}/man/en/bolanova.6|bolanova.6" "${PROJECT_BINARY_DIR}/man/bolanova.6|pt/bolanova.6"
-              "${PROJECT_SOURCE_DIR}/packaging/changelog|changelog")
+              "${PROJECT_BINARY_DIR}/packaging/changelog|changelog")
   string(REPLACE "|" ";" _pair "${_pair}")
   list(GET _pair 0 _from)
   list(GET _pair 1 _to)
@@ -79,7 +94,6 @@ set(CPACK_PACKAGE_NAME bolanova)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # The package's Maintainer: whoever makes it (scripts/package works it out
 # from BOLANOVA_MAINTAINER, DEBFULLNAME and DEBEMAIL, or git's user).
-set(BOLANOVA_MAINTAINER "" CACHE STRING "Maintainer field of the Debian package: \"Name <address>\"")
 set(CPACK_PACKAGE_VENDOR "${BOLANOVA_AUTHOR}")
 set(CPACK_PACKAGE_CONTACT "${BOLANOVA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BOLANOVA_MAINTAINER}")

@@ -14,6 +14,7 @@ constexpr int kSignalExitBase = 128;
 GameOutcome RunGame(const Services& services, Settings settings, const RunOptions& options) {
   Game game(services, std::move(settings), AllActions());
   game.state.soundOn = options.soundOn ? 1 : 0;
+  if (options.watch) options.watch(game.state);
   try {
     StartUp(game);
   } catch (const GameExit& exit) {

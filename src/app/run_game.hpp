@@ -4,6 +4,8 @@
 // settings, calls RunGame, and then restores its own terminal or page and
 // reports what the outcome says.
 
+#include <functional>
+
 #include "core/game.hpp"
 
 namespace bolanova {
@@ -24,6 +26,9 @@ struct GameOutcome {
 
 struct RunOptions {
   bool soundOn = false;  // "-sound": the tones start on
+  // Given the game's state before the title, for an edition that watches
+  // it through the run (the page compares it with the last saved game).
+  std::function<void(const GameState&)> watch;
 };
 
 // Plays one game from the title to its end, on the given services. Every

@@ -4,10 +4,10 @@
 #define BOLANOVA_AUTHOR "Equipa Bolanova"
 #endif
 #ifndef BOLANOVA_WEBSITE
-#define BOLANOVA_WEBSITE "bolanova.example.org"
+#define BOLANOVA_WEBSITE ""
 #endif
 #ifndef BOLANOVA_EMAIL
-#define BOLANOVA_EMAIL "bolanova@example.org"
+#define BOLANOVA_EMAIL ""
 #endif
 
 #include "platform/cp850.hpp"

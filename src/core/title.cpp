@@ -14,11 +14,18 @@ constexpr auto kProductName = "Bolanova"_cp;
 // "Versão 1.1"
 std::string VersionLine() { return std::string("Versão "_cp) + kGameVersion; }
 
+// A credit's line: its label, text and end, or an empty line where the
+// build gave no such credit, so that the other lines keep their rows.
+std::string CreditLine(std::string_view label, const std::string& credit, std::string_view end = {}) {
+  if (credit.empty()) return {};
+  return std::string(label) + credit + std::string(end);
+}
+
 void ShowFarewell(Game& game) {
   ClearScreen(game);
   WriteLine(game, std::string("Obrigado por jogar Bolanova v"_cp) + kGameVersion);
   WriteLine(game);
-  WriteLine(game, std::string("Visite o website "_cp) + game.settings.website + std::string(" para actualizações"_cp));
+  WriteLine(game, CreditLine("Visite o website "_cp, game.settings.website, " para actualizações"_cp));
   WriteLine(game);
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
 }
@@ -54,9 +61,9 @@ void ShowAbout(Game& game) {
   WriteLine(game, std::string("Programado por "_cp) + game.settings.author);
   WriteLine(game);
   SetForeground(game, Colour::LightRed);
-  WriteLine(game, std::string("Website: "_cp) + game.settings.website);
+  WriteLine(game, CreditLine("Website: "_cp, game.settings.website));
   WriteLine(game);
-  WriteLine(game, std::string("E-Mail: "_cp) + game.settings.email);
+  WriteLine(game, CreditLine("E-Mail: "_cp, game.settings.email));
   SetNormalColour(game);
   WaitForEnter(game);
 }

@@ -110,7 +110,7 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   // fit any window).
   clock.SetStandstill(terminal.get());
   const GameOutcome outcome = RunGame(Services{screen, *presenter, *keyboard, *gameClock, *tones.tone, *random, files},
-                                      std::move(settings), RunOptions{options.soundOn});
+                                      std::move(settings), RunOptions{.soundOn = options.soundOn, .watch = {}});
   clock.SetStandstill(nullptr);
   // The farewell is said as the full screen leaves it in view.
   if (announcing && outcome.end == GameOutcome::End::Quit) {

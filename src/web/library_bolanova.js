@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The page's own address as a website is written: its host and path,
+  // without the scheme, the query or a last "index.html".
+  bolanova_page_address: function (out, size) {
+    stringToUTF8(location.host + location.pathname.replace(/index\.html$/, ''), out, size);
+  },
+
   bolanova_page_extras: function () {
     return window.BolanovaExtrasOn ? 1 : 0;
   },

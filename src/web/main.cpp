@@ -62,6 +62,20 @@ std::optional<std::uint64_t> Seed() {
   return value;
 }
 
+// The farewell's "Visite o website " and " para actualizações" leave this
+// much of its 80 columns for the address.
+constexpr std::size_t kLongestWebsite = 44;
+
+// The game's website, or where the build gave it none, the page's own
+// address (when the farewell's line can hold it).
+std::string Website(std::string built) {
+  if (!built.empty()) return built;
+  char address[kParameterSize] = {};
+  bolanova_page_address(address, kParameterSize);
+  std::string website = Utf8ToCp850(address);
+  return website.size() <= kLongestWebsite ? website : std::string();
+}
+
 int Play() {
   std::uint32_t upper[kCp850Upper.size()];
   for (std::size_t i = 0; i < kCp850Upper.size(); ++i) upper[i] = kCp850Upper[i];
@@ -74,6 +88,7 @@ int Play() {
   bolanova_page_init(upper, keyNames, keyCodes, static_cast<int>(std::size(kPageKeys)));
 
   Settings settings = DefaultSettings();
+  settings.website = Website(settings.website);
   settings.dataDir = kDataDirectory;
   settings.noWait = Switch("nowait");
   settings.seed = Seed();
@@ -85,18 +100,19 @@ int Play() {
 
   Screen screen;
   WebPresenter presenter;
-  WebKeyboard keyboard;
-  WebClock clock;
-  WebTone tone(clock);
   WebProgress progress;
-  WebRandom random(progress);
+  WebKeyboard keyboard(progress);
+  WebClock clock(progress);
+  WebTone tone(clock);
+  SeededRandom random;
   WebFileSystem files(progress, settings.scratchFile, std::string(kSaveExtension));
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);
   const GameOutcome outcome =
       RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
-              std::move(settings), RunOptions{Switch("sound")});
+              std::move(settings),
+              RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
   announcing.presenter().Present(screen);

@@ -14,6 +14,8 @@ void bolanova_page_init(const std::uint32_t* upperHalf, const char* const* keyNa
 // A URL parameter of the page into `out` (UTF-8, cut to size - 1); false
 // when the page's address has none.
 bool bolanova_page_parameter(const char* name, char* out, int size);
+// The page's own address (host and path, UTF-8, cut to size - 1).
+void bolanova_page_address(char* out, int size);
 // A key the page has queued, or -1 when none, without waiting.
 int bolanova_take_key();
 // Whether the extras are on: the page's control "Extras", or ?extras=1.

@@ -49,6 +49,7 @@ void WebClock::SleepUntil(TimeInMinute moment) {
   const double millis =
       (ahead * kNanosPerHundredth - nanos % kNanosPerHundredth) / kNanosPerMilli + kPastTheChangeMillis;
   // A timer of the page: the game yields to the browser until it fires.
+  progress_.Look(false);
   emscripten_sleep(static_cast<unsigned>(std::ceil(millis)));
 }
 

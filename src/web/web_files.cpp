@@ -55,7 +55,7 @@ WriteResult WebFileSystem::Persist(const std::string& path, WriteResult result) 
 
 ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
   ReadResult result = files_.ReadLines(Place(path), limit);
-  if (result.ok && IsSavedGame(path)) progress_.Kept();
+  if (result.ok && IsSavedGame(path)) progress_.Loaded();
   return result;
 }
 
@@ -64,7 +64,7 @@ WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector
   WriteResult result = files_.WriteLines(placed, lines);
   if (placed != path) return result;
   result = Persist(path, std::move(result));
-  if (result.ok && IsSavedGame(path)) progress_.Kept();
+  if (result.ok && IsSavedGame(path)) progress_.Saved();
   return result;
 }
 

@@ -16,7 +16,7 @@ namespace bolanova {
 // memory only.
 class WebFileSystem final : public FileSystem {
  public:
-  // A saved game written or read tells `progress` that the game is kept;
+  // A saved game written or read is told to `progress` (the game is kept);
   // `scratchFile` is the name the game gives its scratch file (Settings),
   // and a saved game's name ends in `savedGameEnding` (any case).
   WebFileSystem(WebProgress& progress, std::string scratchFile, std::string savedGameEnding)

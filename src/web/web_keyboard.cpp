@@ -22,6 +22,7 @@ int WebKeyboard::ReadKey(const Awaited& awaited) {
   offered_.clear();
   bolanova_awaited(PageKind(awaited.kind), awaited.keys.data(), static_cast<int>(awaited.keys.size()), awaited.foldCase,
                    static_cast<int>(awaited.maxLength));
+  progress_.Look(true);
   return bolanova_wait_for_key();
 }
 

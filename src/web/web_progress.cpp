@@ -4,21 +4,24 @@
 
 namespace bolanova {
 
-void WebProgress::MovedOn() {
-  if (unsaved_) return;
-  unsaved_ = true;
-  bolanova_progress(1);
+void WebProgress::Watch(const GameState& state) { kept_.emplace(state); }
+
+void WebProgress::Saved() {
+  if (kept_) kept_->Keep();
 }
 
-void WebProgress::Kept() {
-  if (!unsaved_) return;
-  unsaved_ = false;
-  bolanova_progress(0);
-}
+void WebProgress::Loaded() { loading_ = true; }
 
-int WebRandom::Draw(int n) {
-  progress_.MovedOn();
-  return random_.Draw(n);
+void WebProgress::Look(bool keyRead) {
+  if (!kept_ || (unsaved_ && !keyRead && !loading_)) return;
+  if (loading_) {
+    kept_->Keep();
+    loading_ = false;
+  }
+  const bool unsaved = kept_->Unsaved();
+  if (unsaved == unsaved_) return;
+  unsaved_ = unsaved;
+  bolanova_progress(unsaved ? 1 : 0);
 }
 
 }  // namespace bolanova

@@ -155,7 +155,12 @@ TEST_P(Replay, ShowsAndKeepsWhatTheRecordedGameDid) {
     files.Add(std::string("data/") + name, ReadWhole(kDir + "data/" + name));
   const auto dataFiles = files.files;
   ReplayKeys keyboard(std::move(*keys), screen);
+  // The credits these games were recorded with, whatever credits a build
+  // is given (the about screen and the farewell show them).
   Settings settings = DefaultSettings();
+  settings.author = "Equipa Bolanova";
+  settings.website = "bolanova.example.org";
+  settings.email = "bolanova@example.org";
   settings.dataDir = "data";
   settings.noWait = true;
   settings.seed = seed;

@@ -183,6 +183,33 @@ TEST_F(MenuTest, AboutScreen) {
   EXPECT_EQ(t.ColourAt(1, 24), 15);
 }
 
+// A build without a website or an e-mail address shows none: their rows
+// stay empty, and every other line keeps its row and colour.
+TEST_F(MenuTest, AboutAndFarewellWithoutWebsiteOrEmailKeepTheirRows) {
+  t.game.settings.website.clear();
+  t.game.settings.email.clear();
+  t.keys.Keys({'a', 13, '*', 'n'});
+  t.Run([](Game& g) {
+    ShowMainMenu(g);
+    RunMenuAction(g);
+  });
+  const std::vector<std::pair<int, std::string>> about = {
+      {1, "Acerca do jogo:"},      {2, ""}, {3, "Bolanova"}, {4, ""},  {5, "Versão 1.1"}, {6, ""},
+      {7, "Programado por Autor"}, {8, ""}, {9, ""},         {10, ""}, {11, ""},          {12, ""},
+      {24, "ENTER -> continuar"}};
+  for (const auto& [row, text] : about) EXPECT_EQ(t.Row(row), text) << "about, row " << row;
+  EXPECT_EQ(t.ColourAt(1, 5), 13);
+  EXPECT_EQ(t.ColourAt(1, 7), 13);
+  try {
+    ShowMainMenu(t.game);
+    RunMenuAction(t.game);
+  } catch (const GameExit&) {
+  }
+  const std::vector<std::pair<int, std::string>> farewell = {
+      {1, "Obrigado por jogar Bolanova v1.1"}, {2, ""}, {3, ""}, {4, ""}, {5, "Programado por Autor"}, {6, ""}};
+  for (const auto& [row, text] : farewell) EXPECT_EQ(t.Row(row), text) << "farewell, row " << row;
+}
+
 TEST_F(MenuTest, QuitWithoutSavingEndsWithStatusZero) {
   t.keys.Keys({'*', 'x', 'n'});
   int status = -1;

@@ -20,7 +20,8 @@ wait_for "exit status"
 farewell="$(after_game)"
 [[ "$(sed -n 1p <<<"$farewell")" == "Obrigado por jogar Bolanova v1.1" ]] || fail "row 1 after the game: $(sed -n 1p <<<"$farewell")"
 [[ -z "$(sed -n 2p <<<"$farewell")" ]] || fail "row 2 after the game is not blank"
-[[ "$(sed -n 3p <<<"$farewell")" == "Visite o website "?*" para actualizações" ]] || fail "row 3 after the game: $(sed -n 3p <<<"$farewell")"
+# The game has no website: its row stays empty.
+[[ -z "$(sed -n 3p <<<"$farewell")" ]] || fail "row 3 after the game: $(sed -n 3p <<<"$farewell")"
 [[ -z "$(sed -n 4p <<<"$farewell")" ]] || fail "row 4 after the game is not blank"
 [[ "$(sed -n 5p <<<"$farewell")" == "Programado por "?* ]] || fail "row 5 after the game: $(sed -n 5p <<<"$farewell")"
 # The shell's own lines come right after the farewell's last row.

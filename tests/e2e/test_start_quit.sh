@@ -26,7 +26,7 @@ second="$(ticks)"
 
 assert_row 1 "Obrigado por jogar Bolanova v1.1"
 assert_row 2 ""
-[[ "$(row_trimmed 3)" == "Visite o website "?*" para actualizações" ]] || fail "row 3 is \"$(screen_row 3)\""
+[[ -z "$(row_trimmed 3)" ]] || fail "row 3 (no website) is \"$(screen_row 3)\""
 [[ "$(row_trimmed 5)" == "Programado por "?* ]] || fail "row 5 is \"$(screen_row 5)\""
 [[ -z "$(screen_row 7)" ]] || fail "row 7 holds \"$(screen_row 7)\""
 # Half a second of a busy wait would be some 50 ticks.

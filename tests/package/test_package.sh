@@ -135,10 +135,14 @@ cmp -s "$usr/share/doc/bolanova/README.md" "$source_dir/README.md" || fail "the 
 gzip -dc "$usr/share/doc/bolanova/changelog.gz" >"$work/changelog"
 [[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" == 1.1 ]] ||
   fail "the changelog's latest entry is not 1.1"
+[[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" == "$maintainer" ]] ||
+  fail "the changelog is signed by $(dpkg-parsechangelog -l "$work/changelog" -S Maintainer), not the package's maintainer"
 copyright="$usr/share/doc/bolanova/copyright"
 [[ "$(head -1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   fail "copyright is not in the machine-readable format"
 grep -qx "License: Expat" "$copyright" || fail "copyright names no licence"
+# The project has no website or address of its own: none is made up.
+grep -qi "example\.org\|Upstream-Contact\|^Source:" "$copyright" && fail "copyright names an address: $(cat "$copyright")"
 grep -qF " Permission is hereby granted, free of charge" "$copyright" || fail "copyright lacks the licence's text"
 desktop="$usr/share/applications/bolanova.desktop"
 for line in "[Desktop Entry]" "Type=Application" "Name=Bolanova" "Exec=bolanova --desktop" "Icon=bolanova" "Terminal=true" \

@@ -1,5 +1,7 @@
-// Nothing lost, and a way on: leaving asks first while progress is not
-// saved (a new game, a matchday played since the save) and not otherwise;
+// Nothing lost, and a way on: leaving asks first while the game holds what
+// its last save does not (a new game; since the save, a formation, a code
+// of the cheat screen, a matchday) and not otherwise (the table, the
+// sound, the saved formation chosen again);
 // the game's end puts "Jogar outra vez" in view with the focus, and Enter
 // or a tap plays again; a drag selects the screen's text and Ctrl+C copies
 // it, while a plain click gives the keys back; Tab reaches the page's
@@ -19,6 +21,13 @@ const asks = (page) => page.evaluate(() => {
   return event.defaultPrevented;
 });
 
+async function tactics(pair, formation) {
+  await pair.press('2');
+  await pair.expect('Tácticas de jogo', 'the tactics');
+  await pair.press(formation);
+  await pair.expect('MENU PRINCIPAL', `the main menu after formation ${formation}`);
+}
+
 await run('leaving asks first only while progress is not saved', async ({ browser, url }) => {
   const context = await browser.newContext();
   try {
@@ -30,6 +39,30 @@ await run('leaving asks first only while progress is not saved', async ({ browse
     check(await asks(page), 'a new game does not ask before leaving');
     await save(alone, 'guardado');
     check(!(await asks(page)), 'a saved game asks before leaving');
+    // Screens that change nothing a save would keep.
+    await alone.press('4');
+    await alone.expect('ENTER -> continuar', 'the table');
+    await alone.press('Enter');
+    await alone.press('s');
+    await alone.expect('S - Desligar Som', 'the sound turned on');
+    check(!(await asks(page)), 'the table and the sound, after a save, ask before leaving');
+    // A formation, and the same one again after the save.
+    await tactics(alone, '2');
+    check(await asks(page), 'a formation chosen since the save does not ask before leaving');
+    await save(alone, 'guardado');
+    await tactics(alone, '2');
+    check(!(await asks(page)), 'the formation saved, chosen again, asks before leaving');
+    await tactics(alone, '3');
+    check(await asks(page), 'another formation since the save does not ask before leaving');
+    // The cheat screen's win for the club.
+    await save(alone, 'guardado');
+    await alone.press('Control+r');
+    await alone.expect('Código:', 'the cheat screen');
+    await alone.type('goldfish');
+    await alone.press('Enter');
+    await alone.expect('MENU PRINCIPAL', 'the main menu after a code');
+    check(await asks(page), "the cheat screen's win since the save does not ask before leaving");
+    await save(alone, 'guardado');
     await playMatchday(alone);
     check(await asks(page), 'a matchday played since the save does not ask before leaving');
     // The browser's own question, for real: staying keeps the game.

@@ -2,8 +2,10 @@
 // text, the game's own cell by cell (and the terminal's), so it shows
 // before the game has loaded; and Lighthouse, in its simulated phone on a
 // slow network and on a desktop, finds the page fast, accessible, sound
-// and described. One run of each (about 10 s apiece): the figures the
-// page must hold.
+// and described. Three runs of each (about 10 s apiece), as Lighthouse's
+// own guidance asks for a stable figure: the median of each score and of
+// the largest paint is what the page must hold, so that a machine's first,
+// cold run does not decide.
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 import * as chromeLauncher from 'chrome-launcher';
@@ -47,6 +49,8 @@ const WANTED = {
   desktop: { performance: 0.98, accessibility: 1, 'best-practices': 1, seo: 1 },
 };
 const LARGEST_PAINT = 2500; // ms
+const RUNS = 3;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 await run('Lighthouse: the page is fast on a slow phone and on a desktop, accessible, sound and described', async ({ url }) => {
   const chrome = await chromeLauncher.launch({
@@ -56,12 +60,20 @@ await run('Lighthouse: the page is fast on a slow phone and on a desktop, access
   const figures = [];
   try {
     for (const [name, config] of [['mobile', undefined], ['desktop', desktopConfig]]) {
-      const { lhr } = await lighthouse(url, { port: chrome.port, logLevel: 'error', output: 'json' }, config);
-      check(!lhr.runtimeError, `${name}: Lighthouse failed: ${lhr.runtimeError && lhr.runtimeError.message}`);
-      const scores = Object.fromEntries(Object.values(lhr.categories).map((c) => [c.id, c.score]));
-      const paint = lhr.audits['largest-contentful-paint'].numericValue;
+      const runs = [];
+      for (let i = 0; i < RUNS; i++) {
+        const { lhr } = await lighthouse(url, { port: chrome.port, logLevel: 'error', output: 'json' }, config);
+        check(!lhr.runtimeError, `${name}: Lighthouse failed: ${lhr.runtimeError && lhr.runtimeError.message}`);
+        runs.push(lhr);
+      }
+      const scores = Object.fromEntries(Object.values(runs[0].categories).map((c) =>
+        [c.id, median(runs.map((r) => r.categories[c.id].score))]));
+      const paints = runs.map((r) => r.audits['largest-contentful-paint'].numericValue);
+      const paint = median(paints);
+      // The run whose performance is the median's, for the audits it names.
+      const lhr = runs.find((r) => r.categories.performance.score === scores.performance) || runs[0];
       figures.push(`${name}: ${Object.entries(scores).map(([k, v]) => `${k} ${Math.round(v * 100)}`).join(', ')}, ` +
-        `largest paint ${(paint / 1000).toFixed(2)} s`);
+        `largest paint ${(paint / 1000).toFixed(2)} s (median of ${paints.map((p) => (p / 1000).toFixed(2)).join(', ')})`);
       for (const [category, least] of Object.entries(WANTED[name])) {
         // A score is shown as a whole percentage: 0.995 is a 100.
         check(Math.round(scores[category] * 100) >= least * 100, `${name}: ${category} ${scores[category]}, wanted ${least}; ` +

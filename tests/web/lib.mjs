@@ -16,41 +16,74 @@ export const TIMEOUT = Number(process.env.BOLANOVA_WEB_TIMEOUT || 15000);
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
-// A static file server for the site, as any static host serves it.
-export async function serveSite(site = SITE) {
+// A static file server for the site, as any static host serves it. Its
+// `control` changes it while it runs: `missing`, file names answered 404;
+// `stalled`, true to take every request and hold it unanswered (until
+// `release()` answers them and the server goes on); `headers`,
+// added to every answer (an old Last-Modified, say); `site`, another
+// folder served.
+export async function serveSite(site = SITE, control = {}) {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`no web edition at ${site}: run scripts/build-web`);
-  const server = createServer(async (request, response) => {
+  control.site = control.site || site;
+  const held = [];
+  const answer = async (request, response) => {
+    const root = control.site;
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(site, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
+    if ((control.missing || []).some((name) => file.endsWith('/' + name))) { response.writeHead(404).end(); return; }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', ...(control.headers || {}) });
       response.end(body);
     } catch {
       response.writeHead(404).end();
     }
+  };
+  const server = createServer((request, response) => {
+    if (control.stalled) held.push([request, response]);
+    else answer(request, response);
   });
+  control.release = () => {
+    control.stalled = false;
+    for (const [request, response] of held.splice(0)) answer(request, response);
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  const close = () => {
+    for (const [, response] of held.splice(0)) response.destroy();
+    server.closeAllConnections();
+    return new Promise((r) => server.close(r));
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, control, close };
 }
 
 export function chromiumPath() {
   return process.env.BOLANOVA_CHROMIUM || ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
 }
 
-export async function launch() {
+function launchOptions() {
   const executablePath = chromiumPath();
   if (!executablePath) throw new Error('Chromium is not installed (scripts/install-deps --tests installs it)');
-  return chromium.launch({
+  return {
     executablePath,
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
-  });
+  };
+}
+
+export async function launch() {
+  return chromium.launch(launchOptions());
+}
+
+// A browser with a profile of its own in `dir` (not a private window's: an
+// app can be installed from it).
+export async function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, launchOptions());
 }
 
 // A page whose console errors and uncaught exceptions are collected: a

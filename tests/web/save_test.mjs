@@ -2,7 +2,8 @@
 // byte (code page 850, CR LF, 1960 lines) and downloads from #saves; it
 // survives a reload and reaches another tab; a file made by the terminal edition, uploaded through
 // #upload, loads and saves back unchanged; a damaged upload ends in the
-// refused game's farewell, as in the terminal, with "Jogar outra vez".
+// refused game's farewell, as in the terminal (the page's own address for
+// a website, where the terminal shows none), with "Jogar outra vez".
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { run, openPage, check, screenDifference } from './lib.mjs';
@@ -120,7 +121,16 @@ await run('saved games move between the page, its storage and the terminal editi
     await upload(page, bad, 'estragado.sav');
     const both = new Pair(damaged, page);
     await load(both, 'estragado', true);
-    await both.expect('Não brinque com os jogos gravados...', 'refused game');
+    // The farewell's website row: the page's own address, none in the
+    // terminal; every other row the same.
+    const refused = 'Não brinque com os jogos gravados...';
+    const [inTerminal, inPage] = [await new Pair(damaged, null).expect(refused), await new Pair(null, page).expect(refused)];
+    const website = `Visite o website ${new URL(url).host}/ para actualizações`;
+    check(inTerminal.text[2].trim() === '' && inPage.text[2].trimEnd() === website,
+      `the farewell's third row is "${inTerminal.text[2].trimEnd()}" in the terminal and "${inPage.text[2].trimEnd()}" in the page`);
+    const withoutWebsite = (screen) => ({ text: screen.text.map((r, i) => (i === 2 ? '' : r)), colours: screen.colours });
+    const d = screenDifference('refused game', withoutWebsite(inTerminal), withoutWebsite(inPage));
+    check(d === null, d);
     await page.locator('#again').waitFor({ state: 'visible' });
     await page.locator('#again').click();
     await new Pair(null, page).expect('Bolanova', 'title after "Jogar outra vez"');

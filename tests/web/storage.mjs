@@ -137,6 +137,7 @@ export async function saveWhileHeld(pair, other, name, after) {
   await pair.expect('Nome do jogo a gravar:', 'save name');
   await hold(other);
   await pair.type(name);
+  const started = Date.now();
   await pair.press('Enter');
   const saved = `Jogo gravado -> ${name}.sav`;
   const failed = `O jogo não foi gravado: ${name}.sav: `;
@@ -147,6 +148,7 @@ export async function saveWhileHeld(pair, other, name, after) {
     await release(other);
   }
   const screen = await screenShows(page, [saved, failed], `${name} under a held store`);
+  const took = Date.now() - started;
   if (after === null) await release(other);
   const ok = screen.includes(saved);
   const stored = await storedBytes(other, `${name}.sav`);
@@ -166,7 +168,7 @@ export async function saveWhileHeld(pair, other, name, after) {
   }
   await pair.press('Enter');
   await pair.expect('MENU PRINCIPAL', `main menu after saving ${name}`);
-  return { ok, screen };
+  return { ok, screen, took };
 }
 
 // A plain save, and the bytes IndexedDB then holds.
@@ -235,6 +237,9 @@ export async function load(pair, name) {
 export async function heldAndDamaged(a, b) {
   const tab = new Pair(null, a);
   await new Pair(null, b).expect('Bolanova', 'title in tab B');
+  // The player types in tab A, in front (a browser slows the timers of a
+  // tab behind others).
+  await a.bringToFront();
   await newGame(tab, '1', 'Ana');
   await newFormation(tab, '3');
   const first = await saveStored(tab, 'lento');
@@ -246,9 +251,10 @@ export async function heldAndDamaged(a, b) {
   const held = await saveWhileHeld(tab, b, 'lento', null);
   check(!held.ok && held.screen.includes('O jogo não foi gravado: lento.sav: o armazenamento não respondeu'),
     `a save under a store held to the end is not told as one the storage did not answer:\n${held.screen}`);
+  check(held.took < 1000, `a storage that never answers is told after ${held.took} ms`);
   // Held for a moment only: a new name waits for the storage and is saved.
-  const brief = await saveWhileHeld(tab, b, 'novo', 1000);
-  check(brief.ok, `a save under a store held for a second is not saved:\n${brief.screen}`);
+  const brief = await saveWhileHeld(tab, b, 'novo', 300);
+  check(brief.ok, `a save under a store held for 0.3 s is not saved:\n${brief.screen}`);
 
   // Damaged records beside the good saves, as another program (or a
   // damaged profile) may leave them; the page starts again over them.

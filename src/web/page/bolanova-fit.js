@@ -62,7 +62,16 @@ window.BolanovaFit = function (game, frame, turn, hasKeys) {
     turn.hidden = !(view.height > view.width && upright * cell < TURN_BELOW &&
       fontFor(view.height, view.width, cell) > upright * 1.05);
     game.style.height = view.height + 'px';
-    frame.style.fontSize = fontFor(view.width, view.height - below(), cell) + 'px';
+    var size = fontFor(view.width, view.height - below(), cell);
+    frame.style.fontSize = size + 'px';
+    // Some engines (WebKit) draw each character a whole number of pixels
+    // wide, wider than the font's own advance: the rows as drawn at this
+    // size are measured, and the size stepped down until they fit.
+    var row = frame.querySelector('.row');
+    for (var i = 0; row && i < 60 && size > 1 && row.getBoundingClientRect().width > view.width * MARGIN; i++) {
+      size = Math.max(1, size * 0.985);
+      frame.style.fontSize = size + 'px';
+    }
     // While the game has the keys, its screen is kept in view (above a
     // phone's keyboard that has just opened).
     if (hasKeys()) {

@@ -20,6 +20,9 @@
   var againElement = document.getElementById('again');
   var gameElement = document.getElementById('game');
   var saves = window.BolanovaSaves;
+  // The site's version, stamped by the build into the addresses of its code
+  // ("?v=..."): the game's files are asked for under the same.
+  var VERSIONED = new URL(document.currentScript.src).search;
 
   // The 25 rows, joined by line ends, so that the screen's text reads as
   // the game's. The build writes the title screen into the page, shown
@@ -39,6 +42,9 @@
   }
 
   function setStatus(text) { statusElement.textContent = text; }
+  function gameCannotStart() {
+    setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+  }
 
   // ---- the screen's size (bolanova-fit.js) and its colours (bolanova-contrast.js) ----
   var fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
@@ -157,15 +163,23 @@
   document.addEventListener('keydown', function (event) {
     unlockAudio();
     if (event.isComposing || event.keyCode === 229) return; // the composition's result comes at its end
-    if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')) {
-      event.preventDefault(); // Ctrl+R is the game's, not a reload
+    // Ctrl+R is the game's (its hidden screen), not a reload; Ctrl+Shift+R
+    // stays the browser's hard reload.
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey && (event.key === 'r' || event.key === 'R')) {
+      event.preventDefault();
       pushNamedKey('ctrlR');
       return;
     }
-    // Ctrl and Alt together are AltGr on some systems, which types
-    // characters; Ctrl or Cmd alone is the browser's own (copy, zoom...).
-    var altGraph = event.altKey || (event.getModifierState && event.getModifierState('AltGraph'));
-    if ((event.ctrlKey && !altGraph) || event.metaKey) return;
+    // Every other shortcut is the browser's own, untouched: Cmd with any
+    // key, Ctrl (copy, zoom, Ctrl+Shift+...), Alt (back, forward, the
+    // browser's menus). Ctrl and Alt together are AltGr on some systems,
+    // and a character it gives is typed; a character that Alt gives on a
+    // Mac comes as the keys' input.
+    if (event.metaKey) return;
+    if (event.ctrlKey || event.altKey) {
+      var altGraph = (event.ctrlKey && event.altKey) || (event.getModifierState && event.getModifierState('AltGraph'));
+      if (!altGraph || [...event.key].length !== 1) return;
+    }
     if (controlKey(event)) return;
     if (Object.prototype.hasOwnProperty.call(named, event.key)) {
       event.preventDefault();
@@ -348,8 +362,18 @@
   againElement.addEventListener('click', function () { location.reload(); });
 
   // Opened once, the game opens again without a network (where the browser
-  // allows service workers: over https, or from this machine).
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  // allows service workers: over https, or from this machine). A service
+  // worker that has kept another version of the site than this page's, and
+  // taken over, is told below the screen: a reload plays it.
+  if ('serviceWorker' in navigator) {
+    var worker = navigator.serviceWorker;
+    worker.addEventListener('message', function (event) {
+      var said = event.data || {};
+      if (said.bolanova === 'ready' && '?v=' + said.version !== VERSIONED) document.getElementById('newer').hidden = false;
+    });
+    if (worker.startMessages) worker.startMessages();
+    worker.register('service-worker.js', { updateViaCache: 'none' }).catch(function () {});
+  }
 
   window.Module = {
     page: {
@@ -404,10 +428,31 @@
       document.body.dataset.state = 'running';
       keysElement.focus({ preventScroll: true });
     },
+    // The game's WebAssembly, fetched here so that a file that does not
+    // come is told as one (window.bolanovaLoadFailed, in index.html).
+    instantiateWasm: function (imports, receive) {
+      fetch('bolanova.wasm' + VERSIONED, { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok) throw new Error('bolanova.wasm: ' + response.status);
+        var copy = response.clone();
+        var compiled = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports) :
+          Promise.reject(new Error('no streaming'));
+        return compiled.catch(function () {
+          return copy.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+        });
+      }, function () {
+        throw new Error('bolanova.wasm: no network');
+      }).then(function (result) { receive(result.instance); }, function (failure) {
+        console.warn(failure);
+        if (!window.bolanovaLoadFailed(failure.message)) gameCannotStart();
+      });
+      return {};
+    },
+    // The game's data, of the page's version.
+    locateFile: function (path, prefix) { return prefix + path + VERSIONED; },
     // The browser's own words go to its console; the player reads ours.
     onAbort: function (what) {
       console.warn(what);
-      setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
+      if (!window.bolanovaLoadFailed(String(what))) gameCannotStart();
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
@@ -422,12 +467,12 @@
       link.rel = 'preload';
       link.as = 'fetch';
       link.crossOrigin = 'anonymous';
-      link.href = file[0];
+      link.href = file[0] + VERSIONED;
       if (file[1]) link.type = file[1];
       document.head.appendChild(link);
     });
     var game = document.createElement('script');
-    game.src = 'bolanova.js';
+    game.src = 'bolanova.js' + VERSIONED;
     game.async = true;
     document.body.appendChild(game);
   }

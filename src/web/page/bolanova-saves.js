@@ -21,8 +21,9 @@ window.BolanovaSaves = (function () {
   var STORE = 'FILE_DATA';
   // A transaction the storage has not begun in this time (another tab
   // holds the store) is given up: aborted, and told failed once the storage
-  // has taken the abort. One begun, or committing, is waited for.
-  var PATIENCE = 3000; // ms
+  // has taken the abort. One begun, or committing, is waited for. Short
+  // enough that a storage that never answers is told within a second.
+  var PATIENCE = 800; // ms
   // A saved game is about 9 KiB and a data set's file a few: a record
   // far bigger is none of them, and only fills the page's memory.
   var LARGEST = 1024 * 1024; // bytes
