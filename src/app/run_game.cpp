@@ -14,6 +14,8 @@ constexpr int kSignalExitBase = 128;
 GameOutcome RunGame(const Services& services, Settings settings, const RunOptions& options) {
   Game game(services, std::move(settings), AllActions());
   game.state.soundOn = options.soundOn ? 1 : 0;
+  game.soundSwitched = options.soundSwitched;
+  if (game.soundSwitched) game.soundSwitched(options.soundOn);
   try {
     StartUp(game);
   } catch (const GameExit& exit) {

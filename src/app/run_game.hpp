@@ -24,6 +24,9 @@ struct GameOutcome {
 
 struct RunOptions {
   bool soundOn = false;  // "-sound": the tones start on
+  // Told whether the sound is on as the game starts and at every turn of
+  // its switch (the sound key).
+  std::function<void(bool on)> soundSwitched;
 };
 
 // Plays one game from the title to its end, on the given services. Every

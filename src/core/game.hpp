@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,8 @@ struct Game {
   // The extras' play to the end of the season: the rounds run without a
   // question or a stop.
   bool unattended = false;
+  // Told of every turn of the sound switch (the relato follows it).
+  std::function<void(bool on)> soundSwitched;
 };
 
 // The program ends normally (the quit screen) with this status.

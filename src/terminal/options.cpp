@@ -32,6 +32,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
       o.soundOn = true;
     } else if (a == "--extras") {
       o.extras = true;
+    } else if (a == "--relato") {
+      o.relato = true;
     } else if (a == "--desktop") {
       o.desktop = true;
     } else if (a == "--screen-reader") {
@@ -61,6 +63,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.noWait = !noWait.empty() && noWait != "0";
   o.toneLog = Get(environment, "BOLANOVA_TONE_LOG");
   o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
+  o.speechWav = Get(environment, "BOLANOVA_SPEECH_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
   o.keys = Get(environment, "BOLANOVA_KEYS");
   o.keyWaitLog = Get(environment, "BOLANOVA_KEY_WAIT_LOG");
