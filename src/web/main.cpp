@@ -16,6 +16,7 @@
 #include "platform/screen.hpp"
 #include "savegame/prompts.hpp"
 #include "web/page_bridge.hpp"
+#include "web/announcer_bridge.hpp"
 #include "web/web_announcer.hpp"
 #include "web/web_clock.hpp"
 #include "web/web_files.hpp"
@@ -94,9 +95,12 @@ int Play() {
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);
+  // A relato is sound: it starts the game with the sound on, and the sound
+  // key silences it with the tones.
+  const RunOptions run{Switch("sound") || bolanova_relato_on(), [](bool on) { bolanova_relato_sound(on); }};
   const GameOutcome outcome =
       RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
-              std::move(settings), RunOptions{Switch("sound")});
+              std::move(settings), run);
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
   announcing.presenter().Present(screen);

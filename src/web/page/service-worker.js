@@ -6,7 +6,7 @@
 'use strict';
 
 var CACHE = 'bolanova';
-var FILES = ['./', 'index.html', 'bolanova.css', 'bolanova-page.js', 'keybar.js', 'announcer.js', 'bolanova-saves.js', 'bolanova-fit.js', 'bolanova-contrast.js', 'bolanova-extras.js', 'bolanova.js', 'bolanova.wasm', 'bolanova.data'];
+var FILES = ['./', 'index.html', 'bolanova.css', 'bolanova-page.js', 'keybar.js', 'announcer.js', 'bolanova-saves.js', 'bolanova-fit.js', 'bolanova-contrast.js', 'bolanova-extras.js', 'bolanova-relato.js', 'bolanova.js', 'bolanova.wasm', 'bolanova.data'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
