@@ -49,7 +49,8 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   }
   // Without a voice the game plays on silent, and says why once, where it
   // stays in view (under the full screen, it is there again at the end).
-  if (!relato.unheard.empty()) WriteText(stderr, "bolanova: sem relato: " + Utf8String::FromCp850(relato.unheard) + "\n");
+  if (!relato.unheard.empty())
+    WriteText(stderr, "bolanova: sem relato: " + Utf8String::FromCp850(relato.unheard) + "\n");
   if (!options.keyWaitLog.empty()) {
     Opened<KeyWaitLog> log = KeyWaitLog::Open(options.keyWaitLog);
     if (!log.ok) {

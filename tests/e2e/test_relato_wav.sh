@@ -100,7 +100,7 @@ i=0
 previous_end=
 while IFS= read -r line; do
   espeak-ng -v pt -s 200 -w "$one" "$line"
-  read -r want_start want <<<"$(stretches "$one" | awk 'NR == 1 { s = $1 } { e = $1 + $2 } END { print s, e - s }')"
+  want="$(stretches "$one" | awk 'NR == 1 { s = $1 } { e = $1 + $2 } END { print e - s }')"
   read -r start got <<<"${heard[i]}"
   echo "line $((i + 1)): ${got}s in the WAV, ${want}s by espeak-ng: $line"
   awk -v g="$got" -v w="$want" 'BEGIN { exit !(g - w < 0.03 && w - g < 0.03) }' ||

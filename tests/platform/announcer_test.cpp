@@ -309,14 +309,15 @@ TEST(Announcer, MatchLinesAreTheWatchedMatchsOwn) {
       if (step.awaited) announcer.Pressed(*step.awaited, step.key);
     }
     if (std::string_view(sequence.name).rfind("a watched match", 0) == 0) {
-      EXPECT_EQ(heard, (std::vector<std::pair<Kind, std::string>>{
-                           {Kind::KickOff, "0 minutos: Benfica 0 a 0 Porto"},
-                           {Kind::Goal, "Golo! Rui, do Benfica, aos 2 minutos: Benfica 1 a 0 Porto"},
-                           {Kind::Shot, "Remate do Porto, sem golo"},
-                           {Kind::HalfTime, "Intervalo, 46 minutos: Benfica 1 a 0 Porto. Remates: Benfica 1, Porto 1"},
-                           {Kind::Goal, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
-                           {Kind::FullTime, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1"},
-                       }));
+      EXPECT_EQ(heard,
+                (std::vector<std::pair<Kind, std::string>>{
+                    {Kind::KickOff, "0 minutos: Benfica 0 a 0 Porto"},
+                    {Kind::Goal, "Golo! Rui, do Benfica, aos 2 minutos: Benfica 1 a 0 Porto"},
+                    {Kind::Shot, "Remate do Porto, sem golo"},
+                    {Kind::HalfTime, "Intervalo, 46 minutos: Benfica 1 a 0 Porto. Remates: Benfica 1, Porto 1"},
+                    {Kind::Goal, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
+                    {Kind::FullTime, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1"},
+                }));
     } else {
       EXPECT_TRUE(heard.empty()) << sequence.name << ": " << heard.front().second;
     }

@@ -64,11 +64,11 @@ const RelatoCase kRelatoCases[] = {
     {"a shot that would be heard more than 4 seconds late is left unsaid; a goal, half time and the end never are",
      false,
      {{0, Kind::Goal, 600},
-      {50, Kind::Shot, 100},     // from 650: 6 s late, unsaid
-      {250, Kind::Shot, 100},    // from 650: exactly 4 s late, said
-      {260, Kind::Shot, 100},    // from 800: 5.4 s late, unsaid
-      {270, Kind::Goal, 200},    // from 800, however late
-      {300, Kind::HalfTime, 100},  // from 1050
+      {50, Kind::Shot, 100},        // from 650: 6 s late, unsaid
+      {250, Kind::Shot, 100},       // from 650: exactly 4 s late, said
+      {260, Kind::Shot, 100},       // from 800: 5.4 s late, unsaid
+      {270, Kind::Goal, 200},       // from 800, however late
+      {300, Kind::HalfTime, 100},   // from 1050
       {310, Kind::FullTime, 100}},  // from 1200
      {0, -1, 650, -1, 800, 1050, 1200}},
     {"a game that does not wait says every line, one after another",
