@@ -30,29 +30,10 @@ stretches() {
     END { if (open) printf "%.4f %.4f\n", s, last - s }'
 }
 
-# Plays to the first fixture of the first matchday and watches it (or not).
+# Plays to the first fixture of the first matchday, its question asked.
 to_first_fixture() {
-  wait_for "Bolanova"
-  send_keys Enter
-  wait_for "Quer carregar um jogo gravado"
-  send_keys n
-  wait_for "Nacionalidade das equipas"
-  type_text pt
-  send_keys Enter
-  wait_for "Modos de jogo"
-  send_keys 1
-  wait_for "Escreva o seu nome"
-  type_text Joana
-  send_keys Enter
-  wait_for "Boa sorte!"
-  send_keys Enter
-  wait_for "MENU PRINCIPAL"
-  send_keys 6
-  wait_for "Escolha a táctica da sua equipa!"
-  send_keys Enter
-  wait_for "Tácticas de jogo"
-  send_keys 2
-  wait_for "Jogos de hoje"
+  new_game 1 Joana
+  to_first_matchday
   send_keys Enter
   wait_for "Quer ver este jogo"
 }
