@@ -15,6 +15,8 @@ GameOutcome RunGame(const Services& services, Settings settings, const RunOption
   Game game(services, std::move(settings), AllActions());
   game.state.soundOn = options.soundOn ? 1 : 0;
   if (options.watch) options.watch(game.state);
+  game.soundSwitched = options.soundSwitched;
+  if (game.soundSwitched) game.soundSwitched(options.soundOn);
   try {
     StartUp(game);
   } catch (const GameExit& exit) {

@@ -29,6 +29,9 @@ struct RunOptions {
   // Given the game's state before the title, for an edition that watches
   // it through the run (the page compares it with the last saved game).
   std::function<void(const GameState&)> watch;
+  // Told whether the sound is on as the game starts and at every turn of
+  // its switch (the sound key).
+  std::function<void(bool on)> soundSwitched;
 };
 
 // Plays one game from the title to its end, on the given services. Every

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "audio/speech_ring.hpp"
 #include "audio/tone_source.hpp"
+#include "platform/relato.hpp"
 #include "platform/tone.hpp"
 
 namespace bolanova {
@@ -49,7 +51,8 @@ class SilenceWatch {
 // Opens a stream on the source, or gives null when there is no sound.
 using StreamOpener = std::function<std::unique_ptr<OutputStream>(ToneSource&)>;
 
-class DeviceTone final : public Tone {
+// The tones, and the relato mixed into the same stream.
+class DeviceTone final : public Tone, public SpeechOutput {
  public:
   explicit DeviceTone(StreamOpener opener) : opener_(std::move(opener)) {}
   DeviceTone(const DeviceTone&) = delete;
@@ -59,6 +62,10 @@ class DeviceTone final : public Tone {
   void Switch(int frequency) override { Sound(ToneSource::Event::Switch, frequency); }
   void Stop() override { Sound(ToneSource::Event::Stop, 0); }
 
+  // The samples resampled to the device's rate into the speech ring, after
+  // a breath of silence when what was said before has been heard already.
+  void Play(const std::vector<std::int16_t>& samples, int rate, std::int64_t start, std::int64_t now) override;
+
   bool IsOpen() const { return stream_ != nullptr; }
   // The open stream, or null.
   const OutputStream* Stream() const { return stream_.get(); }
@@ -66,11 +73,13 @@ class DeviceTone final : public Tone {
 
  private:
   void Sound(ToneSource::Event event, int frequency);
+  bool Open();
 
   StreamOpener opener_;
   // The stream is declared after the source so that it closes, and its
   // callback stops, before the source goes away.
   ToneSource source_;
+  std::unique_ptr<SpeechRing> speech_;
   std::unique_ptr<OutputStream> stream_;
   bool failed_ = false;
 };
@@ -78,5 +87,7 @@ class DeviceTone final : public Tone {
 // The best tone this build has: the sound device when the game was built
 // with PortAudio, silence otherwise.
 std::unique_ptr<Tone> MakeDeviceTone();
+// The relato's way to the sound device of that tone; null for silence.
+SpeechOutput* DeviceSpeech(Tone& device);
 
 }  // namespace bolanova

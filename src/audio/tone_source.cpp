@@ -50,9 +50,13 @@ void ToneSource::Fill(float* out, std::size_t frames) {
     for (int c = 0; c < channels_; ++c) *out++ = sample;
   }
   plan_.Settle();
+  if (SpeechRing* speech = speech_.load(std::memory_order_acquire); speech != nullptr)
+    speech->MixInto(out - frames * static_cast<std::size_t>(channels_), frames, channels_);
 }
 
 bool ToneSource::Silent() const {
+  const SpeechRing* speech = speech_.load(std::memory_order_acquire);
+  if (speech != nullptr && !speech->Empty()) return false;
   return plan_.Silent() && posted_.load(std::memory_order_acquire) == taken_.load(std::memory_order_relaxed);
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "audio/speech_ring.hpp"
 #include "audio/square_wave.hpp"
 #include "audio/tone_plan.hpp"
 
@@ -31,6 +32,9 @@ class ToneSource {
   // The frequency the game asked for last; 0 = silence.
   int Frequency() const { return frequency_.load(std::memory_order_relaxed); }
 
+  // Game thread: the relato's samples are mixed in from now on.
+  void AttachSpeech(SpeechRing* ring) { speech_.store(ring, std::memory_order_release); }
+
   // Device thread: fills `frames` interleaved frames of Channels() samples.
   void Fill(float* out, std::size_t frames);
   // Device thread: nothing sounds and nothing is to come.
@@ -50,6 +54,7 @@ class ToneSource {
   // The ring was full (the device stopped pulling): the callback starts
   // again from the frequency asked for last.
   std::atomic<bool> overflowed_{false};
+  std::atomic<SpeechRing*> speech_{nullptr};
   SquareWave wave_{0};
   TonePlan plan_;
   int channels_ = 1;

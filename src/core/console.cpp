@@ -211,6 +211,7 @@ void ToggleSound(Game& game) {
     game.state.soundOn = 0;
   else if (game.state.soundOn == 0)
     game.state.soundOn = 1;
+  if (game.soundSwitched) game.soundSwitched(game.state.soundOn == 1);
 }
 
 void ClearScreen(Game& game) { game.screen.Clear(); }

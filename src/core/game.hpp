@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +181,8 @@ struct Game {
   bool unattended = false;
   // The extras' career record of the game in memory.
   Career career;
+  // Told of every turn of the sound switch (the relato follows it).
+  std::function<void(bool on)> soundSwitched;
 };
 
 // The program ends normally (the quit screen) with this status.

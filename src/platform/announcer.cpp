@@ -265,6 +265,11 @@ std::string Announcer::RowWords(const Screen& screen, int row) { return Join(Par
 
 void Announcer::Say(const std::string& line) { AppendLine(pending_, line); }
 
+void Announcer::SayOfMatch(MatchLine::Kind kind, const std::string& line) {
+  Say(line);
+  matchPending_.push_back({kind, line});
+}
+
 void Announcer::SayRows(const Rows& rows, int first, int last) {
   for (int r = first; r <= last; ++r) {
     const std::string text = Join(rows[static_cast<std::size_t>(r - 1)]);
@@ -397,8 +402,11 @@ void Announcer::SayMatchOpening(const Screen& screen, const Rows& now) {
   const bool ended = Join(now[kMessageRow - 1]).find(kFullTime) != std::string::npos;
   // An unwatched match's result is said short: the score and the scorers.
   const bool full = detail_ == Detail::Full;
-  Say(ended ? (full ? m.At(kFullTime, true) : std::string(kFullTime) + ": " + m.Score())
-            : spoken::Minutes(m.minute) + ": " + m.Score());
+  // A match that starts on view is watched: its kick-off opens a relato.
+  if (ended)
+    Say(full ? m.At(kFullTime, true) : std::string(kFullTime) + ": " + m.Score());
+  else
+    SayOfMatch(MatchLine::Kind::KickOff, spoken::Minutes(m.minute) + ": " + m.Score());
   // The scorers in the order of their minutes.
   std::vector<std::pair<int, std::string>> scorers;
   for (int r = 2; r <= kScreenRows; ++r) {
@@ -516,21 +524,23 @@ void Announcer::SayMatchChanges(const Screen& screen, const Rows& now, const Row
     for (int r = 2; r <= kScreenRows; ++r)
       for (const Part& p : now[static_cast<std::size_t>(r - 1)])
         if (IsScorer(p.text) && (p.column < kScoreDash) == home) scorer = p.text;
-    Say(spoken::Goal(scorer.empty() ? "" : ScorerSaid(scorer, goalBy), m.Score()));
+    SayOfMatch(MatchLine::Kind::Goal, spoken::Goal(scorer.empty() ? "" : ScorerSaid(scorer, goalBy), m.Score()));
     shotOpen_ = false;
   } else if (shotOpen_ && !commentary) {
     // At a faster pace only the goals keep up.
-    if (pace_ <= 1) Say(spoken::Miss(shotByHome_ ? m.home : m.away));
+    if (pace_ <= 1) SayOfMatch(MatchLine::Kind::Shot, spoken::Miss(shotByHome_ ? m.home : m.away));
     shotOpen_ = false;
   }
-  if (halfTime) Say(m.At(kHalfTime, true));
-  if (fullTime) Say(m.At(kFullTime, true));
+  if (halfTime) SayOfMatch(MatchLine::Kind::HalfTime, m.At(kHalfTime, true));
+  if (fullTime) SayOfMatch(MatchLine::Kind::FullTime, m.At(kFullTime, true));
 }
 
 std::string Announcer::Take() {
   HoldShownPromotion();
   std::string text;
   text.swap(pending_);
+  matchTaken_.swap(matchPending_);
+  matchPending_.clear();
   return text;
 }
 
@@ -551,7 +561,10 @@ std::string Announcer::Await(const Awaited& awaited) {
   awaited_ = words;
   if (saidShort_ && Join(rows_[0]) == kMainMenu) words = spoken::ChooseOrHear();
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
-  if (pending_.empty() && words == lastAwaited_) return "";
+  if (pending_.empty() && words == lastAwaited_) {
+    matchTaken_.clear();
+    return "";
+  }
   std::string text = Take();
   AppendLine(text, words);
   lastAwaited_ = words;

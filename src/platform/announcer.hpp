@@ -26,6 +26,17 @@
 
 namespace bolanova {
 
+// A line of a watched match, as a relato says it: the kick-off, each shot
+// (a goal with its scorer and the score), half time and the end.
+struct MatchLine {
+  enum class Kind { KickOff, Shot, Goal, HalfTime, FullTime };
+  Kind kind = Kind::Shot;
+  std::string text;
+  // Said however late it comes: all but a shot that was no goal.
+  bool Kept() const { return kind != Kind::Shot; }
+  bool operator==(const MatchLine&) const = default;
+};
+
 // What the game waits for, in the player's words: "ENTER para continuar",
 // "s ou n", "escreva e termine com ENTER", or the keys of a menu.
 std::string AwaitedWords(const Awaited& awaited);
@@ -51,6 +62,10 @@ class Announcer {
   // The key that read returned: one the screen takes (the Enter of a line)
   // moves the game on.
   void Pressed(const Awaited& awaited, int key);
+
+  // The lines of a watched match in the announcement just made (by Take,
+  // or by Await), in order; each is also a line of that announcement.
+  const std::vector<MatchLine>& MatchLines() const { return matchTaken_; }
 
   // The last announcement made at a key read, to say again.
   const std::string& Last() const { return last_; }
@@ -83,6 +98,7 @@ class Announcer {
   void SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh);
   void SayRows(const Rows& rows, int first, int last);
   void Say(const std::string& line);
+  void SayOfMatch(MatchLine::Kind kind, const std::string& line);
   // A promotion screen: kept until it is known whether it waits for Enter
   // (the user's club, said whole) or goes by (summed up with its club's).
   void SeePromotion(const Screen& screen, const Rows& now);
@@ -95,6 +111,8 @@ class Announcer {
   Rows rows_{};
   Screen screen_;
   std::string pending_;
+  std::vector<MatchLine> matchPending_;
+  std::vector<MatchLine> matchTaken_;
   std::string last_;
   std::string title_;
   // What the last key read awaited, and what the last announcement said

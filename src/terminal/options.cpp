@@ -32,6 +32,8 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
       o.soundOn = true;
     } else if (a == "--extras") {
       o.extras = true;
+    } else if (a == "--relato") {
+      o.relato = true;
     } else if (a == "--desktop") {
       o.desktop = true;
     } else if (a == "--screen-reader") {
@@ -61,6 +63,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.noWait = !noWait.empty() && noWait != "0";
   o.toneLog = Get(environment, "BOLANOVA_TONE_LOG");
   o.toneWav = Get(environment, "BOLANOVA_TONE_WAV");
+  o.speechWav = Get(environment, "BOLANOVA_SPEECH_WAV");
   o.dataDir = Get(environment, "BOLANOVA_DATADIR");
   o.keys = Get(environment, "BOLANOVA_KEYS");
   o.keyWaitLog = Get(environment, "BOLANOVA_KEY_WAIT_LOG");
@@ -95,7 +98,8 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound] [--extras] [--screen-reader] [--desktop]\n"
+         " [-sound] [--extras] [--screen-reader] [--relato]\n"
+         "                    [--desktop]\n"
          "       " +
          programName +
          " --help | --version\n"
@@ -108,6 +112,8 @@ std::string SynopsisText(const std::string& programName) {
          "                   carreira.txt e, ao gravar, em NOME.car)\n"
          "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
          "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
+         "  --relato         relata em voz alta os jogos que vê, como na rádio (com a\n"
+         "                   biblioteca do espeak-ng), com o som ligado; S desliga-o\n"
          "  --desktop        para o menu do ambiente de trabalho: joga no directório\n"
          "                   $XDG_DATA_HOME/bolanova, por omissão ~/.local/share/bolanova\n"
          "                   (criado se faltar)\n"
@@ -151,6 +157,8 @@ std::string UsageText(const std::string& programName, const std::string& dataDir
          "  BOLANOVA_NO_WAIT=1          as pausas do jogo terminam logo\n"
          "  BOLANOVA_TONE_LOG=FICHEIRO  regista cada som no ficheiro\n"
          "  BOLANOVA_TONE_WAV=FICHEIRO  grava os sons num ficheiro WAV\n"
+         "  BOLANOVA_SPEECH_WAV=FICHEIRO\n"
+         "                              com --relato, grava o relato num ficheiro WAV\n"
          "  BOLANOVA_KEYS=FICHEIRO      lê as teclas do ficheiro antes das do teclado,\n"
          "                              uma por linha: key X, line TEXTO, text TEXTO,\n"
          "                              seed N\n"

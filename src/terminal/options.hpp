@@ -14,6 +14,7 @@ struct Options {
   bool soundOn = false;       // "-sound" or "--sound"
   bool screenReader = false;  // "--screen-reader": line by line, for a screen reader
   bool extras = false;        // "--extras": the extras beyond the original
+  bool relato = false;        // "--relato": the watched match said aloud
   // "--desktop": started from the desktop's menu, the game keeps its files
   // in the user's data directory instead of the current one.
   bool desktop = false;
@@ -21,6 +22,7 @@ struct Options {
   bool noWait = false;                // BOLANOVA_NO_WAIT
   std::string toneLog;                // BOLANOVA_TONE_LOG, "" for none
   std::string toneWav;                // BOLANOVA_TONE_WAV, "" for none
+  std::string speechWav;              // BOLANOVA_SPEECH_WAV, the relato's WAV, "" for none
   std::string dataDir;                // BOLANOVA_DATADIR, "" for none
   std::string keys;                   // BOLANOVA_KEYS, a key script, "" for none
   std::string keyWaitLog;             // BOLANOVA_KEY_WAIT_LOG, a line per wait for a key, "" for none

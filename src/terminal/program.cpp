@@ -42,6 +42,15 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
     Report(opened.error);
     return 1;
   }
+  RelatoChain relato;
+  if (const Result opened = OpenRelatoChain(options, clock, tones, relato); !opened.ok) {
+    Report(opened.error);
+    return 1;
+  }
+  // Without a voice the game plays on silent, and says why once, where it
+  // stays in view (under the full screen, it is there again at the end).
+  if (!relato.unheard.empty())
+    WriteText(stderr, "bolanova: sem relato: " + Utf8String::FromCp850(relato.unheard) + "\n");
   if (!options.keyWaitLog.empty()) {
     Opened<KeyWaitLog> log = KeyWaitLog::Open(options.keyWaitLog);
     if (!log.ok) {
@@ -100,8 +109,13 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   Presenter* presenter = &shown;
   Clock* gameClock = &clock;
   std::optional<Announcing> announcing;
-  if (lines) {
-    announcing.emplace(shown, *keyboard, clock, *lines);
+  // The relato hears the announcer's lines of a watched match; the screen
+  // reader's lines go on to the terminal.
+  std::optional<RelatoSink> relatoSink;
+  AnnouncementSink* sink = lines.get();
+  if (relato.relato) sink = &relatoSink.emplace(*relato.relato, lines.get());
+  if (sink != nullptr) {
+    announcing.emplace(shown, *keyboard, clock, *sink);
     presenter = &announcing->presenter();
     keyboard = &announcing->keyboard();
     gameClock = &announcing->clock();
@@ -109,8 +123,12 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   // While the window is too small the game's clock stands still (lines
   // fit any window).
   clock.SetStandstill(terminal.get());
+  // A relato is sound: it starts with the sound on, and the sound key
+  // silences it with the tones.
+  RunOptions run{.soundOn = options.soundOn || options.relato, .watch = {}, .soundSwitched = {}};
+  if (relato.relato) run.soundSwitched = [&relato](bool on) { relato.relato->SetSoundOn(on); };
   const GameOutcome outcome = RunGame(Services{screen, *presenter, *keyboard, *gameClock, *tones.tone, *random, files},
-                                      std::move(settings), RunOptions{.soundOn = options.soundOn, .watch = {}});
+                                      std::move(settings), run);
   clock.SetStandstill(nullptr);
   // The farewell is said as the full screen leaves it in view.
   if (announcing && outcome.end == GameOutcome::End::Quit) {

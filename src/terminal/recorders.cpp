@@ -1,6 +1,7 @@
 #include "terminal/recorders.hpp"
 
 #include "audio/device_tone.hpp"
+#include "audio/espeak_voice.hpp"
 #include "platform/files.hpp"
 
 namespace bolanova {
@@ -20,6 +21,22 @@ Result OpenToneChain(const Options& options, Clock& clock, ToneChain& chain) {
     chain.log = std::move(log.value);
     chain.tone = chain.log.get();
   }
+  return Result::Done();
+}
+
+Result OpenRelatoChain(const Options& options, Clock& clock, ToneChain& tones, RelatoChain& chain) {
+  if (!options.relato) return Result::Done();
+  chain.voice = OpenEspeakVoice(chain.unheard);
+  if (chain.voice == nullptr) return Result::Done();
+  std::vector<SpeechOutput*> outputs;
+  if (SpeechOutput* device = DeviceSpeech(*tones.device)) outputs.push_back(device);
+  if (!options.speechWav.empty()) {
+    Opened<SpeechWav> wav = SpeechWav::Open(options.speechWav, chain.voice->SampleRate());
+    if (!wav.ok) return Result::Failed(std::move(wav.error));
+    chain.wav = std::move(wav.value);
+    outputs.push_back(chain.wav.get());
+  }
+  chain.relato = std::make_unique<Relato>(*chain.voice, std::move(outputs), clock, options.noWait);
   return Result::Done();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/screen.hpp"
 #include "savegame/prompts.hpp"
+#include "web/announcer_bridge.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_announcer.hpp"
 #include "web/web_clock.hpp"
@@ -109,10 +110,14 @@ int Play() {
   // What a screen reader hears, from the same screens.
   WebAnnouncer announcer;
   Announcing announcing(presenter, keyboard, clock, announcer);
+  // A relato is sound: it starts the game with the sound on, and the sound
+  // key silences it with the tones.
+  const RunOptions run{.soundOn = Switch("sound") || bolanova_relato_on(),
+                       .watch = [&progress](const GameState& s) { progress.Watch(s); },
+                       .soundSwitched = [](bool on) { bolanova_relato_sound(on); }};
   const GameOutcome outcome =
       RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
-              std::move(settings),
-              RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
+              std::move(settings), run);
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
   announcing.presenter().Present(screen);

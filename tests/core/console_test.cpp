@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/test_game.hpp"
 
 namespace bolanova {
@@ -283,6 +285,17 @@ TEST(ToggleSound, FlipsAndTwiceRestores) {
   EXPECT_EQ(t.game.state.soundOn, 1);
   ToggleSound(t.game);
   EXPECT_EQ(t.game.state.soundOn, 0);
+}
+
+TEST(ToggleSound, TellsWhoFollowsTheSwitch) {
+  TestGame t;
+  std::vector<bool> told;
+  t.game.soundSwitched = [&told](bool on) { told.push_back(on); };
+  ToggleSound(t.game);
+  ToggleSound(t.game);
+  ToggleSound(t.game);
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(t.game.state.soundOn, 1);
 }
 
 TEST(Colours, NormalHighlightAndForeground) {

@@ -289,6 +289,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, AnnouncerSequence, ::testing::ValuesIn(kSequen
                            return "Sequence" + std::to_string(param.index);
                          });
 
+// What a relato hears of each sequence: the watched match's lines, each
+// with its kind, as they are announced, and nothing of any other screen
+// (an unwatched result, a fixture, a menu).
+TEST(Announcer, MatchLinesAreTheWatchedMatchsOwn) {
+  using Kind = MatchLine::Kind;
+  for (const Sequence& sequence : kSequences) {
+    Screen screen;
+    Announcer announcer;
+    std::vector<std::pair<Kind, std::string>> heard;
+    for (const Step& step : sequence.steps) {
+      step.draw(screen);
+      announcer.Present(screen);
+      const std::string said = step.awaited ? announcer.Await(*step.awaited) : announcer.Take();
+      for (const MatchLine& line : announcer.MatchLines()) {
+        EXPECT_NE(said.find(line.text), std::string::npos) << "a match line is a line of its announcement";
+        heard.emplace_back(line.kind, Cp850ToUtf8(line.text));
+      }
+      if (step.awaited) announcer.Pressed(*step.awaited, step.key);
+    }
+    if (std::string_view(sequence.name).rfind("a watched match", 0) == 0) {
+      EXPECT_EQ(heard,
+                (std::vector<std::pair<Kind, std::string>>{
+                    {Kind::KickOff, "0 minutos: Benfica 0 a 0 Porto"},
+                    {Kind::Goal, "Golo! Rui, do Benfica, aos 2 minutos: Benfica 1 a 0 Porto"},
+                    {Kind::Shot, "Remate do Porto, sem golo"},
+                    {Kind::HalfTime, "Intervalo, 46 minutos: Benfica 1 a 0 Porto. Remates: Benfica 1, Porto 1"},
+                    {Kind::Goal, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
+                    {Kind::FullTime, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1"},
+                }));
+    } else {
+      EXPECT_TRUE(heard.empty()) << sequence.name << ": " << heard.front().second;
+    }
+  }
+}
+
 TEST(AwaitedWords, SayWhatTheGameWaitsFor) {
   const char menu[] = {'1', '2', 'P', 'p', 'S', 's', '*', key::kCtrlR};
   const struct {

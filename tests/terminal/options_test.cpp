@@ -21,6 +21,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     Mode mode;
     bool screenReader = false;
     bool extras = false;
+    bool relato = false;
   } cases[] = {
       {{}, false, false, Mode::Play},
       {{"-sound"}, true, false, Mode::Play},
@@ -43,6 +44,8 @@ TEST(Options, TheArgumentsTheGameKnows) {
       {{"--extras"}, false, false, Mode::Play, false, true},
       {{"-sound", "--extras"}, true, false, Mode::Play, false, true},
       {{"--extras", "--screen-reader", "--desktop"}, false, true, Mode::Play, true, true},
+      {{"--relato"}, false, false, Mode::Play, false, false, true},
+      {{"--screen-reader", "--relato", "-sound"}, true, false, Mode::Play, true, false, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -54,6 +57,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     EXPECT_EQ(o.mode, c.mode) << name;
     EXPECT_EQ(o.screenReader, c.screenReader) << name;
     EXPECT_EQ(o.extras, c.extras) << name;
+    EXPECT_EQ(o.relato, c.relato) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
@@ -103,7 +107,8 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part : {"-sound, --sound", "--extras", "--screen-reader", "--desktop", "-h, --help", "--version"})
+  for (const char* part :
+       {"-sound, --sound", "--extras", "--screen-reader", "--relato", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);
@@ -152,6 +157,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_FALSE(o.noWait);
   EXPECT_EQ(o.toneLog, "");
   EXPECT_EQ(o.toneWav, "");
+  EXPECT_EQ(o.speechWav, "");
   EXPECT_EQ(o.dataDir, "");
   EXPECT_EQ(o.keyWaitLog, "");
   EXPECT_EQ(o.record, "");
@@ -160,6 +166,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
                   EnvOf({{"BOLANOVA_NO_WAIT", "1"},
                          {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
                          {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
+                         {"BOLANOVA_SPEECH_WAV", "/tmp/relato.wav"},
                          {"BOLANOVA_DATADIR", "/opt/dados"},
                          {"BOLANOVA_KEY_WAIT_LOG", "/tmp/esperas.log"},
                          {"BOLANOVA_RECORD", "/tmp/jogo.keys"}}),
@@ -168,6 +175,7 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
   EXPECT_EQ(o.toneWav, "/tmp/tons.wav");
+  EXPECT_EQ(o.speechWav, "/tmp/relato.wav");
   EXPECT_EQ(o.dataDir, "/opt/dados");
   EXPECT_EQ(o.keyWaitLog, "/tmp/esperas.log");
 
@@ -227,6 +235,8 @@ TEST(Options, TheUsageNamesTheKeysTheSwitchTheFilesAndTheVariables) {
                            "BOLANOVA_NO_WAIT",
                            "BOLANOVA_TONE_LOG",
                            "BOLANOVA_TONE_WAV",
+                           "BOLANOVA_SPEECH_WAV",
+                           "--relato",
                            "BOLANOVA_RECORD",
                            "NO_COLOR",
                            "/usr/share/bolanova",
