@@ -96,7 +96,7 @@ void BM_RelatoLag(benchmark::State& st) {
     Relato relato(voice, {}, clock);
     RelatoSink sink(relato, nullptr);
     Announcing announcing(presenter, keys, clock, sink);
-    RunOptions run{true, [&relato](bool on) { relato.SetSoundOn(on); }};
+    RunOptions run{.soundOn = true, .watch = {}, .soundSwitched = [&relato](bool on) { relato.SetSoundOn(on); }};
     RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
             std::move(settings), run);
     history = relato.History();
