@@ -512,7 +512,7 @@ TEST_F(SeasonEndWithExtras, OneSummaryOfTheOtherClubsAfterTheUsersOwn) {
   EXPECT_EQ(firsts[3], "Promoções para os séniores");
   EXPECT_EQ(RowOf(Shown()[3], 3), "Novo jogador no Clube 14: Jogador 14-2 passa a sénior,");
   EXPECT_EQ(firsts[4], "Promoções para os séniores nas outras equipas");
-  const Screen& summary = Shown()[4];
+  const Screen summary = Shown()[4];  // a copy: Shown() is made anew
   EXPECT_EQ(summary.At(1, 1).colour, 14);
   EXPECT_EQ(RowOf(summary, 2), "");
   EXPECT_EQ(
