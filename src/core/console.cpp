@@ -227,6 +227,12 @@ void WriteAt(Game& game, int column, int row, std::string_view cp850) {
   game.screen.GotoXY(column, row);
   game.screen.Write(cp850);
 }
+void StartScreen(Game& game, std::string_view title) {
+  ClearScreen(game);
+  SetHighlightColour(game);
+  WriteLine(game, title);
+  SetNormalColour(game);
+}
 
 int ReadKey(Game& game, const Awaited& awaited) {
   game.presenter.Present(game.screen);

@@ -38,6 +38,10 @@ void WriteLine(Game& game, std::string_view cp850 = {});
 void ClearToEndOfLine(Game& game);
 // Writes at (column, row).
 void WriteAt(Game& game, int column, int row, std::string_view cp850);
+// How most screens open: the screen cleared, the title on row 1 in the
+// highlight colour, then the normal colour with the cursor at the start of
+// row 2.
+void StartScreen(Game& game, std::string_view title);
 
 // Presents the screen, then reads one key without echo; `awaited` says
 // what the screen will take.

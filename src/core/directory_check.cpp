@@ -23,19 +23,12 @@ int WritePath(Game& game, const std::string& systemPath) {
     WriteAt(game, 1, row++, path.substr(at, kScreenColumns));
   return row;
 }
-
-void StartNotice(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Atenção"_cp);
-  SetNormalColour(game);
-}
 }  // namespace
 
 void CheckCurrentDirectory(Game& game) {
   const DirectoryProbe probe = game.files.ProbeCurrentDirectory();
   if (probe.writable && probe.listable) return;
-  StartNotice(game);
+  StartScreen(game, "Atenção"_cp);
   if (!probe.writable) {
     WriteAt(game, 1, 3, "Os jogos gravados e o fim de cada época precisam de um directório onde o"_cp);
     WriteAt(game, 1, 4, "jogo possa escrever, e no directório actual não é possível escrever:"_cp);

@@ -240,10 +240,7 @@ void ChooseNationality(Game& game) {
   std::string reason;  // why the code typed last cannot serve
   std::size_t page = 0;
   for (;;) {
-    ClearScreen(game);
-    SetHighlightColour(game);
-    WriteLine(game, "Nacionalidade das equipas: "_cp);
-    SetNormalColour(game);
+    StartScreen(game, "Nacionalidade das equipas: "_cp);
     WriteLine(game);
     WriteLine(game, "Disponíveis: "_cp);
     WriteLine(game);
@@ -340,10 +337,7 @@ void NewGame(Game& game) {
 namespace {
 
 int ChooseClub(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, "Seleccione a equipa que quer treinar"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "Seleccione a equipa que quer treinar"_cp);
   for (int k = 1; k <= kLeagueClubs; ++k) {
     WriteAt(game, 3, k + 2, "- " + game.state.teams[k].name.str());
     WriteAt(game, 1, k + 2, std::string(1, ClubKey(k)));
@@ -377,10 +371,7 @@ void ShowWelcome(Game& game) {
 void ChooseGameMode(Game& game) {
   GameState& s = game.state;
   for (;;) {
-    ClearScreen(game);
-    SetHighlightColour(game);
-    WriteLine(game, "Modos de jogo"_cp);
-    SetNormalColour(game);
+    StartScreen(game, "Modos de jogo"_cp);
     WriteLine(game);
     WriteLine(game, "1 - Modo Carreira"_cp);
     WriteLine(game, "2 - Modo Selecção de equipa"_cp);
@@ -391,10 +382,7 @@ void ChooseGameMode(Game& game) {
   const bool career = s.menuKey == '1';
 
   for (;;) {
-    ClearScreen(game);
-    SetHighlightColour(game);
-    WriteLine(game, "Nome do jogador"_cp);
-    SetNormalColour(game);
+    StartScreen(game, "Nome do jogador"_cp);
     WriteLine(game);
     Write(game, "Escreva o seu nome: "_cp);
     std::string name = ReadLine(game, kLongNameLength);

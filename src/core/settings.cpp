@@ -1,13 +1,9 @@
 #include "core/game.hpp"
 
-#ifndef BOLANOVA_AUTHOR
-#define BOLANOVA_AUTHOR "Equipa Bolanova"
-#endif
-#ifndef BOLANOVA_WEBSITE
-#define BOLANOVA_WEBSITE ""
-#endif
-#ifndef BOLANOVA_EMAIL
-#define BOLANOVA_EMAIL ""
+// The credits come from the build (cmake/credits.cmake holds their
+// defaults), never from here.
+#if !defined(BOLANOVA_AUTHOR) || !defined(BOLANOVA_WEBSITE) || !defined(BOLANOVA_EMAIL)
+#error "BOLANOVA_AUTHOR, BOLANOVA_WEBSITE and BOLANOVA_EMAIL are defined by the build (cmake/credits.cmake)"
 #endif
 
 #include "platform/cp850.hpp"

@@ -47,10 +47,7 @@ void ShowTitle(Game& game) {
 }
 
 void ShowAbout(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, "Acerca do jogo:"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "Acerca do jogo:"_cp);
   WriteLine(game);
   SetHighlightColour(game);
   WriteLine(game, kProductName);
@@ -82,10 +79,7 @@ bool AskOnceToSave(Game& game) {
 
 void QuitGame(Game& game, bool savedGameRejected, Utf8String report) {
   if (!savedGameRejected) {
-    ClearScreen(game);
-    SetHighlightColour(game);
-    WriteLine(game, "Gravar o jogo"_cp);
-    SetNormalColour(game);
+    StartScreen(game, "Gravar o jogo"_cp);
     WriteLine(game);
     Write(game, "Quer gravar o jogo (s/n) : "_cp);
     if (game.settings.extras && !AskOnceToSave(game)) return;

@@ -18,10 +18,7 @@ void ShowSquad(Game& game, int team) {
   const Team& club = game.state.teams[team];
   const int squadAverage = SquadAverage(club);
 
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, club.name);
-  SetNormalColour(game);
+  StartScreen(game, club.name);
   DrawPlayerHeadings(game, kHeadRow, kSquadRowColumns);
   for (int j = 1; j <= kSquadSize; ++j) DrawPlayerRow(game, club.players[j], kFirstPlayerRow + j - 1);
 

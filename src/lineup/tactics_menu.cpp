@@ -27,10 +27,7 @@ constexpr std::array<char, kFormations> kFormationKeys = [] {
 }  // namespace
 
 void ChooseTactics(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Tácticas de jogo"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "Tácticas de jogo"_cp);
   for (int n = 1; n <= kFormations; ++n) WriteAt(game, 1, kFirstLineRow + n - 1, ShapeOf(n).menuLine);
 
   // The key is the menu's own: menuKey keeps the main menu's.

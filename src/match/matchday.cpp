@@ -109,10 +109,7 @@ void PlayRound(Game& game, bool play) {
 
 void ShowRound(Game& game, const Round& pairings, bool play) {
   GameState& s = game.state;
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, "Jogos de hoje");
-  SetNormalColour(game);
+  StartScreen(game, "Jogos de hoje");
   WriteLine(game);
   Write(game, s.matchday);
   WriteLine(game, "ª Jornada"_cp);

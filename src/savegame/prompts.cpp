@@ -37,10 +37,7 @@ void ListSavedGames(Game& game) {
 }  // namespace
 
 bool AskSavedGameQuestion(Game& game, std::string_view title, std::string_view question) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, title);
-  SetNormalColour(game);
+  StartScreen(game, title);
   WriteLine(game);
   Write(game, question);
   return AskYesNo(game);

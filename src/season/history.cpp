@@ -10,7 +10,6 @@ namespace bolanova {
 
 namespace {
 
-constexpr int kTitleRow = 1;
 constexpr int kHeadingRow = 3;
 constexpr int kFirstClubRow = 5;  // club i stands on row i + 4
 constexpr int kNameColumn = 1;
@@ -23,10 +22,7 @@ constexpr int SlotColumn(int k) { return 3 * k + 15; }
 
 void ShowHistory(Game& game) {
   const GameState& s = game.state;
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, kTitleRow, "Histórico das classificações nas últimas 20 épocas"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "Histórico das classificações nas últimas 20 épocas"_cp);
 
   WriteAt(game, kNameColumn, kHeadingRow, "Equipa");
   for (int k = 1; k <= kHistorySlots; ++k) WriteAt(game, SlotColumn(k), kHeadingRow, std::to_string(k));

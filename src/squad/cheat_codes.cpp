@@ -91,10 +91,7 @@ std::optional<int> ParseWholeNumber(std::string_view line) {
 }
 
 void EnterCheatCode(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Truques");
-  SetNormalColour(game);
+  StartScreen(game, "Truques");
   WriteAt(game, 1, 3, "Código: "_cp);
   const std::string line = ReadLine(game, kLineLength);
   for (const CheatCode& code : kCodes) {

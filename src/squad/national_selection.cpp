@@ -98,10 +98,7 @@ Selection BuildSelection(const GameState& state, int lower, int upper) {
 }
 
 void NationalSelectionsMenu(Game& game) {
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Selecções Nacionais"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "Selecções Nacionais"_cp);
   for (std::size_t b = 0; b < kBands.size(); ++b)
     WriteAt(game, 1, kFirstBandRow + static_cast<int>(b), kBands[b].menuLine);
   ChoiceOptions choice;

@@ -33,40 +33,35 @@ namespace bolanova {
 
 namespace {
 
+// A failure that ends the program: told on standard error, status 1.
+template <typename Message>
+int Failed(const Message& message) {
+  Report(message);
+  return 1;
+}
+
 // The terminal edition: its services, the game, and the terminal given back.
 int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys, KeyRecord* record) {
   SystemClock clock;
   ToneChain tones;
   std::unique_ptr<KeyWaitLog> waits;
-  if (const Result opened = OpenToneChain(options, clock, tones); !opened.ok) {
-    Report(opened.error);
-    return 1;
-  }
+  if (const Result opened = OpenToneChain(options, clock, tones); !opened.ok) return Failed(opened.error);
   RelatoChain relato;
-  if (const Result opened = OpenRelatoChain(options, clock, tones, relato); !opened.ok) {
-    Report(opened.error);
-    return 1;
-  }
+  if (const Result opened = OpenRelatoChain(options, clock, tones, relato); !opened.ok) return Failed(opened.error);
   // Without a voice the game plays on silent, and says why once, where it
   // stays in view (under the full screen, it is there again at the end).
   if (!relato.unheard.empty())
     WriteText(stderr, "bolanova: sem relato: " + Utf8String::FromCp850(relato.unheard) + "\n");
   if (!options.keyWaitLog.empty()) {
     Opened<KeyWaitLog> log = KeyWaitLog::Open(options.keyWaitLog);
-    if (!log.ok) {
-      Report(log.error);
-      return 1;
-    }
+    if (!log.ok) return Failed(log.error);
     waits = std::move(log.value);
   }
   // Files named in the environment are opened by now, where it named them.
   if (options.desktop) {
     const Result entered =
         EnterFilesDir(DesktopFilesDir([](const char* name) { return std::getenv(name); }, AccountHome()));
-    if (!entered.ok) {
-      Report(entered.error);
-      return 1;
-    }
+    if (!entered.ok) return Failed(entered.error);
   }
   InstallSignalHandlers();
   // The full screen, or for a screen reader line by line.
@@ -74,17 +69,11 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   std::unique_ptr<LineTerminal> lines;
   if (options.screenReader) {
     Opened<LineTerminal> opened = LineTerminal::Open();
-    if (!opened.ok) {
-      Report(opened.error);
-      return 1;
-    }
+    if (!opened.ok) return Failed(opened.error);
     lines = std::move(opened.value);
   } else {
     Opened<CursesTerminal> opened = CursesTerminal::Open();
-    if (!opened.ok) {
-      Report(opened.error);
-      return 1;
-    }
+    if (!opened.ok) return Failed(opened.error);
     terminal = std::move(opened.value);
   }
   Presenter& shown = lines ? static_cast<Presenter&>(*lines) : *terminal;
@@ -163,8 +152,7 @@ int Show(const Utf8String& text, const char* what) {
   const int error = WriteTextChecked(stdout, text);
   if (error == 0) return 0;
   const Cp850String reason = error == EBADF ? "a saída padrão não está aberta para escrita"_cp : SystemError(error);
-  Report(Cp850String::FromUtf8(what) + " não foi escrita: "_cp + reason);
-  return 1;
+  return Failed(Cp850String::FromUtf8(what) + " não foi escrita: "_cp + reason);
 }
 
 }  // namespace
@@ -182,10 +170,7 @@ int RunProgram(int argc, char** argv) {
     WriteText(stderr, Utf8String(UnknownArgumentText("bolanova", *options.unknownArgument)));
     return 2;
   }
-  if (!error.empty()) {
-    Report(Utf8String(error));
-    return 1;
-  }
+  if (!error.empty()) return Failed(Utf8String(error));
   Settings settings = SettingsFromOptions(options);
   switch (options.mode) {
     case Options::Mode::Help: return Show(Utf8String(UsageText("bolanova", settings.dataDir)), "a ajuda");
@@ -196,25 +181,18 @@ int RunProgram(int argc, char** argv) {
   std::deque<int> scriptedKeys;
   std::optional<std::uint64_t> scriptSeed;
   if (!options.keys.empty()) {
-    if (const Result read = ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed); !read.ok) {
-      Report(read.error);
-      return 1;
-    }
+    if (const Result read = ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed); !read.ok)
+      return Failed(read.error);
   }
   if (!settings.seed) settings.seed = scriptSeed;
   std::unique_ptr<KeyRecord> record;
   if (!options.record.empty()) {
     Opened<KeyRecord> created = KeyRecord::Create(options.record);
-    if (!created.ok) {
-      Report("BOLANOVA_RECORD: "_cp + created.error);
-      return 1;
-    }
+    if (!created.ok) return Failed("BOLANOVA_RECORD: "_cp + created.error);
     record = std::move(created.value);
   }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    Report("a entrada e a saída padrão têm de ser um terminal");
-    return 1;
-  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return Failed("a entrada e a saída padrão têm de ser um terminal");
   const int status = Play(options, std::move(settings), std::move(scriptedKeys), record.get());
   if (options.desktop && status == 1) HoldTheWindowOpen();
   return status;

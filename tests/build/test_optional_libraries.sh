@@ -3,7 +3,9 @@
 # GoogleTest and Google Benchmark out of sight (CMake told not to find
 # them), a configuration leaves the tests and the benchmarks out and says
 # so in one line each, and makes no target that needs them; asked for
-# explicitly (-DBOLANOVA_TESTS=ON, -DBOLANOVA_BENCH=ON), it refuses.
+# explicitly (-DBOLANOVA_TESTS=ON, -DBOLANOVA_BENCH=ON), it refuses. With
+# the tests off, neither the test doubles nor the fuzz targets' replays are
+# built either.
 set -euo pipefail
 source_dir="${BOLANOVA_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-optional.XXXXXX")"
@@ -24,6 +26,16 @@ targets="$(cmake --build "$work/auto" --target help)"
 grep -qx '\.\.\. bolanova' <<<"$targets" || fail "no target bolanova: $targets"
 ! grep -E '_tests$|_bench$|test_support' <<<"$targets" || fail "targets that need the test libraries are left in"
 [[ ! -f "$work/auto/CTestTestfile.cmake" ]] || fail "tests were registered"
+# The tests' programs: the doubles and the fuzz targets' replays.
+test_programs='_replay$|replay_main|bolanova_doubles|fuzz_support'
+! grep -E "$test_programs" <<<"$targets" || fail "test programs are left in: $targets"
+
+# The tests turned off with their libraries there: no test program either.
+cmake -S "$source_dir" -B "$work/off" -DBOLANOVA_TESTS=OFF -DBOLANOVA_BENCH=OFF >"$work/off.log" 2>&1 ||
+  { cat "$work/off.log"; fail "the configuration with the tests off failed"; }
+targets="$(cmake --build "$work/off" --target help)"
+grep -qx '\.\.\. bolanova' <<<"$targets" || fail "tests off: no target bolanova: $targets"
+! grep -E "_tests\$|_bench\$|test_support|$test_programs" <<<"$targets" || fail "tests off: test programs are left in: $targets"
 
 # The benchmarks alone are there, the tests not: the benchmarks, built on
 # the tests' fixtures, are left out too, in one line.

@@ -311,6 +311,25 @@ TEST(Colours, NormalHighlightAndForeground) {
   EXPECT_EQ(t.ColourAt(3, 1), 12);
 }
 
+TEST(StartScreen, ClearsAndWritesTheTitleHighlightedThenGoesOnInNormalOnRowTwo) {
+  TestGame t;
+  WriteAt(t.game, 5, 1, "the screen before");
+  WriteAt(t.game, 1, 7, "and its row 7");
+  SetForeground(t.game, 12);
+  const std::uint32_t clears = t.screen.Clears();
+  StartScreen(t.game, "Tácticas de jogo"_cp);
+  Write(t.game, "x");
+  EXPECT_EQ(t.screen.Clears(), clears + 1);
+  EXPECT_EQ(t.Row(1), "Tácticas de jogo");
+  EXPECT_EQ(t.ColourAt(1, 1), 14);
+  EXPECT_EQ(t.ColourAt(16, 1), 14);
+  EXPECT_EQ(t.Row(2), "x");
+  EXPECT_EQ(t.ColourAt(1, 2), 15);
+  EXPECT_EQ(t.Row(7), "");
+  EXPECT_EQ(t.screen.CursorColumn(), 2);
+  EXPECT_EQ(t.screen.CursorRow(), 2);
+}
+
 TEST(ReadLine, EchoesEditsAndCapsAtTheFieldLength) {
   TestGame t;
   WriteAt(t.game, 1, 3, "Nome: ");

@@ -468,6 +468,24 @@ press() {
 }
 
 screen_text() { tm capture-pane -p -t "$E2E_PANE"; }
+# The whole screen once the game waits for a key, every key sent read, and
+# tmux has taken in all the game wrote before: curses may send a screen's
+# rows in any order, so a text seen on one row says nothing of the others.
+# A title written to the pane's terminal after the game's output shows in
+# tmux only once tmux has read that output.
+# shellcheck disable=SC2120 # the timeout is optional
+settled_screen() {
+  local timeout="${1:-$E2E_TIMEOUT}" deadline mark
+  deadline="$(e2e_deadline "$timeout")"
+  settle "$timeout"
+  mark="bolanova-e2e-$BASHPID-$RANDOM$RANDOM"
+  printf '\033]2;%s\033\\' "$mark" >"$(tm display-message -p -t "$E2E_PANE" '#{pane_tty}')"
+  until [[ "$(tm display-message -p -t "$E2E_PANE" '#{pane_title}')" == "$mark" ]]; do
+    e2e_before "$deadline" || fail "tmux did not take in the game's screen within ${timeout}s"
+    e2e_pause 0.005
+  done
+  screen_text
+}
 screen_colours() { tm capture-pane -p -e -t "$E2E_PANE"; }
 # Row N into E2E_ROW, trailing blanks removed: one tmux call, no subshell
 # of the helpers' own.

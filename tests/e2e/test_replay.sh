@@ -21,19 +21,6 @@ source "$(dirname "$0")/lib.sh"
   for _ in $(seq 1 30); do echo "key n"; echo "key enter"; done
 } > game.keys
 
-# The screen once it has stopped changing: curses may send the rows of a
-# screen in any order.
-settled_screen() {
-  local previous="" current
-  current="$(screen_text)"
-  until [[ "$current" == "$previous" ]]; do
-    sleep 0.2
-    previous="$current"
-    current="$(screen_text)"
-  done
-  printf '%s\n' "$current"
-}
-
 play_once() {
   GAME_ENV=(BOLANOVA_KEYS="$E2E_DIR/game.keys" BOLANOVA_SEED=42)
   start_game

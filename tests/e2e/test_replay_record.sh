@@ -5,21 +5,12 @@
 # recording that cannot be written stops the game before it starts.
 source "$(dirname "$0")/lib.sh"
 
-# The game with only these variables: seeded from the clock, real waits.
+# The game with only these variables: seeded from the clock, real waits;
+# the key-wait log, which the game only writes, tells the helpers when it
+# waits.
 e2e_command() {
-  printf 'exec env -u BOLANOVA_SEED -u BOLANOVA_NO_WAIT LANG=C.UTF-8 LC_ALL=C.UTF-8'
+  printf 'exec env -u BOLANOVA_SEED -u BOLANOVA_NO_WAIT LANG=C.UTF-8 LC_ALL=C.UTF-8 BOLANOVA_KEY_WAIT_LOG=%q' "$E2E_WAITS"
   printf ' %q' "${GAME_ENV[@]}" "$BOLANOVA_BIN" "$@"
-}
-
-settled_screen() {
-  local previous="" current
-  current="$(screen_text)"
-  until [[ "$current" == "$previous" ]]; do
-    sleep 0.2
-    previous="$current"
-    current="$(screen_text)"
-  done
-  printf '%s\n' "$current"
 }
 
 stop_server() {

@@ -85,15 +85,14 @@ TEST(SystemClock, ASleepIsOneBlockingCallThatUsesNoProcessor) {
 
 TEST(SystemClock, ASleepForTheMomentShownNowReturnsAtOnce) {
   SystemClock clock;
-  // Read until the reading is well inside its hundredth, so that the
-  // moment is still shown when the sleep looks.
+  // Read until the hundredths change: the reading is then at the start of
+  // its hundredth, so that the moment is still shown when the sleep looks
+  // (a moment just gone would be a minute's sleep).
   TimeOfDay t = clock.Now();
+  for (const int first = t.hundredths; t.hundredths == first;) t = clock.Now();
   const double start = Seconds(CLOCK_MONOTONIC);
   clock.SleepUntil({t.seconds, t.hundredths});
-  const TimeOfDay after = clock.Now();
-  if (after.hundredths == t.hundredths) {
-    EXPECT_LT(Seconds(CLOCK_MONOTONIC) - start, 0.01);
-  }
+  EXPECT_LT(Seconds(CLOCK_MONOTONIC) - start, 0.01);
 }
 
 extern "C" void IgnoreAlarm(int) {}
