@@ -40,14 +40,16 @@ int Collect(short* samples, int count, void*) {
 
 class EspeakVoice final : public Voice {
  public:
-  EspeakVoice(void* library, int rate) : library_(library), rate_(rate) {
+  EspeakVoice(void* library, int rate) : rate_(rate) {
     synth_ = reinterpret_cast<Synth*>(dlsym(library, "espeak_Synth"));
     synchronize_ = reinterpret_cast<Synchronize*>(dlsym(library, "espeak_Synchronize"));
     terminate_ = reinterpret_cast<Terminate*>(dlsym(library, "espeak_Terminate"));
   }
+  // The library stays loaded for the rest of the run: what it keeps of its
+  // own after espeak_Terminate is then still its own (a leak checker names
+  // it), and nothing of it is called again.
   ~EspeakVoice() override {
     if (terminate_ != nullptr) terminate_();
-    dlclose(library_);
   }
   EspeakVoice(const EspeakVoice&) = delete;
   EspeakVoice& operator=(const EspeakVoice&) = delete;
@@ -65,7 +67,6 @@ class EspeakVoice final : public Voice {
   }
 
  private:
-  void* library_;
   int rate_;
   Synth* synth_ = nullptr;
   Synchronize* synchronize_ = nullptr;
