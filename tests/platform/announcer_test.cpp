@@ -200,6 +200,20 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 24, "ENTER -> continuar");
        },
        kEnterWait, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1\nENTER para continuar"}}},
+    {"a club without a name (its file held only symbols) is left out of what is said of the match",
+     {{[](Screen& s) {
+         KickOff(s);
+         At(s, 44, 1, "\x01\x02─     ");
+       },
+       std::nullopt, "0 minutos: Benfica 0 a 0"},
+      {Commentary(9, "Zé tenta de longe", kYellow), std::nullopt, ""},
+      {ClearCommentary, std::nullopt, "Remate, sem golo"},
+      {[](Screen& s) {
+         Minute(46)(s);
+         At(s, 69, 5, "Remates: 1");
+         At(s, 1, 13, "Intervalo");
+       },
+       std::nullopt, "Intervalo, 46 minutos: Benfica 0 a 0. Remates: Benfica 0, 1"}}},
     {"an unwatched match says its result short: the score, then the scorers by their minutes",
      {{[](Screen& s) {
          s.Clear();
@@ -383,6 +397,26 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui"})), "Promoções no Benfica: Rui passa a sénior");
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui", Utf8ToCp850("Zé"), Utf8ToCp850("Tó")})),
             "Promoções no Benfica: Rui, Zé e Tó passam a séniores");
+}
+
+TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
+  const std::vector<std::string> none = {"", " "};
+  const struct {
+    std::string said;
+    const char* expected;
+  } cases[] = {
+      {spoken::Score("Benfica", 1, 0, ""), "Benfica 1 a 0"},
+      {spoken::Score(" ", 1, 0, "Porto"), "1 a 0 Porto"},
+      {spoken::Scorer("Rui", "", 18), "Rui, aos 18 minutos"},
+      {spoken::Shots("", 9, "Porto", 15), "Remates: 9, Porto 15"},
+      {spoken::Goal("", spoken::Score("Benfica", 1, 0, "")), "Golo! Benfica 1 a 0"},
+      {spoken::Miss(""), "Remate, sem golo"},
+      {spoken::NextMatch("Benfica", ""), "Próximo jogo: Benfica"},
+      {spoken::Promotions("", {"Rui"}), "Promoções: Rui passa a sénior"},
+      {spoken::Promotions("Benfica", {"Rui", "", "Zé"_cp}), "Promoções no Benfica: Rui e Zé passam a séniores"},
+      {spoken::Promotions("Benfica", none), "Promoções no Benfica"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp850ToUtf8(c.said), c.expected);
 }
 
 // A promotion screen of the season end.
