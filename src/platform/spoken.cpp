@@ -80,7 +80,9 @@ std::string Phrase(std::initializer_list<Piece> pieces) {
 std::string Line(std::string_view shown) {
   std::string text(shown);
   for (const Rewrite& r : Rewrites()) text = std::regex_replace(text, r.pattern, r.replacement);
-  return text;
+  // A symbol left out, or an arrow that ends the line, leaves no blank at
+  // either end.
+  return Phrase({{"", text}});
 }
 
 std::string Minutes(int minute) { return std::to_string(minute) + (minute == 1 ? " minuto" : " minutos"); }

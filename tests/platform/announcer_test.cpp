@@ -385,7 +385,7 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
       {"1 - 4-3-3", "1, 4 3 3"},
       {"A - 5-5-0", "A, 5 5 0"},
       {"Rui Abreu 2´  Guilherme Santos 26´", "Rui Abreu, aos 2 minutos  Guilherme Santos, aos 26 minutos"},
-      {"Quer gravar o jogo (s/n) : ", "Quer gravar o jogo (s ou n) : "},
+      {"Quer gravar o jogo (s/n) : ", "Quer gravar o jogo (s ou n) :"},
       {"Benfica --> GOLO", "Benfica: GOLO"},
       {"Classificação Geral - Época 2026/2027", "Classificação Geral, Época 2026 a 2027"},
       {"Joana - Recreio Cabana", "Joana, Recreio Cabana"},
@@ -397,6 +397,26 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui"})), "Promoções no Benfica: Rui passa a sénior");
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui", Utf8ToCp850("Zé"), Utf8ToCp850("Tó")})),
             "Promoções no Benfica: Rui, Zé e Tó passam a séniores");
+}
+
+TEST(Announcer, ASymbolLeftOutOrAnArrowAtTheEndLeavesNoBlankAtTheEndsOfALine) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } cases[] = {
+      {"´  ½", "½\nENTER para continuar"},
+      {"Benfica  ´", "Benfica\nENTER para continuar"},
+      {"´", "ENTER para continuar"},
+      {"Benfica -->", "Benfica:\nENTER para continuar"},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    Announcer announcer;
+    At(screen, 1, 3, c.shown);
+    announcer.Present(screen);
+    EXPECT_EQ(Cp850ToUtf8(announcer.Await(kEnterWait)), c.said) << c.shown;
+    EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), c.said) << c.shown;
+  }
 }
 
 TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
