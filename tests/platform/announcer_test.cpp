@@ -521,6 +521,28 @@ TEST(Announcer, ClubNamesOfTheMatchAreSaidWithoutFramesOrControlPictures) {
   EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "0 minutos: Ben ca 0 a 0 Por to");
 }
 
+TEST(Announcer, ClubNamesAreSaidWithoutLinesAsEveryRowIs) {
+  // A run of one separator character in a club's name is a line, at the
+  // match's score and shots as at a fixture's clubs.
+  Screen screen;
+  Announcer announcer;
+  KickOff(screen);
+  At(screen, 29, 1, "Ben---ca");
+  At(screen, 44, 1, "Porto=====");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Porto");
+  At(screen, 1, 1, "46 min.");
+  At(screen, 1, 13, "Intervalo");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Intervalo, 46 minutos: Ben ca 0 a 0 Porto. Remates: Ben ca 0, Porto 0");
+  screen.Clear();
+  At(screen, 1, 1, "Próximo jogo:", kYellow);
+  At(screen, 5, 5, "Ben***ca\x01");
+  At(screen, 35, 5, "#####");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Próximo jogo: Ben ca");
+}
+
 TEST(Announcer, AtAFasterPaceOnlyTheGoalsAreToldAndInFullDetailTheCommentaryIs) {
   const auto play = [](Announcer& announcer, bool faster) {
     Screen screen;
