@@ -33,7 +33,9 @@ const std::vector<Rewrite>& Rewrites() {
     add("([0-9]+) *- *([0-9]+)", "$1 a $2");
     // A scorer's minute: "Artur Pereira 18´".
     add("([^ ]) +([0-9]+)\xEF", "$1, aos $2 minutos");
-    add("\xEF", "");
+    // Any other minute mark is left out, as a blank: what stood on either
+    // side of it stays apart (two short dashes do not become a line).
+    add("\xEF", " ");
     // A match's clock: "18 min.".
     add("\\b1 min\\.", "1 minuto");
     add("\\b([0-9]+) min\\.", "$1 minutos");

@@ -419,6 +419,24 @@ TEST(Announcer, ASymbolLeftOutOrAnArrowAtTheEndLeavesNoBlankAtTheEndsOfALine) {
   }
 }
 
+TEST(Announcer, AMinuteMarkLeftOutKeepsWhatStoodEitherSideOfItApart) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } cases[] = {
+      {"==´=", "== =\nENTER para continuar"},
+      {"*´*´*", "* * *\nENTER para continuar"},
+      {"Rui´Sá", "Rui Sá\nENTER para continuar"},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    Announcer announcer;
+    At(screen, 1, 3, c.shown);
+    announcer.Present(screen);
+    EXPECT_EQ(Cp850ToUtf8(announcer.Await(kEnterWait)), c.said) << c.shown;
+  }
+}
+
 TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
   const std::vector<std::string> none = {"", " "};
   const struct {
