@@ -559,7 +559,9 @@ std::string Announcer::Await(const Awaited& awaited) {
     SayRows(rows_, 1, kScreenRows);
   }
   awaited_ = words;
-  if (saidShort_ && Join(rows_[0]) == kMainMenu) words = spoken::ChooseOrHear();
+  // The menu said short offers its Enter to say it whole, at a wait that
+  // leaves the Enter free.
+  if (saidShort_ && Join(rows_[0]) == kMainMenu && !awaited.Takes(key::kEnter)) words = spoken::ChooseOrHear();
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
   if (pending_.empty() && words == lastAwaited_) return "";
   std::string text = Take();

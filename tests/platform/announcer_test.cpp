@@ -437,6 +437,34 @@ TEST(Announcer, AMinuteMarkLeftOutKeepsWhatStoodEitherSideOfItApart) {
   }
 }
 
+TEST(Announcer, AMenuSaidShortOffersItsEnterOnlyWhenTheEnterIsFree) {
+  const auto menu = [](Screen& s) {
+    s.Clear();
+    At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+    At(s, 1, 3, "1 - Ver plantel");
+    At(s, 1, 4, "6 - 3ª Jornada");
+  };
+  const struct {
+    Awaited awaited;
+    const char* said;
+  } cases[] = {
+      {Awaited::OneOf("16"), "MENU PRINCIPAL\n6, 3ª Jornada\nescolha; ENTER diz as opções"},
+      {Awaited::OneOf("16\r"), "MENU PRINCIPAL\n6, 3ª Jornada\n1, 6 ou ENTER"},
+      {kEnterWait, "MENU PRINCIPAL\n6, 3ª Jornada\nENTER para continuar"},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    Announcer announcer;
+    menu(screen);
+    announcer.Present(screen);
+    announcer.Await(c.awaited);
+    announcer.Pressed(c.awaited, c.awaited.Takes('1') ? '1' : key::kEnter);
+    menu(screen);
+    announcer.Present(screen);
+    EXPECT_EQ(Cp850ToUtf8(announcer.Await(c.awaited)), c.said) << Describe(c.awaited);
+  }
+}
+
 TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
   const std::vector<std::string> none = {"", " "};
   const struct {
