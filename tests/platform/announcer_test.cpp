@@ -399,7 +399,7 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
             "Promoções no Benfica: Rui, Zé e Tó passam a séniores");
 }
 
-TEST(Announcer, ASymbolLeftOutOrAnArrowAtTheEndLeavesNoBlankAtTheEndsOfALine) {
+TEST(Announcer, ASymbolLeftOutOfALineLeavesNoBlankAtItsEndsAndJoinsNothing) {
   const struct {
     const char* shown;
     const char* said;
@@ -408,22 +408,8 @@ TEST(Announcer, ASymbolLeftOutOrAnArrowAtTheEndLeavesNoBlankAtTheEndsOfALine) {
       {"Benfica  ´", "Benfica\nENTER para continuar"},
       {"´", "ENTER para continuar"},
       {"Benfica -->", "Benfica:\nENTER para continuar"},
-  };
-  for (const auto& c : cases) {
-    Screen screen;
-    Announcer announcer;
-    At(screen, 1, 3, c.shown);
-    announcer.Present(screen);
-    EXPECT_EQ(Cp850ToUtf8(announcer.Await(kEnterWait)), c.said) << c.shown;
-    EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), c.said) << c.shown;
-  }
-}
-
-TEST(Announcer, AMinuteMarkLeftOutKeepsWhatStoodEitherSideOfItApart) {
-  const struct {
-    const char* shown;
-    const char* said;
-  } cases[] = {
+      // A minute mark that is no scorer's keeps what stood either side of
+      // it apart: two short runs of one separator are not a line.
       {"==´=", "== =\nENTER para continuar"},
       {"*´*´*", "* * *\nENTER para continuar"},
       {"Rui´Sá", "Rui Sá\nENTER para continuar"},
@@ -434,6 +420,7 @@ TEST(Announcer, AMinuteMarkLeftOutKeepsWhatStoodEitherSideOfItApart) {
     At(screen, 1, 3, c.shown);
     announcer.Present(screen);
     EXPECT_EQ(Cp850ToUtf8(announcer.Await(kEnterWait)), c.said) << c.shown;
+    EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), c.said) << c.shown;
   }
 }
 
