@@ -2,8 +2,11 @@
 // hold what the files held: club and player names, commentary): whatever
 // they show, nothing it says holds a frame or a line, a blank at either
 // end of a line or an empty line; an announcement at a key read ends with
-// what is awaited; a wait asked again with nothing new says nothing; the
-// whole screen ends with what is awaited too.
+// what is awaited (a menu said short: with the choice and the Enter that
+// says it whole, at a wait that leaves the Enter free); a wait asked again
+// with nothing new says nothing, or, once, the screen whole (a screen said
+// short asked for whole by a key it ignored); the whole screen ends with
+// what is awaited too.
 //
 // Input: a run of operations, each a byte and its arguments: 0 clear;
 // 1 move (column, row); 2 write (n, then n bytes); 3 colour; 4 line end;
@@ -17,6 +20,7 @@
 
 #include "platform/announcer.hpp"
 #include "platform/cp850.hpp"
+#include "platform/spoken.hpp"
 #include "support/fuzz_game.hpp"
 
 namespace {
@@ -58,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Screen screen;
   Announcer announcer;
   bool presented = true;
+  bool wholeSaid = false;
   std::string lastWords;
   for (std::size_t n = 0; n < kMostOperations && !in.Rest().empty(); ++n) {
     switch (in.Byte() % 8) {
@@ -79,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 5:
         announcer.Present(screen);
         presented = true;
+        wholeSaid = false;
         break;
       case 6: {
         const std::uint8_t kind = in.Byte();
@@ -94,8 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string words = AwaitedWords(awaited);
         const std::string said = announcer.Await(awaited);
         CheckLines(said);
-        if (!said.empty() && !words.empty()) FUZZ_CHECK(EndsWith(said, words));
-        if (!presented && words == lastWords) FUZZ_CHECK(said.empty());
+        const bool enterFree = awaited.kind == Awaited::Kind::Keys && !awaited.Takes(key::kEnter);
+        if (!said.empty() && !words.empty())
+          FUZZ_CHECK(EndsWith(said, words) || (enterFree && EndsWith(said, spoken::ChooseOrHear())));
+        if (!presented && words == lastWords) {
+          FUZZ_CHECK(said.empty() || (!wholeSaid && said == announcer.WholeScreen()));
+          wholeSaid = wholeSaid || !said.empty();
+        }
         if (!words.empty()) FUZZ_CHECK(EndsWith(announcer.WholeScreen(), words));
         CheckLines(announcer.WholeScreen());
         CheckLines(announcer.Title());
@@ -104,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         presented = false;
         // A key the screen took moves the game on: its next wait is said.
         lastWords = awaited.Takes(key == 0 ? key::kEnter : key) ? std::string("\x01") : words;
+        if (lastWords != words) wholeSaid = false;
         break;
       }
       default: CheckLines(announcer.Take()); break;

@@ -148,12 +148,34 @@ bool IsMatch(const Screen& screen) {
   return IsClock(Trimmed(screen.TextAt(1, kClockRow, kHomeNameFrom - 1))) && screen.At(kScoreDash, kClockRow).ch == '-';
 }
 
-// A field of the match screen as it is said: frame characters and control
-// pictures (a club's name may hold any byte its file held) are blanks.
+// A row's cells as they are said: frame characters and control pictures
+// are blanks, and so are runs of one separator character ("-----",
+// "=====", lines).
+std::array<unsigned char, kScreenColumns> SaidCells(const Screen& screen, int row) {
+  std::array<unsigned char, kScreenColumns> cells{};
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    const unsigned char ch = screen.At(c, row).ch;
+    cells[static_cast<std::size_t>(c - 1)] = IsFrame(ch) ? ' ' : ch;
+  }
+  for (std::size_t c = 0; c < cells.size();) {
+    std::size_t end = c + 1;
+    while (end < cells.size() && cells[end] == cells[c]) ++end;
+    if (end - c >= kSeparatorRun && kSeparators.find(static_cast<char>(cells[c])) != std::string_view::npos)
+      std::fill(cells.begin() + static_cast<long>(c), cells.begin() + static_cast<long>(end), ' ');
+    c = end;
+  }
+  return cells;
+}
+
+// A field of a screen (a club's name, which may hold any byte its file
+// held) as it is said: its words as its row says them, one blank apart.
 std::string FieldAt(const Screen& screen, int column, int row, int length) {
-  std::string text = screen.TextAt(column, row, length);
-  for (char& c : text)
-    if (IsFrame(static_cast<unsigned char>(c))) c = ' ';
+  const auto cells = SaidCells(screen, row);
+  std::string text;
+  for (int c = std::max(column, 1); c < column + length && c <= kScreenColumns; ++c) {
+    const char ch = static_cast<char>(cells[static_cast<std::size_t>(c - 1)]);
+    if (ch != ' ' || (!text.empty() && text.back() != ' ')) text += ch;
+  }
   return Trimmed(text);
 }
 
@@ -220,19 +242,7 @@ std::string AwaitedWords(const Awaited& awaited) {
 }
 
 Announcer::Row Announcer::PartsOf(const Screen& screen, int row) {
-  std::array<unsigned char, kScreenColumns> cells{};
-  for (int c = 1; c <= kScreenColumns; ++c) {
-    const unsigned char ch = screen.At(c, row).ch;
-    cells[static_cast<std::size_t>(c - 1)] = IsFrame(ch) ? ' ' : ch;
-  }
-  // Runs of one separator character ("-----", "=====") are lines.
-  for (std::size_t c = 0; c < cells.size();) {
-    std::size_t end = c + 1;
-    while (end < cells.size() && cells[end] == cells[c]) ++end;
-    if (end - c >= kSeparatorRun && kSeparators.find(static_cast<char>(cells[c])) != std::string_view::npos)
-      std::fill(cells.begin() + static_cast<long>(c), cells.begin() + static_cast<long>(end), ' ');
-    c = end;
-  }
+  const auto cells = SaidCells(screen, row);
   Row parts;
   int blanks = kColumnGap;
   for (int c = 0; c < kScreenColumns; ++c) {
@@ -363,8 +373,8 @@ void Announcer::SayNew(const Screen& screen, const Rows& now) {
   if (first == kNextMatch.view()) {
     // A fixture: its clubs and the question first, the line-ups after
     // (or on request).
-    Say(spoken::NextMatch(Trimmed(screen.TextAt(1, kClubsRow, kAwayClub - 1)),
-                          Trimmed(screen.TextAt(kAwayClub, kClubsRow, kScreenColumns - kAwayClub + 1))));
+    Say(spoken::NextMatch(FieldAt(screen, 1, kClubsRow, kAwayClub - 1),
+                          FieldAt(screen, kAwayClub, kClubsRow, kScreenColumns - kAwayClub + 1)));
     for (int r = 2; r <= kScreenRows; ++r) {
       const std::string text = Join(now[static_cast<std::size_t>(r - 1)]);
       if (r == kClubsRow || text.empty()) continue;
@@ -559,7 +569,9 @@ std::string Announcer::Await(const Awaited& awaited) {
     SayRows(rows_, 1, kScreenRows);
   }
   awaited_ = words;
-  if (saidShort_ && Join(rows_[0]) == kMainMenu) words = spoken::ChooseOrHear();
+  // The menu said short offers its Enter to say it whole, at a wait that
+  // leaves the Enter free.
+  if (saidShort_ && Join(rows_[0]) == kMainMenu && !awaited.Takes(key::kEnter)) words = spoken::ChooseOrHear();
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
   if (pending_.empty() && words == lastAwaited_) {
     matchTaken_.clear();

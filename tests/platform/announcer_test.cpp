@@ -200,6 +200,20 @@ const std::vector<Sequence> kSequences = {
          At(s, 1, 24, "ENTER -> continuar");
        },
        kEnterWait, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1\nENTER para continuar"}}},
+    {"a club without a name (its file held only symbols) is left out of what is said of the match",
+     {{[](Screen& s) {
+         KickOff(s);
+         At(s, 44, 1, "\x01\x02─     ");
+       },
+       std::nullopt, "0 minutos: Benfica 0 a 0"},
+      {Commentary(9, "Zé tenta de longe", kYellow), std::nullopt, ""},
+      {ClearCommentary, std::nullopt, "Remate, sem golo"},
+      {[](Screen& s) {
+         Minute(46)(s);
+         At(s, 69, 5, "Remates: 1");
+         At(s, 1, 13, "Intervalo");
+       },
+       std::nullopt, "Intervalo, 46 minutos: Benfica 0 a 0. Remates: Benfica 0, 1"}}},
     {"an unwatched match says its result short: the score, then the scorers by their minutes",
      {{[](Screen& s) {
          s.Clear();
@@ -406,7 +420,7 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
       {"1 - 4-3-3", "1, 4 3 3"},
       {"A - 5-5-0", "A, 5 5 0"},
       {"Rui Abreu 2´  Guilherme Santos 26´", "Rui Abreu, aos 2 minutos  Guilherme Santos, aos 26 minutos"},
-      {"Quer gravar o jogo (s/n) : ", "Quer gravar o jogo (s ou n) : "},
+      {"Quer gravar o jogo (s/n) : ", "Quer gravar o jogo (s ou n) :"},
       {"Benfica --> GOLO", "Benfica: GOLO"},
       {"Classificação Geral - Época 2026/2027", "Classificação Geral, Época 2026 a 2027"},
       {"Joana - Recreio Cabana", "Joana, Recreio Cabana"},
@@ -418,6 +432,79 @@ TEST(Spoken, LinesAreSaidWithoutSymbols) {
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui"})), "Promoções no Benfica: Rui passa a sénior");
   EXPECT_EQ(Cp850ToUtf8(spoken::Promotions("Benfica", {"Rui", Utf8ToCp850("Zé"), Utf8ToCp850("Tó")})),
             "Promoções no Benfica: Rui, Zé e Tó passam a séniores");
+}
+
+TEST(Announcer, ASymbolLeftOutOfALineLeavesNoBlankAtItsEndsAndJoinsNothing) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } cases[] = {
+      {"´  ½", "½\nENTER para continuar"},
+      {"Benfica  ´", "Benfica\nENTER para continuar"},
+      {"´", "ENTER para continuar"},
+      {"Benfica -->", "Benfica:\nENTER para continuar"},
+      // A minute mark that is no scorer's keeps what stood either side of
+      // it apart: two short runs of one separator are not a line.
+      {"==´=", "== =\nENTER para continuar"},
+      {"*´*´*", "* * *\nENTER para continuar"},
+      {"Rui´Sá", "Rui Sá\nENTER para continuar"},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    Announcer announcer;
+    At(screen, 1, 3, c.shown);
+    announcer.Present(screen);
+    EXPECT_EQ(Cp850ToUtf8(announcer.Await(kEnterWait)), c.said) << c.shown;
+    EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), c.said) << c.shown;
+  }
+}
+
+TEST(Announcer, AMenuSaidShortOffersItsEnterOnlyWhenTheEnterIsFree) {
+  const auto menu = [](Screen& s) {
+    s.Clear();
+    At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+    At(s, 1, 3, "1 - Ver plantel");
+    At(s, 1, 4, "6 - 3ª Jornada");
+  };
+  const struct {
+    Awaited awaited;
+    const char* said;
+  } cases[] = {
+      {Awaited::OneOf("16"), "MENU PRINCIPAL\n6, 3ª Jornada\nescolha; ENTER diz as opções"},
+      {Awaited::OneOf("16\r"), "MENU PRINCIPAL\n6, 3ª Jornada\n1, 6 ou ENTER"},
+      {kEnterWait, "MENU PRINCIPAL\n6, 3ª Jornada\nENTER para continuar"},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    Announcer announcer;
+    menu(screen);
+    announcer.Present(screen);
+    announcer.Await(c.awaited);
+    announcer.Pressed(c.awaited, c.awaited.Takes('1') ? '1' : key::kEnter);
+    menu(screen);
+    announcer.Present(screen);
+    EXPECT_EQ(Cp850ToUtf8(announcer.Await(c.awaited)), c.said) << Describe(c.awaited);
+  }
+}
+
+TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
+  const std::vector<std::string> none = {"", " "};
+  const struct {
+    std::string said;
+    const char* expected;
+  } cases[] = {
+      {spoken::Score("Benfica", 1, 0, ""), "Benfica 1 a 0"},
+      {spoken::Score(" ", 1, 0, "Porto"), "1 a 0 Porto"},
+      {spoken::Scorer("Rui", "", 18), "Rui, aos 18 minutos"},
+      {spoken::Shots("", 9, "Porto", 15), "Remates: 9, Porto 15"},
+      {spoken::Goal("", spoken::Score("Benfica", 1, 0, "")), "Golo! Benfica 1 a 0"},
+      {spoken::Miss(""), "Remate, sem golo"},
+      {spoken::NextMatch("Benfica", ""), "Próximo jogo: Benfica"},
+      {spoken::Promotions("", {"Rui"}), "Promoções: Rui passa a sénior"},
+      {spoken::Promotions("Benfica", {"Rui", "", "Zé"_cp}), "Promoções no Benfica: Rui e Zé passam a séniores"},
+      {spoken::Promotions("Benfica", none), "Promoções no Benfica"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp850ToUtf8(c.said), c.expected);
 }
 
 // A promotion screen of the season end.
@@ -500,6 +587,28 @@ TEST(Announcer, ClubNamesOfTheMatchAreSaidWithoutFramesOrControlPictures) {
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Por to");
   EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "0 minutos: Ben ca 0 a 0 Por to");
+}
+
+TEST(Announcer, ClubNamesAreSaidWithoutLinesAsEveryRowIs) {
+  // A run of one separator character in a club's name is a line, at the
+  // match's score and shots as at a fixture's clubs.
+  Screen screen;
+  Announcer announcer;
+  KickOff(screen);
+  At(screen, 29, 1, "Ben---ca");
+  At(screen, 44, 1, "Porto=====");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Porto");
+  At(screen, 1, 1, "46 min.");
+  At(screen, 1, 13, "Intervalo");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Intervalo, 46 minutos: Ben ca 0 a 0 Porto. Remates: Ben ca 0, Porto 0");
+  screen.Clear();
+  At(screen, 1, 1, "Próximo jogo:", kYellow);
+  At(screen, 5, 5, "Ben***ca\x01");
+  At(screen, 35, 5, "#####");
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Próximo jogo: Ben ca");
 }
 
 TEST(Announcer, AtAFasterPaceOnlyTheGoalsAreToldAndInFullDetailTheCommentaryIs) {
