@@ -332,6 +332,12 @@ TEST(Announcer, MatchLinesAreTheWatchedMatchsOwn) {
                     {Kind::Goal, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
                     {Kind::FullTime, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1"},
                 }));
+    } else if (std::string_view(sequence.name).rfind("a club without a name", 0) == 0) {
+      EXPECT_EQ(heard, (std::vector<std::pair<Kind, std::string>>{
+                           {Kind::KickOff, "0 minutos: Benfica 0 a 0"},
+                           {Kind::Shot, "Remate, sem golo"},
+                           {Kind::HalfTime, "Intervalo, 46 minutos: Benfica 0 a 0. Remates: Benfica 0, 1"},
+                       }));
     } else {
       EXPECT_TRUE(heard.empty()) << sequence.name << ": " << heard.front().second;
     }
