@@ -144,7 +144,23 @@ e2e_exit() {
 }
 trap e2e_exit EXIT
 
-tm() { tmux -L "$E2E_SOCKET" "$@"; }
+# tmux on the test's own socket. A kill-server returns before the server
+# has gone, and a server started meanwhile on the same socket would reach
+# the one going away ("server exited unexpectedly"): it waits until the
+# server's process has ended.
+tm() {
+  local server=""
+  [[ "${1:-}" == kill-server ]] && server="$(tmux -L "$E2E_SOCKET" display-message -p '#{pid}' 2>/dev/null)"
+  tmux -L "$E2E_SOCKET" "$@" || return
+  if [[ -n "$server" ]]; then
+    local deadline
+    deadline="$(e2e_deadline "$E2E_TIMEOUT")"
+    while [[ -e "/proc/$server" ]]; do
+      e2e_before "$deadline" || fail "the tmux server ($server) did not end"
+      e2e_pause 0.01
+    done
+  fi
+}
 
 # Milliseconds on the wall clock, for deadlines ($SECONDS ticks in whole
 # seconds, so a 1-second deadline could come at once). e2e_now sets E2E_NOW
