@@ -22,6 +22,7 @@
 #include "web/web_keyboard.hpp"
 #include "web/web_presenter.hpp"
 #include "web/web_progress.hpp"
+#include "web/web_reading.hpp"
 #include "web/web_tone.hpp"
 
 namespace bolanova {
@@ -106,16 +107,19 @@ int Play() {
   WebTone tone(clock);
   SeededRandom random;
   WebFileSystem files(progress, settings.scratchFile, std::string(kSaveExtension));
-  // What a screen reader hears, from the same screens.
-  WebAnnouncer announcer;
+  // What a screen reader hears, from the same screens, and the reading
+  // view that shows it.
+  WebReading reading;
+  WebAnnouncer announcer(reading);
   Announcing announcing(presenter, keyboard, clock, announcer);
+  WebReading::Screens shown(announcing.presenter(), announcing.announcer(), reading);
   const GameOutcome outcome =
-      RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
+      RunGame(Services{screen, shown, announcing.keyboard(), announcing.clock(), tone, random, files},
               std::move(settings),
               RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
-  announcing.presenter().Present(screen);
+  shown.Present(screen);
   announcing.Flush();
   bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.utf8().c_str());
   return outcome.status;

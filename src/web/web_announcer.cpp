@@ -8,6 +8,7 @@ namespace bolanova {
 void WebAnnouncer::Announce(const std::string& text, bool awaits, const Announcer& announcer) {
   bolanova_announce(Cp850ToUtf8(text).c_str(), awaits, Cp850ToUtf8(announcer.Title()).c_str(),
                     Cp850ToUtf8(announcer.WholeScreen()).c_str(), Cp850ToUtf8(announcer.Repeat()).c_str());
+  reading_.Show(announcer);
 }
 
 }  // namespace bolanova
