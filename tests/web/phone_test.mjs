@@ -139,7 +139,7 @@ await run('the reading view follows a watched match minute by minute, and the 80
       document.addEventListener('DOMContentLoaded', () => {
         new MutationObserver((changes) => {
           for (const c of changes) for (const node of c.addedNodes) window.readingLines.push(node.textContent);
-        }).observe(document.getElementById('reading'), { childList: true });
+        }).observe(document.getElementById('reading'), { childList: true, subtree: true });
       });
     });
     try {

@@ -489,6 +489,7 @@
     }],
     onRuntimeInitialized: function () {
       document.body.dataset.state = 'running';
+      reading.started();
       keysElement.focus({ preventScroll: true });
     },
     // The game's WebAssembly, fetched here so that a file that does not

@@ -31,7 +31,10 @@ window.BolanovaReading = function (reading, toggle, changed) {
     var height = v ? v.height * v.scale : window.innerHeight;
     return height > width && Math.min(width * 0.98 / (80 * CELL), height * 0.98 / 30) < SMALL;
   }
-  function on() { return root.dataset.view === 'reading'; }
+  // Until the game runs, the page's first paint is the title on the 80 x 25
+  // screen (bolanova.css).
+  function running() { return document.body.dataset.state === 'running' || document.body.dataset.state === 'over'; }
+  function on() { return root.dataset.view === 'reading' && running(); }
 
   function apply() {
     var offer = offered();
@@ -52,43 +55,55 @@ window.BolanovaReading = function (reading, toggle, changed) {
   if (window.visualViewport) window.visualViewport.addEventListener('resize', apply);
 
   // ---- what it shows ----
+  // The page comes with the title in it (written by the build): taken as
+  // drawn, so that the game's first lines, the same, change nothing.
   var lines = [];
   var rows = [];
   var awaited = '';
+  Array.prototype.forEach.call(reading.children, function (p) {
+    if (p.className === 'awaits') {
+      awaited = p.textContent;
+    } else {
+      lines.push(p.textContent);
+      rows.push(0);
+    }
+  });
   var cursorRow = 0; // the screen row (1..25) of a line being typed, or 0
   var composing = '';
+  // Each paragraph is kept, and only its words or its kind changed, as the
+  // screen changes: what did not change is not drawn again.
+  function paragraph(i, text, kind, word) {
+    var p = reading.children[i];
+    if (!p) {
+      p = document.createElement('p');
+      reading.appendChild(p);
+    }
+    if (p.className !== kind) p.className = kind;
+    var shown = p.firstChild && p.firstChild.nodeType === 3 && p.childNodes.length === (word ? 2 : 1) ? p.firstChild.data : null;
+    var spanned = word ? p.lastChild.nodeType === 1 && p.lastChild.textContent === word : true;
+    if (shown === text && spanned) return;
+    p.textContent = text;
+    if (word) {
+      var span = document.createElement('span');
+      span.className = 'composing';
+      span.textContent = word;
+      p.appendChild(span);
+    }
+  }
   function draw() {
     if (!on()) return;
-    reading.textContent = '';
-    var prompt = null;
+    var n = 0;
+    var prompted = false;
     lines.forEach(function (text, i) {
-      var p = document.createElement('p');
-      p.textContent = text;
-      if (i === 0) p.className = 'title';
-      if (cursorRow !== 0 && rows[i] === cursorRow) prompt = p;
-      reading.appendChild(p);
-    });
-    if (cursorRow !== 0) {
-      if (prompt === null) {
-        prompt = document.createElement('p');
-        reading.appendChild(prompt);
-      }
-      prompt.classList.add('prompt');
+      var prompt = cursorRow !== 0 && rows[i] === cursorRow;
+      prompted = prompted || prompt;
       // A word the phone's keyboard is still composing, as it is typed.
-      if (composing) {
-        var word = document.createElement('span');
-        word.className = 'composing';
-        word.textContent = composing;
-        prompt.appendChild(document.createTextNode(prompt.textContent ? ' ' : ''));
-        prompt.appendChild(word);
-      }
-    }
-    if (awaited) {
-      var last = document.createElement('p');
-      last.className = 'awaits';
-      last.textContent = awaited;
-      reading.appendChild(last);
-    }
+      paragraph(n++, prompt && composing ? text + ' ' : text, ((i === 0 ? 'title ' : '') + (prompt ? 'prompt' : '')).trim(),
+        prompt ? composing : '');
+    });
+    if (cursorRow !== 0 && !prompted) paragraph(n++, '', 'prompt', composing);
+    if (awaited) paragraph(n++, awaited, 'awaits', '');
+    while (reading.children.length > n) reading.lastElementChild.remove();
     // What is awaited, and the line typed, stay in view.
     reading.scrollTop = reading.scrollHeight;
   }
@@ -112,5 +127,10 @@ window.BolanovaReading = function (reading, toggle, changed) {
       draw();
     },
     on: on,
+    // The game runs: the reading view, where it is the view, takes over.
+    started: function () {
+      draw();
+      changed();
+    },
   };
 };
