@@ -113,10 +113,9 @@ int Play() {
   WebAnnouncer announcer(reading);
   Announcing announcing(presenter, keyboard, clock, announcer);
   WebReading::Screens shown(announcing.presenter(), announcing.announcer(), reading);
-  const GameOutcome outcome =
-      RunGame(Services{screen, shown, announcing.keyboard(), announcing.clock(), tone, random, files},
-              std::move(settings),
-              RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
+  const GameOutcome outcome = RunGame(
+      Services{screen, shown, announcing.keyboard(), announcing.clock(), tone, random, files}, std::move(settings),
+      RunOptions{.soundOn = Switch("sound"), .watch = [&progress](const GameState& s) { progress.Watch(s); }});
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
   shown.Present(screen);

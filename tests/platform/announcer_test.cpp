@@ -375,7 +375,8 @@ TEST(Announcer, ShowsTheScreenLineByLineWithItsRows) {
     lines.push_back(std::to_string(line.row) + " " + Cp850ToUtf8(line.text));
   // Blank rows, lines and the Enter prompt are not shown; the typed name is,
   // on its row.
-  EXPECT_EQ(lines, (std::vector<std::string>{"1 MENU PRINCIPAL", "3 4, Classificação", "22 Nome do jogo a gravar: toq"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"1 MENU PRINCIPAL", "3 4, Classificação", "22 Nome do jogo a gravar: toq"}));
   EXPECT_EQ(Cp850ToUtf8(announcer.AwaitedNow()), "escreva e termine com ENTER, até 8 caracteres");
   announcer.Pressed(Awaited::Line(8), key::kEnter);
   EXPECT_EQ(announcer.AwaitedNow(), "") << "the Enter that ends the line leaves nothing awaited";

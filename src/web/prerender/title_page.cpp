@@ -32,10 +32,14 @@ constexpr std::string_view kReadingMarker = "<!--title-reading-->";
 std::string Escaped(const std::string& utf8) {
   std::string out;
   for (const char c : utf8) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
