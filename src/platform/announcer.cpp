@@ -602,12 +602,20 @@ void Announcer::Pressed(const Awaited& awaited, int key) {
   awaited_.clear();
 }
 
-std::string Announcer::WholeScreen() const {
-  std::string text;
+std::vector<Announcer::ShownLine> Announcer::ShownLines() const {
+  std::vector<ShownLine> lines;
   for (int r = 1; r <= kScreenRows; ++r) {
     const std::string row = RowWords(screen_, r);
-    if (row != kEnterPrompt.view()) AppendLine(text, spoken::Line(row));
+    if (row.empty() || row == kEnterPrompt.view()) continue;
+    std::string said = spoken::Line(row);
+    if (!said.empty()) lines.push_back({r, std::move(said)});
   }
+  return lines;
+}
+
+std::string Announcer::WholeScreen() const {
+  std::string text;
+  for (const ShownLine& line : ShownLines()) AppendLine(text, line.text);
   AppendLine(text, awaited_);
   return text;
 }

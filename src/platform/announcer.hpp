@@ -74,6 +74,17 @@ class Announcer {
   std::string Repeat() const;
   // The screen on view said whole, as a new screen is, then what is awaited.
   std::string WholeScreen() const;
+  // The same, line by line, each with the screen row it comes from; what
+  // is awaited is not among them (AwaitedNow).
+  struct ShownLine {
+    int row = 0;
+    std::string text;
+    bool operator==(const ShownLine&) const = default;
+  };
+  std::vector<ShownLine> ShownLines() const;
+  // What the key read on view awaits, in the player's words; "" while the
+  // game runs on without a key.
+  const std::string& AwaitedNow() const { return awaited_; }
   // The screen's title: its highlighted opening words, or its first line.
   const std::string& Title() const { return title_; }
 

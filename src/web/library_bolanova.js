@@ -38,6 +38,11 @@ mergeInto(LibraryManager.library, {
     Module.page.placeCursor(column, row, !!lineInput);
   },
 
+  bolanova_reading: function (text, rows, count, awaited) {
+    Module.page.reading(UTF8ToString(text), Array.from(HEAP32.subarray(rows >> 2, (rows >> 2) + count)),
+                        UTF8ToString(awaited));
+  },
+
   bolanova_awaited: function (kind, keys, count, foldCase, maxLength) {
     Module.page.awaited(['keys', 'enter', 'line'][kind], Array.from(HEAPU8.subarray(keys, keys + count)),
                         !!foldCase, maxLength);

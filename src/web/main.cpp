@@ -23,6 +23,7 @@
 #include "web/web_keyboard.hpp"
 #include "web/web_presenter.hpp"
 #include "web/web_progress.hpp"
+#include "web/web_reading.hpp"
 #include "web/web_tone.hpp"
 
 namespace bolanova {
@@ -107,20 +108,23 @@ int Play() {
   WebTone tone(clock);
   SeededRandom random;
   WebFileSystem files(progress, settings.scratchFile, std::string(kSaveExtension));
-  // What a screen reader hears, from the same screens.
-  WebAnnouncer announcer;
+  // What a screen reader hears, from the same screens, and the reading
+  // view that shows it.
+  WebReading reading;
+  WebAnnouncer announcer(reading);
   Announcing announcing(presenter, keyboard, clock, announcer);
+  WebReading::Screens shown(announcing.presenter(), announcing.announcer(), reading);
   // A relato is sound: it starts the game with the sound on, and the sound
   // key silences it with the tones.
   const RunOptions run{.soundOn = Switch("sound") || bolanova_relato_on(),
                        .watch = [&progress](const GameState& s) { progress.Watch(s); },
                        .soundSwitched = [](bool on) { bolanova_relato_sound(on); }};
   const GameOutcome outcome =
-      RunGame(Services{screen, announcing.presenter(), announcing.keyboard(), announcing.clock(), tone, random, files},
+      RunGame(Services{screen, shown, announcing.keyboard(), announcing.clock(), tone, random, files},
               std::move(settings), run);
   // The farewell (or the refused game's warning) stays on the page, and is
   // said.
-  announcing.presenter().Present(screen);
+  shown.Present(screen);
   announcing.Flush();
   bolanova_game_over(outcome.end == GameOutcome::End::Quit ? 0 : 1, outcome.message.utf8().c_str());
   return outcome.status;

@@ -25,6 +25,11 @@ void bolanova_present_row(int row, const char* html);
 // Where the cursor stands (column and row from 0) and whether the screen
 // shows it (line input); the page also shows it while a key is awaited.
 void bolanova_place_cursor(int column, int row, bool lineInput);
+// The screen on view as the reading view shows it: `text` its lines
+// (UTF-8, joined by '\n'), rows[i] the screen row (1..25) of line i, for
+// `count` lines, and what is awaited in the player's words ("" when
+// nothing).
+void bolanova_reading(const char* text, const int* rows, int count, const char* awaited);
 // What the key read that follows takes, for the page's key bar: `kind` 0
 // one key of `keys` (`count` code page 850 bytes; with `foldCase` a small
 // letter counts as its capital, only the capitals are listed), 1 Enter

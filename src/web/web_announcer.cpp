@@ -10,6 +10,7 @@ void WebAnnouncer::Announce(const std::string& text, bool awaits, const Announce
                     Cp850ToUtf8(announcer.WholeScreen()).c_str(), Cp850ToUtf8(announcer.Repeat()).c_str());
   for (const MatchLine& line : announcer.MatchLines())
     bolanova_relato_line(Cp850ToUtf8(line.text).c_str(), line.Kept());
+  reading_.Show(announcer);
 }
 
 }  // namespace bolanova

@@ -415,6 +415,28 @@ TEST(Announcer, RepeatsTheLastAndReadsTheWholeScreen) {
   EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), "MENU PRINCIPAL\n1, Ver plantel\nS, Ligar Som\n1 ou S");
 }
 
+TEST(Announcer, ShowsTheScreenLineByLineWithItsRows) {
+  Screen screen;
+  Announcer announcer;
+  At(screen, 1, 1, "MENU PRINCIPAL", kYellow);
+  At(screen, 1, 3, "4 - Classificação");
+  At(screen, 1, 4, "-----------");
+  At(screen, 1, 22, "Nome do jogo a gravar: toq");
+  At(screen, 1, 24, "ENTER -> continuar");
+  announcer.Present(screen);
+  announcer.Await(Awaited::Line(8));
+  std::vector<std::string> lines;
+  for (const Announcer::ShownLine& line : announcer.ShownLines())
+    lines.push_back(std::to_string(line.row) + " " + Cp850ToUtf8(line.text));
+  // Blank rows, lines and the Enter prompt are not shown; the typed name is,
+  // on its row.
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"1 MENU PRINCIPAL", "3 4, Classificação", "22 Nome do jogo a gravar: toq"}));
+  EXPECT_EQ(Cp850ToUtf8(announcer.AwaitedNow()), "escreva e termine com ENTER, até 8 caracteres");
+  announcer.Pressed(Awaited::Line(8), key::kEnter);
+  EXPECT_EQ(announcer.AwaitedNow(), "") << "the Enter that ends the line leaves nothing awaited";
+}
+
 TEST(Spoken, LinesAreSaidWithoutSymbols) {
   const struct {
     const char* shown;

@@ -3,7 +3,10 @@
 // match watched to its final screen and a save, screen by screen cell by
 // cell, the save the terminal's file byte for byte; a second tab sees the
 // save in #saves and a fresh one loads it; the screen fits a desktop and a
-// turned phone's window. Then Firefox's storage as the page tells it: a
+// turned phone's window; the reading view on an upright phone's window
+// follows the game from the title to the main menu, in type of 14 px or
+// more, and a click gives the 80 x 25 screen back (BOLANOVA_FIREFOX_SHOT=
+// FILE.png keeps a picture of its main menu). Then Firefox's storage as the page tells it: a
 // save while another tab holds the store told as IndexedDB then holds it,
 // and damaged records named and passed over (storage.mjs).
 import { existsSync, readFileSync } from 'node:fs';
@@ -78,6 +81,53 @@ if (!firefox) {
     process.exitCode = 1;
   } finally {
     terminal.close();
+  }
+  const reading = 'Firefox ESR shows the reading view on an upright phone\'s window';
+  try {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, site.url + '?seed=1&nowait=1&view=leitura');
+    await page.setViewport({ width: 390, height: 844 });
+    const view = () => page.evaluate(() => ({
+      view: document.documentElement.dataset.view,
+      lines: [...document.querySelectorAll('#reading p')].map((p) => [p.textContent, p.className, parseFloat(getComputedStyle(p).fontSize)]),
+      shown: getComputedStyle(document.getElementById('reading')).display !== 'none',
+      screen: document.getElementById('screen').getBoundingClientRect().width,
+      toggle: document.getElementById('view').textContent,
+    }));
+    const until = (text) => page.waitForFunction((t) => [...document.querySelectorAll('#reading p')].some((p) => p.textContent.includes(t)) &&
+      window.bolanovaAwaited.waiting, { timeout: TIMEOUT }, text);
+    await until('ENTER para continuar');
+    let v = await view();
+    check(v.view === 'reading' && v.shown && v.screen === 0 && v.toggle === 'Ecrã 80 x 25', `the reading view is not shown: ${JSON.stringify(v)}`);
+    const alone = new Pair(null, page);
+    await alone.press('Enter');
+    await until('Quer carregar um jogo gravado (s ou n)');
+    await alone.press('n');
+    await until('Nacionalidade das equipas');
+    await alone.type('pt');
+    await until('Nacionalidade das equipas: pt');
+    await alone.press('Enter');
+    await until('Modos de jogo');
+    await alone.press('1');
+    await until('Escreva o seu nome');
+    await alone.type('Ana');
+    await alone.press('Enter');
+    await until('Boa sorte!');
+    await alone.press('Enter');
+    await until('MENU PRINCIPAL');
+    v = await view();
+    const texts = v.lines.map((l) => l[0]);
+    check(texts[0] === 'MENU PRINCIPAL' && texts.includes('4, Classificação') && v.lines[v.lines.length - 1][1] === 'awaits' &&
+      v.lines.every((l) => l[2] >= 14), `the reading view of the main menu: ${JSON.stringify(v.lines)}`);
+    if (process.env.BOLANOVA_FIREFOX_SHOT) await page.screenshot({ path: process.env.BOLANOVA_FIREFOX_SHOT });
+    await page.click('#view');
+    v = await view();
+    check(v.view === 'screen' && !v.shown && v.screen > 300 && v.toggle === 'Leitura', `the click did not give the 80 x 25 screen: ${JSON.stringify(v)}`);
+    check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
+    console.log(`ok - ${reading}`);
+  } catch (e) {
+    console.error(`FAIL - ${reading}: ${e.stack || e}`);
+    process.exitCode = 1;
   }
   const storage = "Firefox ESR's storage holds what the page says of its saved games";
   try {

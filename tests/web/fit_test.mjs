@@ -1,10 +1,12 @@
 // The whole 80 x 25 screen in view on phones (upright and turned), a
 // tablet and desktops: its box inside the visual viewport, no column cut,
-// no sideways scroll, the characters the largest that fit, and, on an
-// upright phone whose characters come out narrower than 9 px, a line under
-// the screen that suggests turning it. Sizes change in one page (as a
-// phone turns) and the font follows, never creeping smaller. A phone's
-// keyboard that opens while a line is typed leaves the prompt in view.
+// no sideways scroll, the characters the largest that fit (in the room a
+// key bar at the side leaves), and, on an upright phone whose characters
+// come out narrower than 9 px, a line under the screen that suggests
+// turning it exactly where turning gives a tenth more. Sizes change in one
+// page (as a phone turns) and the font follows, never creeping smaller. A
+// phone's keyboard that opens while a line is typed leaves the prompt in
+// view. (The phones show the 80 x 25 screen here, not the reading view.)
 import { run, openPage, check } from './lib.mjs';
 import { Pair, toNamePrompt } from './pair.mjs';
 
@@ -34,6 +36,9 @@ async function measure(page) {
       clipped: screen.scrollWidth > screen.clientWidth + 1 || screen.scrollHeight > screen.clientHeight + 1,
       sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
       turn: !document.getElementById('turn').hidden,
+      // A bar of keys at the screen's side.
+      aside: getComputedStyle(document.getElementById('keybar')).position === 'fixed' &&
+        getComputedStyle(document.getElementById('keybar')).display !== 'none' ? document.getElementById('keybar').getBoundingClientRect().width : 0,
       turnBox: document.getElementById('turn').getBoundingClientRect().bottom,
     };
   });
@@ -47,29 +52,49 @@ function checkFit(name, m, figures) {
   check(!m.clipped, `${name}: the screen is clipped`);
   check(!m.sideways, `${name}: the page scrolls sideways`);
   // The largest that fits: the screen fills the width or the height left.
-  check(box.width >= 0.95 * view.width || box.height >= 0.95 * (view.height - m.below),
+  check(!m.aside || box.right <= view.left + view.width - m.aside + 0.5, `${name}: the screen lies under the keys at its side`);
+  check(box.width >= 0.95 * (view.width - m.aside) || box.height >= 0.95 * (view.height - m.below),
     `${name}: the screen ${box.width} x ${box.height} does not fill ${view.width} x ${view.height}`);
   const cell = box.width / 80;
   const upright = view.height > view.width;
-  check(m.turn === (upright && cell < 9), `${name}: characters ${cell.toFixed(2)} px wide, and the hint to turn is ${m.turn ? 'shown' : 'hidden'}`);
+  if (!upright || cell >= 9) check(!m.turn, `${name}: characters ${cell.toFixed(2)} px wide, and the hint to turn is shown`);
   if (m.turn) check(m.turnBox <= view.top + view.height, `${name}: the hint to turn is below the visual viewport`);
   figures.push(`${name} ${cell.toFixed(2)} px`);
   return cell;
+}
+
+// The hint to turn, at each upright size, against what turning really
+// gave: shown where the characters turned are a tenth wider or more.
+function checkTurnHints(cells, hints) {
+  for (const [size, hinted] of hints) {
+    const [width, height] = size.split('x').map(Number);
+    const turned = cells.get(`${height}x${width}`);
+    if (turned === undefined) continue;
+    const gain = turned / cells.get(size);
+    check(hinted === (cells.get(size) < 9 && gain >= 1.1),
+      `at ${width} x ${height} turning gives ${Math.round((gain - 1) * 100)} % more, and the hint to turn is ${hinted ? 'shown' : 'hidden'}`);
+  }
 }
 
 await run('the whole screen fits every window, in the largest characters', async ({ browser, url }) => {
   const figures = [];
   const touch = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   try {
-    const page = await openPage(touch, url + '?seed=1&nowait=1');
+    const page = await openPage(touch, url + '?seed=1&nowait=1&view=ecra');
     const alone = new Pair(null, page);
     await alone.expect('Bolanova', 'title');
     const first = checkFit('390 x 844 (loaded)', await measure(page), []);
+    const cells = new Map();
+    const hints = new Map();
     for (const [width, height] of TOUCH) {
       await page.setViewportSize({ width, height });
       await frames(page);
-      checkFit(`${width} x ${height}`, await measure(page), figures);
+      const m = await measure(page);
+      cells.set(`${width}x${height}`, checkFit(`${width} x ${height}`, m, figures));
+      hints.set(`${width}x${height}`, m.turn);
     }
+    checkTurnHints(cells, hints);
+    check([...hints.values()].some((h) => h), 'the hint to turn is shown nowhere');
     // Back where it began: the same characters, not narrower ones.
     await page.setViewportSize({ width: 390, height: 844 });
     await frames(page);

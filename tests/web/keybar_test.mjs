@@ -29,6 +29,7 @@ async function nextWait(page, after) {
       screen: document.getElementById('screen').textContent,
       view: { width: window.visualViewport.width, height: window.visualViewport.height },
       focused: document.activeElement && document.activeElement.id,
+      side: document.documentElement.dataset.keybarPlace === 'side',
       inputMode: document.getElementById('keys').inputMode,
     };
   });
@@ -52,8 +53,13 @@ function checkWait(name, wait, kind, keys, bar) {
     check(!overlaps(b.box, wait.screenBox), `${name}: the button "${b.key}" lies over the screen`);
   }
   check(!overlaps(wait.barBox, wait.screenBox), `${name}: the bar (${JSON.stringify(wait.barBox)}) lies over the screen (${JSON.stringify(wait.screenBox)})`);
-  // In thumb reach: the bar's keys sit in the lower part of the window.
-  if (wait.bar.length) check(wait.bar.every((b) => b.box.y >= wait.view.height * 0.6), `${name}: the keys are out of thumb reach`);
+  // In thumb reach: the bar's keys sit in the lower part of the window, or,
+  // in a window too low for both (a phone turned), at the screen's right.
+  if (wait.side) {
+    check(wait.bar.every((b) => b.box.x >= wait.screenBox.x + wait.screenBox.width), `${name}: the keys at the side are not right of the screen`);
+  } else if (wait.bar.length) {
+    check(wait.bar.every((b) => b.box.y >= wait.view.height * 0.6), `${name}: the keys are out of thumb reach`);
+  }
 }
 
 // The keys a menu lists as "K - ..." on its screen rows.
@@ -84,7 +90,8 @@ class Thumb {
   // text as input events; the bar's Enter ends it.
   async line(name, w, text) {
     this.taps++;
-    await this.page.tap('#screen');
+    // The game's text, as shown: the reading view or the 80 x 25 screen.
+    await this.page.tap(await this.page.evaluate(() => (document.documentElement.dataset.view === 'reading' ? '#reading' : '#screen')));
     const state = await this.page.evaluate(() => [document.activeElement.id, document.getElementById('keys').inputMode]);
     check(state[0] === 'keys' && state[1] !== 'none', `${name}: a tap on the screen does not open the phone's keyboard (${state})`);
     await this.page.keyboard.insertText(text);

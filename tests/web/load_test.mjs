@@ -4,7 +4,7 @@
 import { serveSite, launch, openPage, check, sleep } from './lib.mjs';
 
 const FILES = ['bolanova.js', 'bolanova.wasm', 'bolanova.data', 'bolanova-page.js', 'bolanova-saves.js', 'bolanova-fit.js',
-  'keybar.js', 'announcer.js', 'bolanova-contrast.js', 'bolanova-extras.js'];
+  'keybar.js', 'announcer.js', 'bolanova-contrast.js', 'bolanova-extras.js', 'bolanova-relato.js', 'bolanova-reading.js'];
 
 const name = 'a file of the game that does not load is told on the page';
 const site = await serveSite();

@@ -3,15 +3,18 @@
 // the largest characters that fit, again whenever that part changes (a
 // resize, a turned phone, the keyboard opening or closing). What stands
 // under the screen in #game (the hint to turn the phone, "Jogar outra
-// vez", any bar of controls) is given its room first.
+// vez", any bar of controls) is given its room first, and so is a bar of
+// keys at its side (a phone turned), or "Jogar outra vez" there. In the reading view (reading()) the
+// screen is not shown, and nothing is fitted.
 'use strict';
 
-window.BolanovaFit = function (game, frame, turn, hasKeys) {
+window.BolanovaFit = function (game, frame, turn, hasKeys, reading) {
   var ROWS = 25;
   var COLUMNS = 80;
   var LINE = 1.2; // the rows' line height, in font sizes
-  var MARGIN = 0.98; // of the width and height, so that rounding never cuts a column
+  var MARGIN = 0.99; // of the width and height, so that rounding never cuts a column
   var TURN_BELOW = 9; // px: characters narrower than this are hard to read
+  var TURN_GAIN = 1.1; // turning is suggested only where it gives this much more
 
   // A character's width for a font size of 1 px, as the browser draws it.
   function advance() {
@@ -50,25 +53,49 @@ window.BolanovaFit = function (game, frame, turn, hasKeys) {
     return total;
   }
 
+  // The width of a bar of keys at the screen's side, and what it would be
+  // in a window `height` px high, laid out for the keys awaited now.
+  function aside() {
+    var widest = 0;
+    Array.prototype.forEach.call(game.children, function (child) {
+      if (child.hidden) return;
+      var style = getComputedStyle(child);
+      if (style.display === 'none' || style.position !== 'fixed') return;
+      widest = Math.max(widest, window.innerWidth - child.getBoundingClientRect().left);
+    });
+    return widest;
+  }
+  function asideWhenTurned(height) {
+    var keybar = window.bolanovaKeybar;
+    return keybar ? keybar.sideWidth(height) : 0;
+  }
+
   function fontFor(width, height, cell) {
     return Math.max(1, Math.min(width * MARGIN / (COLUMNS * cell), height * MARGIN / (ROWS * LINE)));
   }
 
   function fit() {
     var view = visible();
-    var cell = advance();
-    // A phone held upright, its characters small, and larger when turned.
-    var upright = fontFor(view.width, view.height, cell);
-    turn.hidden = !(view.height > view.width && upright * cell < TURN_BELOW &&
-      fontFor(view.height, view.width, cell) > upright * 1.05);
     game.style.height = view.height + 'px';
-    var size = fontFor(view.width, view.height - below(), cell);
+    if (reading()) {
+      turn.hidden = true;
+      return;
+    }
+    var cell = advance();
+    // A phone held upright, its characters small, and a tenth larger or
+    // more when turned, each with the room its key bar takes there.
+    turn.hidden = true;
+    var upright = fontFor(view.width - aside(), view.height - below(), cell);
+    turn.hidden = !(view.height > view.width && upright * cell < TURN_BELOW &&
+      fontFor(view.height - asideWhenTurned(view.width), view.width, cell) >= upright * TURN_GAIN);
+    var size = fontFor(view.width - aside(), view.height - below(), cell);
     frame.style.fontSize = size + 'px';
     // Some engines (WebKit) draw each character a whole number of pixels
     // wide, wider than the font's own advance: the rows as drawn at this
     // size are measured, and the size stepped down until they fit.
     var row = frame.querySelector('.row');
-    for (var i = 0; row && i < 60 && size > 1 && row.getBoundingClientRect().width > view.width * MARGIN; i++) {
+    var room = (view.width - aside()) * MARGIN;
+    for (var i = 0; row && i < 60 && size > 1 && row.getBoundingClientRect().width > room; i++) {
       size = Math.max(1, size * 0.985);
       frame.style.fontSize = size + 'px';
     }

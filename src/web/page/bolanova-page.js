@@ -13,6 +13,7 @@
 
   var screenElement = document.getElementById('screen');
   var cursorElement = document.getElementById('cursor');
+  var composingElement = document.getElementById('composing');
   var keysElement = document.getElementById('keys');
   var statusElement = document.getElementById('status');
   var savesElement = document.getElementById('saves');
@@ -46,22 +47,40 @@
     setStatus('O jogo não pôde começar neste navegador (é preciso um navegador recente, com WebAssembly).');
   }
 
-  // ---- the screen's size (bolanova-fit.js) and its colours (bolanova-contrast.js) ----
-  var fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
-    function () { return document.activeElement === keysElement; });
+  // ---- the reading view (bolanova-reading.js), the screen's size (bolanova-fit.js)
+  // and its colours (bolanova-contrast.js) ----
+  var fit = null;
+  var reading = window.BolanovaReading(document.getElementById('reading'), document.getElementById('view'),
+    function () { if (fit !== null) fit(); });
+  fit = window.BolanovaFit(gameElement, screenElement.parentNode, document.getElementById('turn'),
+    function () { return document.activeElement === keysElement; }, reading.on);
   window.BolanovaContrast(document.getElementById('vivid'));
   window.BolanovaExtras(document.getElementById('extras'));
 
   // ---- the cursor: at its cell while the game reads a key or a line ----
+  // A word that the phone's keyboard is still composing stands at the
+  // cursor, the cursor after it, until it is typed.
   var cursor = { column: 0, row: 0, lineInput: false };
   var keyWaiter = null;
+  var composing = '';
   function showCursor() {
     var visible = cursor.lineInput || keyWaiter !== null;
+    var word = cursor.lineInput ? composing : '';
     cursorElement.hidden = !visible;
     if (visible) {
-      cursorElement.style.left = cursor.column + 'ch';
+      cursorElement.style.left = Math.min(cursor.column + [...word].length, COLUMNS - 1) + 'ch';
       cursorElement.style.top = (cursor.row * 1.2 + 1.0) + 'em';
     }
+    composingElement.hidden = word === '';
+    composingElement.textContent = word;
+    composingElement.style.left = cursor.column + 'ch';
+    composingElement.style.top = (cursor.row * 1.2) + 'em';
+  }
+  function compose(text) {
+    if (text === composing) return;
+    composing = text;
+    showCursor();
+    reading.composing(cursor.lineInput ? text : '');
   }
 
   // ---- keys: the same codes as the terminal edition ----
@@ -154,10 +173,20 @@
     document.dispatchEvent(new CustomEvent('bolanova-awaited'));
   }
   function awaitedTaken() { setWaiting(false); }
-  // The key bar types through the same queue as the keyboard.
+  // The key bar types through the same queue as the keyboard; a word the
+  // phone's keyboard is composing is typed first (its Enter ends the line
+  // with the word in it).
   window.bolanovaKeys = {
-    type: function (text) { pushText(text); },
-    press: function (name) { pushNamedKey(named[name]); },
+    type: function (text) {
+      commitComposition();
+      pushText(text);
+    },
+    press: function (name) {
+      commitComposition();
+      pushNamedKey(named[name]);
+    },
+    // Whether the phone's keyboard is composing a word.
+    composing: function () { return composing !== ''; },
   };
 
   document.addEventListener('keydown', function (event) {
@@ -197,6 +226,8 @@
   // What no single key press gave: an on-screen keyboard, an input method,
   // a dead key or a compose sequence that ended in a character.
   keysElement.addEventListener('beforeinput', function (event) {
+    // Within a word being composed, the keyboard edits the word itself.
+    if (event.isComposing) return;
     if (event.inputType === 'deleteContentBackward') {
       event.preventDefault();
       pushNamedKey('backspace');
@@ -206,14 +237,44 @@
     }
   });
   keysElement.addEventListener('input', function (event) {
-    if (event.isComposing) return;
+    if (event.isComposing) {
+      if (committed === null) compose(keysElement.value);
+      return;
+    }
+    // A composition's own text: its end types it.
+    if (event.inputType === 'insertCompositionText') return;
     if (event.data) pushText(event.data);
     keysElement.value = '';
+  });
+  // A word composed (most phones' keyboards, input methods): shown as it
+  // grows, typed when the keyboard commits it, or when a key of the bar
+  // is tapped first (committed: its end then types nothing again).
+  var committed = null;
+  keysElement.addEventListener('compositionstart', function () {
+    committed = null;
+    compose('');
+  });
+  keysElement.addEventListener('compositionupdate', function (event) {
+    if (committed === null) compose(event.data || '');
   });
   keysElement.addEventListener('compositionend', function (event) {
-    if (event.data) pushText(event.data);
+    var typed = committed === null;
+    committed = null;
+    compose('');
+    if (typed && event.data) pushText(event.data);
     keysElement.value = '';
   });
+  function commitComposition() {
+    if (composing === '') return;
+    committed = composing;
+    compose('');
+    pushText(committed);
+    // The keyboard's word ends here: a new focus ends its composition.
+    var focused = document.activeElement === keysElement;
+    keysElement.blur();
+    keysElement.value = '';
+    if (focused) keysElement.focus({ preventScroll: true });
+  }
   // A plain tap or click on the screen gives the game the keys (and brings
   // up a phone's on-screen keyboard); a drag selects the screen's text
   // instead, to be copied, and leaves it selected.
@@ -388,7 +449,9 @@
       placeCursor: function (column, row, lineInput) {
         cursor = { column: column, row: row, lineInput: lineInput };
         showCursor();
+        reading.cursor(row, lineInput);
       },
+      reading: reading.show,
       awaited: awaited,
       takeKey: function () { return queue.length ? queue.shift() : null; },
       awaitKey: function (wake) {
@@ -426,6 +489,7 @@
     }],
     onRuntimeInitialized: function () {
       document.body.dataset.state = 'running';
+      reading.started();
       keysElement.focus({ preventScroll: true });
     },
     // The game's WebAssembly, fetched here so that a file that does not

@@ -1,8 +1,9 @@
 // Writes the page with the game's title screen already in it: the title as
 // the game itself draws it (RunGame up to its first key read), as the rows
 // the web presenter writes, put into the page's <pre id="screen"> in place
-// of the marker. The page then shows the title before the game has loaded,
-// and the game's first Present rewrites the same cells.
+// of the marker, and as the announcer says it, into the reading view. The
+// page then shows the title before the game has loaded, and the game's
+// first Present rewrites the same cells and lines.
 //
 //   bolanova_title_page TEMPLATE OUTPUT   (run by node at build time)
 
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "app/run_game.hpp"
+#include "platform/announcer.hpp"
+#include "platform/cp850.hpp"
 #include "platform/files.hpp"
 #include "platform/presenter.hpp"
 #include "platform/random.hpp"
@@ -24,6 +27,37 @@ namespace bolanova {
 namespace {
 
 constexpr std::string_view kMarker = "<!--title-screen-->";
+constexpr std::string_view kReadingMarker = "<!--title-reading-->";
+
+std::string Escaped(const std::string& utf8) {
+  std::string out;
+  for (const char c : utf8) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The reading view's paragraphs as the page draws them (bolanova-reading.js).
+std::string ReadingHtml(const Screen& screen, const Awaited& awaited) {
+  Announcer announcer;
+  announcer.Present(screen);
+  announcer.Await(awaited);
+  std::string html;
+  bool first = true;
+  for (const Announcer::ShownLine& line : announcer.ShownLines()) {
+    html += first ? "<p class=\"title\">" : "<p>";
+    html += Escaped(Cp850ToUtf8(line.text)) + "</p>";
+    first = false;
+  }
+  return html + "<p class=\"awaits\">" + Escaped(Cp850ToUtf8(announcer.AwaitedNow())) + "</p>";
+}
 
 // The title waits for Enter: its read ends the run, with the title on the
 // screen. Any other first read means the game no longer starts on it.
@@ -77,6 +111,9 @@ int Write(const char* templatePath, const char* outputPath) {
     if (row < kScreenRows) rows += '\n';
   }
   page.replace(at, kMarker.size(), rows);
+  const std::size_t readingAt = page.find(kReadingMarker);
+  if (readingAt == std::string::npos) return Fail(std::string(templatePath) + " has no " + std::string(kReadingMarker));
+  page.replace(readingAt, kReadingMarker.size(), ReadingHtml(screen, Awaited::EnterAlone()));
 
   std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
   out << page;
