@@ -445,7 +445,10 @@
         KEY = keys;
         queue = queue.map(function (key) { return typeof key === 'string' ? KEY[key] : key; });
       },
-      presentRow: function (row, html) { rows[row].innerHTML = html; },
+      // A row as it already stands (the title drawn into the page before the
+      // game has loaded) is left as it is: drawn again, it would be painted
+      // anew, and the page would count its largest paint only then.
+      presentRow: function (row, html) { if (rows[row].innerHTML !== html) rows[row].innerHTML = html; },
       placeCursor: function (column, row, lineInput) {
         cursor = { column: column, row: row, lineInput: lineInput };
         showCursor();
