@@ -1,6 +1,5 @@
 #include "career/bind.hpp"
 
-#include "career/career_screen.hpp"
 #include "career/kept_career.hpp"
 #include "career/match_record.hpp"
 #include "career/season_record.hpp"
@@ -8,7 +7,6 @@
 namespace bolanova {
 
 void BindCareer(Actions& actions) {
-  BindMenuItem(actions, 'K', ShowCareer);
   actions.career.seasonClosed = RecordClosedSeason;
   actions.career.userMatchPlayed = [](Game& game, const UserMatch& match) {
     RecordUserMatch(game.career, game.state, match);

@@ -3,7 +3,7 @@
 
 namespace bolanova {
 
-// The extras' career record: its main menu key and what it is told.
+// What the extras' career record is told as the game goes.
 void BindCareer(Actions& actions);
 
 }  // namespace bolanova

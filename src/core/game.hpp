@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,18 @@ struct CareerHooks {
   void (*gameLoaded)(Game&, const std::string& savePath) = nullptr;
 };
 
-// What one key of the main menu runs.
-struct MenuBinding {
+// One row of the main menu: its key (a capital letter takes its small
+// letter too), its line (null: a key no line shows), when the line shows
+// (null: always), whether the key is taken with the extras only, and what
+// the key runs (null: nothing). A key whose line is hidden is still taken,
+// and does what its screen says for that moment.
+struct MenuItem {
   char key = 0;
+  std::string (*line)(const GameState&) = nullptr;
+  bool (*shows)(const GameState&) = nullptr;
+  bool extrasOnly = false;
   void (*run)(Game&) = nullptr;
 };
-inline constexpr std::size_t kMenuBindings = 16;
 
 // The screens of the other subsystems, bound by each subsystem when the
 // program is built. A null entry, or a menu key nothing is bound to, does
@@ -132,18 +139,11 @@ struct Actions {
   SaveOutcome (*saveUnderName)(Game&) = nullptr;
   // true when a saved game replaced the one in memory.
   bool (*loadGame)(Game&) = nullptr;
-  // What the keys of the main menu's items run (the items themselves, their
-  // lines and when they show, are the menu's own).
-  std::array<MenuBinding, kMenuBindings> menu{};
+  // The main menu's rows, in the order their lines are drawn.
+  std::span<const MenuItem> menu;
   // Called with the extras only.
   CareerHooks career;
 };
-
-// Binds a main menu key (the first of its item's keys) to a screen; a key
-// bound again runs the newer screen.
-void BindMenuItem(Actions& actions, char key, void (*run)(Game&));
-// What the key runs; null when nothing is bound to it.
-void (*BoundMenuItem(const Actions& actions, char key))(Game&);
 
 struct Game {
   Game(const Services& s, Settings settingsIn = DefaultSettings(), Actions actionsIn = {})

@@ -10,107 +10,24 @@
 
 namespace bolanova {
 
-namespace {
 bool SeasonRunning(const GameState& s) { return s.matchday <= kMatchdays; }
 
-void PlayNextRound(Game& game);
-void PreviewNextRound(Game& game);
-void SeasonKey(Game& game);
+namespace {
+// Whether the menu takes the row's key at all, shown or not.
+bool Taken(const Game& game, const MenuItem& item) { return !item.extrasOnly || game.settings.extras; }
 
-// One item of the main menu: its key (and the same letter in the other
-// case), its line, when the line shows (null: always), and what it runs:
-// the menu's own screen, or, when null, the screen a subsystem bound to the
-// key. A key whose line is hidden is still taken, and does what its screen
-// says for that moment.
-struct MenuItem {
-  char key;
-  char alternative;
-  std::string (*line)(const GameState&);
-  bool (*shows)(const GameState&);
-  void (*run)(Game&);
-};
-
-std::string Line(std::string_view cp850) { return std::string(cp850); }
-
-constexpr std::array<MenuItem, 15> kMenu = {{
-    {'1', 0, [](const GameState&) { return Line("1 - Ver plantel"_cp); }, nullptr, nullptr},
-    {'2', 0, [](const GameState&) { return Line("2 - Tácticas"_cp); }, nullptr, nullptr},
-    {'3', 0, [](const GameState&) { return Line("3 - Ver outras equipas"_cp); }, nullptr, nullptr},
-    {'4', 0, [](const GameState&) { return Line("4 - Classificação"_cp); }, nullptr, nullptr},
-    {'5', 0, [](const GameState&) { return Line("5 - Estatísticas"_cp); }, nullptr, nullptr},
-    {'6', 0,
-     [](const GameState& s) {
-       return SeasonRunning(s) ? "6 - " + std::to_string(s.matchday) + std::string("ª Jornada"_cp)
-                               : Line("6 - Fim do Campeonato"_cp);
-     },
-     nullptr, SeasonKey},
-    {'7', 0, [](const GameState&) { return Line("7 - Histórico"_cp); }, nullptr, nullptr},
-    {'8', 0, [](const GameState&) { return Line("8 - Selecção Nacional"_cp); }, nullptr, nullptr},
-    {'9', 0, [](const GameState&) { return Line("9 - Captações"_cp); }, nullptr, nullptr},
-    {'P', 'p', [](const GameState&) { return Line("P - Ver Próxima Jornada"_cp); }, SeasonRunning, PreviewNextRound},
-    {'A', 'a', [](const GameState&) { return Line("A - Acerca do jogo"_cp); }, nullptr, ShowAbout},
-    {'G', 'g', [](const GameState&) { return Line("G - Gravar jogo"_cp); }, nullptr, nullptr},
-    {'C', 'c', [](const GameState&) { return Line("C - Carregar jogo"_cp); }, nullptr, nullptr},
-    {'S', 's',
-     [](const GameState& s) { return Line(s.soundOn == 1 ? "S - Desligar Som"_cp.view() : "S - Ligar Som"_cp.view()); },
-     nullptr, ToggleSound},
-    {'*', 0, [](const GameState&) { return Line("* - Sair"_cp); }, nullptr, [](Game& game) { QuitGame(game, false); }},
-}};
-// With the extras, more lines at the end: the rest of the season at once,
-// and the career record (bound to its key by the career subsystem).
-void PlayToSeasonEnd(Game& game);
-constexpr std::array<MenuItem, 2> kExtrasItems = {{
-    {'J', 'j', [](const GameState&) { return Line("J - Jogar até ao fim da época"_cp); }, SeasonRunning,
-     PlayToSeasonEnd},
-    {'K', 'k', [](const GameState&) { return Line("K - Carreira"_cp); }, nullptr, nullptr},
-}};
-constexpr std::size_t kExtrasAfter = kMenu.size() - 1;  // after "* - Sair": no line moves
-
-// Ctrl+R opens the cheat screen, though no line shows it.
-constexpr char kHiddenKey = key::kCtrlR;
-
-// Every key of the items and the hidden one: the keys the menu takes.
-constexpr auto kMenuKeyList = [] {
-  std::array<char, 2 * kMenu.size() + 1> keys{};
-  std::size_t n = 0;
-  for (const MenuItem& item : kMenu) {
-    keys[n++] = item.key;
-    if (item.alternative != 0) keys[n++] = item.alternative;
-  }
-  keys[n] = kHiddenKey;
-  return keys;
-}();
-// Unused places hold 0, which no key is.
-constexpr std::string_view kMenuKeys(kMenuKeyList.data(), kMenuKeyList.size());
-// The same with the extras' keys first, before the unused places.
-constexpr auto kExtrasMenuKeyList = [] {
-  std::array<char, kMenuKeyList.size() + 2 * kExtrasItems.size()> keys{};
-  std::size_t n = 0;
-  for (char k : kMenuKeyList)
-    if (k != 0) keys[n++] = k;
-  for (const MenuItem& item : kExtrasItems) {
-    keys[n++] = item.key;
-    keys[n++] = item.alternative;
+// The keys the menu takes, in its rows' order: each row's key, and after a
+// capital letter its small letter.
+std::string TakenKeys(const Game& game) {
+  std::string keys;
+  for (const MenuItem& item : game.actions.menu) {
+    if (!Taken(game, item)) continue;
+    keys += item.key;
+    if (item.key >= 'A' && item.key <= 'Z') keys += static_cast<char>(item.key - 'A' + 'a');
   }
   return keys;
-}();
-constexpr std::string_view kExtrasMenuKeys(kExtrasMenuKeyList.data(), kExtrasMenuKeyList.size());
+}
 }  // namespace
-
-void BindMenuItem(Actions& actions, char key, void (*run)(Game&)) {
-  for (MenuBinding& b : actions.menu) {
-    if (b.key == key || b.key == 0) {
-      b = {key, run};
-      return;
-    }
-  }
-}
-
-void (*BoundMenuItem(const Actions& actions, char key))(Game&) {
-  for (const MenuBinding& b : actions.menu)
-    if (b.key == key) return b.run;
-  return nullptr;
-}
 
 void ShowMainMenu(Game& game) {
   GameState& s = game.state;
@@ -123,17 +40,14 @@ void ShowMainMenu(Game& game) {
   if (s.userTeam >= 1 && s.userTeam <= kStoredClubs) heading += s.teams[s.userTeam].name.str();
   WriteLine(game, heading);
   WriteLine(game);
-  for (std::size_t i = 0; i < kMenu.size(); ++i) {
-    const MenuItem& item = kMenu[i];
-    if (item.shows == nullptr || item.shows(s)) WriteLine(game, item.line(s));
-    if (i != kExtrasAfter || !game.settings.extras) continue;
-    for (const MenuItem& extra : kExtrasItems)
-      if (extra.shows == nullptr || extra.shows(s)) WriteLine(game, extra.line(s));
-  }
+  for (const MenuItem& item : game.actions.menu)
+    if (Taken(game, item) && item.line != nullptr && (item.shows == nullptr || item.shows(s)))
+      WriteLine(game, item.line(s));
   ChoiceOptions choice;
   choice.prompt = "Escolha: "_cp;
   choice.keepInMenuKey = true;
-  ReadChoice(game, game.settings.extras ? kExtrasMenuKeys : kMenuKeys, choice);
+  const std::string keys = TakenKeys(game);
+  ReadChoice(game, keys, choice);
 }
 
 namespace {
@@ -158,9 +72,9 @@ void PlayNextRound(Game& game) {
   }
   Run(game.actions.playRound, game, true);
 }
+}  // namespace
 
-// "6": the next round while the season runs, then the season's end.
-void SeasonKey(Game& game) {
+void PlayOrEndSeason(Game& game) {
   if (SeasonRunning(game.state))
     PlayNextRound(game);
   else
@@ -171,8 +85,6 @@ void PreviewNextRound(Game& game) {
   if (SeasonRunning(game.state)) Run(game.actions.playRound, game, false);
 }
 
-// Every round left, unwatched and without a stop: the draws of "6" with "n"
-// answered at every fixture.
 void PlayToSeasonEnd(Game& game) {
   if (!game.settings.extras || !SeasonRunning(game.state)) return;
   if (!HasLineUp(game.state)) {
@@ -187,22 +99,14 @@ void PlayToSeasonEnd(Game& game) {
   game.unattended = true;
   while (SeasonRunning(game.state)) Run(game.actions.playRound, game, true);
 }
-}  // namespace
 
 void RunMenuAction(Game& game) {
-  const char k = game.state.menuKey;
-  for (const MenuItem& item : kMenu) {
-    if (k != item.key && (item.alternative == 0 || k != item.alternative)) continue;
-    Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
+  const int k = key::Capital(static_cast<unsigned char>(game.state.menuKey));
+  for (const MenuItem& item : game.actions.menu) {
+    if (item.key != k || !Taken(game, item)) continue;
+    Run(item.run, game);
     return;
   }
-  if (game.settings.extras)
-    for (const MenuItem& item : kExtrasItems) {
-      if (k != item.key && k != item.alternative) continue;
-      Run(item.run != nullptr ? item.run : BoundMenuItem(game.actions, item.key), game);
-      return;
-    }
-  if (k == kHiddenKey) Run(BoundMenuItem(game.actions, kHiddenKey), game);
 }
 
 void MainLoop(Game& game) {

@@ -6,6 +6,7 @@
 
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/palette.hpp"
 #include "platform/spoken.hpp"
 
 namespace bolanova {
@@ -18,8 +19,8 @@ constexpr int kColumnGap = 2;
 // A run of this many of one separator character is a line, not text.
 constexpr std::size_t kSeparatorRun = 3;
 constexpr std::string_view kSeparators = "-=_*~+#";
-// A screen's title is written in the highlight colour (yellow).
-constexpr std::uint8_t kTitleColour = 14;
+// A screen's title is written in the title colour.
+constexpr std::uint8_t kTitle = PaletteNumber(kTitleColour);
 // The match screen: its clock opens row 1 ("12 min.") and runs every game
 // minute, and row 5 keeps the shot counts ("Remates: 3"). Neither is said
 // as it runs: the screen is said whole when the match starts, and so are
@@ -47,7 +48,7 @@ constexpr int kCommentaryFirst = 9;
 constexpr int kCommentaryLast = 13;
 constexpr int kMessageRow = 13;
 constexpr unsigned char kMinuteMark = 0xEF;  // ´
-constexpr std::uint8_t kAwayColour = 14;
+constexpr std::uint8_t kAwayColour = PaletteNumber(Colour::Yellow);
 constexpr std::string_view kGoalMark = " --> GOLO";
 constexpr std::string_view kHalfTime = "Intervalo";
 constexpr std::string_view kFullTime = "Fim do Jogo";
@@ -449,7 +450,7 @@ std::string Announcer::TitleOf(const Screen& screen) {
     std::size_t highlighted = 0;
     while (highlighted < opening.text.size() &&
            (opening.text[highlighted] == ' ' ||
-            screen.At(opening.column + static_cast<int>(highlighted), r).colour == kTitleColour))
+            screen.At(opening.column + static_cast<int>(highlighted), r).colour == kTitle))
       ++highlighted;
     Row rest;
     for (const Part& p : parts)

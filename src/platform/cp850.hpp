@@ -71,6 +71,13 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 std::string Utf8ToCp850(std::string_view utf8);
 // Converts code page 850 bytes to UTF-8.
 std::string Cp850ToUtf8(std::string_view cp850);
+// Appends the UTF-8 bytes of a character below U+10000 (every character of
+// code page 850 and every glyph a screen cell shows is).
+void AppendUtf8(std::string& out, char32_t cp);
+// The Unicode character a screen cell's byte shows, in both editions: code
+// page 850 for the printable bytes, and for the control bytes and 0x7F the
+// pictures the PC text screen draws for them.
+char32_t GlyphOf(unsigned char byte);
 
 namespace detail {
 template <std::size_t N>

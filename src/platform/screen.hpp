@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.hpp"
+
 namespace bolanova {
 
 inline constexpr int kScreenColumns = 80;
@@ -20,7 +22,7 @@ inline constexpr int kScreenRows = 25;
 
 struct Cell {
   unsigned char ch = ' ';
-  std::uint8_t colour = 7;  // foreground 0..15; the background is always black
+  std::uint8_t colour = PaletteNumber(kBlankCellColour);  // foreground 0..15; the background is always black
   bool operator==(const Cell&) const = default;
 };
 
@@ -73,7 +75,7 @@ class Screen {
   std::array<Cell, kScreenColumns * kScreenRows> cells_{};
   int column_ = 1;
   int row_ = 1;
-  std::uint8_t colour_ = 7;
+  std::uint8_t colour_ = PaletteNumber(kBlankCellColour);
   bool cursorVisible_ = false;
   bool pendingWrap_ = false;
   std::uint32_t clears_ = 0;

@@ -2,6 +2,6 @@
 #include "core/game.hpp"
 
 namespace bolanova {
-// Binds this subsystem's screens to their keys of the main menu.
+// Binds the screens of this subsystem the game calls itself.
 void BindSeason(Actions& actions);
 }  // namespace bolanova

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/palette.hpp"
+
 namespace bolanova {
 
 namespace {
@@ -18,8 +20,8 @@ constexpr std::array<short, 8> kCursesBase = {
     7,  // light grey: curses' white
 };
 constexpr int kBright = 8;
-constexpr int kPairsNeeded = 17;  // pair 0 plus one per colour
-constexpr int kHighlight = 14;    // yellow: titles and highlighted items
+constexpr int kPairsNeeded = 17;                             // pair 0 plus one per colour
+constexpr int kHighlight = PaletteNumber(kHighlightColour);  // titles and highlighted items
 }  // namespace
 
 short CursesColourOf(int pcColour) {

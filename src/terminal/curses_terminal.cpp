@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/cp850.hpp"
+#include "platform/palette.hpp"
 #include "platform/system_error.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/keys.hpp"
@@ -45,9 +46,11 @@ constexpr std::int64_t kNanosPerMilli = 1'000'000;
 // machine): a key that came while the notice was up is dropped only once
 // the window has stayed too small this long after it.
 constexpr std::int64_t kBlindKeyNanos = 500 * kNanosPerMilli;
-constexpr std::uint8_t kNormalColour = 7;
-constexpr std::uint8_t kWhite = 15;
-constexpr int kNoticeColour = 14;
+// Light grey is curses' white, the terminal's own text colour, as white is
+// its bold: the game's text in either is left in the terminal's colours.
+constexpr std::uint8_t kTerminalTextColour = PaletteNumber(Colour::LightGrey);
+constexpr std::uint8_t kWhite = PaletteNumber(Colour::White);
+constexpr std::uint8_t kNoticeColour = PaletteNumber(kHighlightColour);
 // Terminfo strings that leave the terminal usable after a crash. The
 // normal screen comes back first: a terminal may restore the cursor mode it
 // had when the game's screen was entered, with the cursor hidden.
@@ -140,7 +143,7 @@ CursesTerminal::CursesTerminal(::screen* curses, const termios& saved) : curses_
       for (int c = 0; c < 16; ++c) init_pair(PairOf(c), PlanColour(c, depth_).cursesColour, COLOR_BLACK);
   }
   // Outside the game's 80 x 25 cells a larger window is black as well.
-  if (depth_ != ColourDepth::None) wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(PairOf(7))) | ' ');
+  if (depth_ != ColourDepth::None) wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(PairOf(kTerminalTextColour))) | ' ');
   glyphs_ = BuildGlyphTable(LocaleCanShow);
   if (depth_ != ColourDepth::None) {
     const char* setaf = Capability("setaf");
@@ -498,7 +501,7 @@ void CursesTerminal::WriteFarewell(const Screen& screen) {
       const Cell& cell = screen.At(column, row);
       // The text in white is in the terminal's own colours; a blank keeps
       // whatever colour is on.
-      const bool plain = cell.colour == kNormalColour || cell.colour == kWhite;
+      const bool plain = cell.colour == kTerminalTextColour || cell.colour == kWhite;
       const int wanted = plain || colourOn_[cell.colour].empty() ? -1 : cell.colour;
       if (wanted != colour && cell.ch != ' ') {
         if (colour >= 0) out += colourOff_;

@@ -11,17 +11,8 @@ namespace {
 
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
-constexpr char32_t kHouse = 0x2302;  // what the PC shows for byte 0x7F
 
 // clang-format off
-// Bytes 0x00..0x1F as the PC text screen draws them.
-constexpr std::array<char32_t, 32> kControlPictures = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
-};
-
 // The ASCII stand-ins of bytes 0x80..0xFF, in code page 850 order.
 constexpr char kUpperFallback[] =
     "CueaaaaceeeiiiAA"   // 80 Ç ü é â ä à å ç ê ë è ï î ì Ä Å
@@ -36,12 +27,6 @@ constexpr char kUpperFallback[] =
 static_assert(sizeof(kUpperFallback) == 128 + 1, "one stand-in per byte 0x80..0xFF");
 
 }  // namespace
-
-char32_t GlyphOf(unsigned char byte) {
-  if (byte < kFirstPrintable) return kControlPictures[byte];
-  if (byte == kDelete) return kHouse;
-  return Cp850ToUnicode(byte);
-}
 
 char AsciiFallback(unsigned char byte) {
   if (byte < kFirstPrintable) return byte == 0 ? ' ' : '?';

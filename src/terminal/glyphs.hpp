@@ -6,11 +6,9 @@
 #include <array>
 #include <functional>
 
-namespace bolanova {
+#include "platform/cp850.hpp"  // GlyphOf
 
-// The Unicode character a cell byte shows: code page 850 for the printable
-// bytes, and for the control bytes the pictures a PC screen draws for them.
-char32_t GlyphOf(unsigned char byte);
+namespace bolanova {
 
 // The ASCII stand-in of a byte: the letter without its accent, a line
 // drawing as '-', '|' or '+', and '?' where nothing is close.

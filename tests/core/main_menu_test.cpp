@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/actions.hpp"
 #include "core/console.hpp"
 #include "core/title.hpp"
 #include "support/test_game.hpp"
@@ -11,21 +12,15 @@ namespace {
 
 using test::TestGame;
 
-// Records which action the menu ran.
+// Records the calls the core makes itself; the main menu's rows are the
+// game's own.
 std::string g_ran;  // test-only record, reset by every test
-void RecordSquad(Game&, int team) { g_ran += "squad" + std::to_string(team) + ";"; }
 void RecordTactics(Game& g) {
   g_ran += "tactics;";
   g.state.teams[g.state.userTeam].players[1].status = SelectionStatus::Starter;
 }
-void RecordClubs(Game&) { g_ran += "clubs;"; }
-void RecordTable(Game&) { g_ran += "table;"; }
-void RecordStats(Game&) { g_ran += "stats;"; }
 void RecordRound(Game&, bool play) { g_ran += "round" + std::to_string(play ? 1 : 0) + ";"; }
 void RecordEnd(Game&) { g_ran += "end;"; }
-void RecordHistory(Game&) { g_ran += "history;"; }
-void RecordSelections(Game&) { g_ran += "selections;"; }
-void RecordScout(Game&) { g_ran += "scout;"; }
 bool RecordSave(Game& g) {
   g_ran += "save;";
   g.state.menuKey = 'n';
@@ -37,10 +32,9 @@ bool FailingSave(Game& g) {
   return false;
 }
 void RecordLoad(Game&) { g_ran += "load;"; }
-void RecordCheat(Game&) { g_ran += "cheat;"; }
 
 Actions Recording() {
-  Actions a;
+  Actions a = AllActions();
   a.chooseTactics = RecordTactics;
   a.playRound = RecordRound;
   a.endSeason = RecordEnd;
@@ -49,17 +43,6 @@ Actions Recording() {
     RecordLoad(g);
     return false;
   };
-  BindMenuItem(a, '1', [](Game& g) { RecordSquad(g, g.state.userTeam); });
-  BindMenuItem(a, '2', RecordTactics);
-  BindMenuItem(a, '3', RecordClubs);
-  BindMenuItem(a, '4', RecordTable);
-  BindMenuItem(a, '5', RecordStats);
-  BindMenuItem(a, '7', RecordHistory);
-  BindMenuItem(a, '8', RecordSelections);
-  BindMenuItem(a, '9', RecordScout);
-  BindMenuItem(a, 'G', [](Game& g) { RecordSave(g); });
-  BindMenuItem(a, 'C', RecordLoad);
-  BindMenuItem(a, key::kCtrlR, RecordCheat);
   return a;
 }
 
@@ -80,12 +63,16 @@ struct MenuTest : ::testing::Test {
       });
     }
   }
+  // The menu as it waits for a key.
+  void ShowMenu() {
+    t.RunUntilWaiting([](Game& g) { ShowMainMenu(g); });
+  }
   TestGame t;
 };
 
 TEST_F(MenuTest, ShowsEveryItemOnItsRowDuringASeason) {
   t.game.state.matchday = 7;
-  Press({'1'});
+  ShowMenu();
   const char* rows[] = {"MENU PRINCIPAL",
                         "",
                         "Zé Manel - Clube 3",
@@ -122,12 +109,51 @@ TEST_F(MenuTest, AfterTheLastMatchdayOffersTheSeasonEndAndNoNextRound) {
   EXPECT_EQ(g_ran, "end;");
 }
 
+// Each key opens its screen (the first row the player sees there), or,
+// for "6" and "P", plays or shows the round; a small letter does what its
+// capital does.
 TEST_F(MenuTest, EachKeyRunsItsAction) {
+  struct KeyCase {
+    char key;
+    bool extras;
+    const char* title;
+    const char* ran;
+  };
+  const KeyCase cases[] = {
+      {'1', false, "Clube 3", ""},
+      {'2', false, "Tácticas de jogo", ""},
+      {'3', false, "Plantéis", ""},
+      {'4', false, "Classificação Geral - Início de Campeonato - Época 2026/2027", ""},
+      {'5', false, "Estatísticas", ""},
+      {'6', false, "MENU PRINCIPAL", "round1;"},
+      {'7', false, "Histórico das classificações nas últimas 20 épocas", ""},
+      {'8', false, "Selecções Nacionais", ""},
+      {'9', false, "Captações", ""},
+      {'P', false, "MENU PRINCIPAL", "round0;"},
+      {'p', false, "MENU PRINCIPAL", "round0;"},
+      {'G', false, "Gravar o jogo", ""},
+      {'g', false, "Gravar o jogo", ""},
+      {'C', false, "Carregar um jogo", ""},
+      {'c', false, "Carregar um jogo", ""},
+      {key::kCtrlR, false, "Truques", ""},
+      {'K', true, "Carreira de Zé Manel", ""},
+      {'k', true, "Carreira de Zé Manel", ""},
+  };
   t.game.state.teams[3].players[1].status = SelectionStatus::Substitute;
-  Press({'1', '2', '3', '4', '5', '6', '7', '8', '9', 'P', 'p', 'G', 'g', 'C', 'c', 18});
-  EXPECT_EQ(g_ran,
-            "squad3;tactics;clubs;table;stats;round1;history;selections;scout;round0;round0;save;save;load;load;"
-            "cheat;");
+  for (const KeyCase& c : cases) {
+    g_ran.clear();
+    t.game.settings.extras = c.extras;
+    t.keys.Keys({c.key});
+    // The screen opened waits for a key the script does not hold.
+    t.keys.exhaustionFails = false;
+    try {
+      ShowMainMenu(t.game);
+      RunMenuAction(t.game);
+    } catch (const test::ScriptExhausted&) {
+    }
+    EXPECT_EQ(t.Row(1), c.title) << "key " << static_cast<int>(c.key);
+    EXPECT_EQ(g_ran, c.ran) << "key " << static_cast<int>(c.key);
+  }
 }
 
 TEST_F(MenuTest, IgnoredKeysOnlyRewriteThePrompt) {
@@ -283,7 +309,7 @@ namespace {
 TEST_F(MenuTest, TheExtrasAddTheSeasonToItsEndBelowTheLastLine) {
   t.game.settings.extras = true;
   t.game.state.matchday = 7;
-  Press({'1'});
+  ShowMenu();
   EXPECT_EQ(t.Row(5), "1 - Ver plantel");
   EXPECT_EQ(t.Row(19), "* - Sair");
   EXPECT_EQ(t.Row(20), "J - Jogar até ao fim da época");
@@ -291,28 +317,25 @@ TEST_F(MenuTest, TheExtrasAddTheSeasonToItsEndBelowTheLastLine) {
   EXPECT_EQ(t.keys.awaits.back().keys.find('J') != std::string::npos, true);
   EXPECT_EQ(t.keys.awaits.back().keys.find('K') != std::string::npos, true);
   t.game.state.matchday = 27;
-  Press({'1'});
+  ShowMenu();
   EXPECT_EQ(t.Row(18), "* - Sair");
   EXPECT_EQ(t.Row(19), "K - Carreira");
   EXPECT_EQ(t.Row(20), "");
 }
 
-TEST_F(MenuTest, TheExtrasCareerKeyRunsWhatIsBoundToIt) {
-  static int runs = 0;
-  runs = 0;
-  BindMenuItem(t.game.actions, 'K', [](Game&) { ++runs; });
-  t.game.settings.extras = true;
-  Press({'k'});
-  EXPECT_EQ(runs, 1);
+TEST_F(MenuTest, WithoutTheExtrasTheMenuIgnoresK) {
   t.game.settings.extras = false;
-  Press({'1'});
+  t.keys.Keys({'k', 'K'});
+  t.RunUntilWaiting([](Game& g) { ShowMainMenu(g); });
+  EXPECT_EQ(t.Row(19), "* - Sair");
   EXPECT_EQ(t.Row(21), "");
   EXPECT_EQ(t.keys.awaits.back().keys.find('K'), std::string::npos);
+  EXPECT_EQ(t.keys.awaits.back().keys.find('k'), std::string::npos);
 }
 
 TEST_F(MenuTest, WithoutTheExtrasTheMenuIgnoresJ) {
   t.game.state.matchday = 7;
-  Press({'1'});
+  ShowMenu();
   EXPECT_EQ(t.Row(20), "");
   EXPECT_EQ(t.keys.awaits.back().keys.find('J'), std::string::npos);
   EXPECT_EQ(t.keys.awaits.back().keys.find('j'), std::string::npos);

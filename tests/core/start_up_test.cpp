@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "app/actions.hpp"
 #include "core/main_menu.hpp"
 #include "support/test_game.hpp"
 
@@ -39,8 +40,10 @@ bool AnswerLoad(Game&) {
   return g_offer->answer == 's' || g_offer->answer == 'S';
 }
 
+// The game's own main menu ("*" quits), and a load watched.
 Actions LoadOnly() {
   Actions a;
+  a.menu = MainMenu();
   a.loadGame = AnswerLoad;
   return a;
 }

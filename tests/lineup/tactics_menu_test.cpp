@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/actions.hpp"
 #include "core/main_menu.hpp"
-#include "lineup/bind.hpp"
 #include "lineup/formations.hpp"
 #include "support/test_game.hpp"
 
@@ -113,8 +113,7 @@ TEST(ChooseTacticsTest, IgnoresEveryOtherKeyAndAsksAgain) {
 
 // The main menu's keys 2, 1 and 3 reach the screens of this folder.
 TEST(BindLineupTest, MainMenuKeysOpenTheLineUpScreens) {
-  Actions actions;
-  BindLineup(actions);
+  Actions actions = AllActions();
   TestGame t(Settings{}, actions);
   SetUpUser(t);
 

@@ -158,3 +158,28 @@ TEST(Cp850, LiteralGivesCodePage850Bytes) {
 
 }  // namespace
 }  // namespace bolanova
+
+namespace bolanova {
+namespace {
+
+// What both editions draw for a cell's byte, in UTF-8: the control bytes
+// and 0x7F as the PC's pictures, the rest as code page 850, one to three
+// bytes each.
+TEST(ScreenGlyphs, EachCellByteIsDrawnAsThePcShowsIt) {
+  struct GlyphCase {
+    unsigned char byte;
+    const char* utf8;
+  };
+  const GlyphCase cases[] = {
+      {0x00, " "}, {0x01, "☺"}, {0x0D, "♪"}, {0x1F, "▼"}, {'A', "A"},  {0x7F, "⌂"},
+      {0x82, "é"}, {0xA6, "ª"}, {0xC9, "╔"}, {0xEF, "´"}, {0xFE, "■"}, {0xFF, "\u00A0"},
+  };
+  for (const GlyphCase& c : cases) {
+    std::string drawn;
+    AppendUtf8(drawn, GlyphOf(c.byte));
+    EXPECT_EQ(drawn, c.utf8) << static_cast<int>(c.byte);
+  }
+}
+
+}  // namespace
+}  // namespace bolanova

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "app/actions.hpp"
 #include "core/main_menu.hpp"
 #include "platform/cp850.hpp"
 #include "savegame/bind.hpp"
@@ -402,6 +403,7 @@ TEST(SaveAndLoad, RandomGamesComeBackWhole) {
 // straight to the main menu, without a new game.
 TEST(LoadAtStartUp, LoadedGameGoesToTheMenu) {
   Actions a;
+  a.menu = MainMenu();
   BindSavegame(a);
   TestGame t(Settings{}, a);
   GameState saved = SampleState();

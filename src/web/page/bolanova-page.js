@@ -163,7 +163,7 @@
   function awaited(kind, bytes, foldCase, maxLength) {
     window.bolanovaAwaited = {
       wait: window.bolanovaAwaited.wait + 1, waiting: false, kind: kind,
-      keys: bytes.filter(function (b) { return b !== 0; }).map(character).join(''), // 0 fills a list's unused places
+      keys: bytes.map(character).join(''),
       foldCase: foldCase, maxLength: maxLength,
     };
   }

@@ -1,7 +1,0 @@
-#pragma once
-#include "core/game.hpp"
-
-namespace bolanova {
-// Binds this subsystem's screens to their keys of the main menu.
-void BindSquad(Actions& actions);
-}  // namespace bolanova
