@@ -29,7 +29,11 @@ class Announcing {
  public:
   Announcing(Presenter& presenter, Keyboard& keyboard, Clock& clock, AnnouncementSink& sink,
              Announcer::Detail detail = Announcer::Detail::Short)
-      : announcer_(detail), presenter_(presenter, *this), keyboard_(keyboard, *this), clock_(clock, *this), sink_(sink) {}
+      : announcer_(detail),
+        presenter_(presenter, *this),
+        keyboard_(keyboard, *this),
+        clock_(clock, *this),
+        sink_(sink) {}
   Announcing(const Announcing&) = delete;
   Announcing& operator=(const Announcing&) = delete;
 

@@ -115,9 +115,8 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part :
-       {"-sound, --sound", "--extras", "--screen-reader[=completo]", "--screen-reader=completo", "--relato",
-        "--desktop", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--extras", "--screen-reader[=completo]", "--screen-reader=completo",
+                           "--relato", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);
