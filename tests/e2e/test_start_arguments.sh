@@ -62,7 +62,7 @@ grep -q "^Utilizacao: bolanova \[-sound\] \[--extras\] \[--screen-reader\[=compl
 grep -q "tacticas, 3 outras equipas, 4 classificacao" help-c.txt || fail "--help in the C locale lacks its stand-ins"
 ! LC_ALL=C grep -q '[^[:print:][:space:]]' help-c.txt || fail "--help in the C locale holds bytes that are not ASCII"
 grep -q "^Utilização: bolanova \[-sound\] \[--extras\] \[--screen-reader\[=completo\]\]$" help.txt || fail "--help in a UTF-8 locale: $(head -1 help.txt)"
-grep -qxF -- "  --screen-reader=completo" help.txt || fail "--help has no entry for --screen-reader=completo"
+grep -q -- "^  --screen-reader=completo  o mesmo, sem resumos" help.txt || fail "--help has no entry for --screen-reader=completo"
 [[ "$(wc -l <help-c.txt)" == "$(wc -l <help.txt)" ]] || fail "the C locale's --help has other lines"
 # Either fits a terminal of 80 columns.
 for f in help.txt help-c.txt; do
