@@ -27,8 +27,13 @@ class AnnouncementSink {
 
 class Announcing {
  public:
-  Announcing(Presenter& presenter, Keyboard& keyboard, Clock& clock, AnnouncementSink& sink)
-      : presenter_(presenter, *this), keyboard_(keyboard, *this), clock_(clock, *this), sink_(sink) {}
+  Announcing(Presenter& presenter, Keyboard& keyboard, Clock& clock, AnnouncementSink& sink,
+             Announcer::Detail detail = Announcer::Detail::Short)
+      : announcer_(detail),
+        presenter_(presenter, *this),
+        keyboard_(keyboard, *this),
+        clock_(clock, *this),
+        sink_(sink) {}
   Announcing(const Announcing&) = delete;
   Announcing& operator=(const Announcing&) = delete;
 

@@ -38,6 +38,9 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
       o.desktop = true;
     } else if (a == "--screen-reader") {
       o.screenReader = true;
+    } else if (a == "--screen-reader=completo") {
+      o.screenReader = true;
+      o.screenReaderFull = true;
     } else if (a == "-h" || a == "--help") {
       if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Help;
     } else if (a == "--version") {
@@ -98,8 +101,8 @@ std::vector<std::string> DataDirCandidates(const std::string& fromEnvironment, c
 
 std::string SynopsisText(const std::string& programName) {
   return "Utilização: " + programName +
-         " [-sound] [--extras] [--screen-reader] [--relato]\n"
-         "                    [--desktop]\n"
+         " [-sound] [--extras] [--screen-reader[=completo]]\n"
+         "                    [--relato] [--desktop]\n"
          "       " +
          programName +
          " --help | --version\n"
@@ -112,6 +115,7 @@ std::string SynopsisText(const std::string& programName) {
          "                   carreira.txt e, ao gravar, em NOME.car)\n"
          "  --screen-reader  joga linha a linha, para um leitor de ecrã: sem cores nem\n"
          "                   ecrã inteiro, e o que o jogo espera sempre no fim\n"
+         "  --screen-reader=completo  o mesmo, sem resumos: todo o comentário dos jogos\n"
          "  --relato         relata em voz alta os jogos que vê, como na rádio (com a\n"
          "                   biblioteca do espeak-ng), com o som ligado; S desliga-o\n"
          "  --desktop        para o menu do ambiente de trabalho: joga no directório\n"

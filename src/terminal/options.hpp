@@ -15,6 +15,9 @@ struct Options {
   bool screenReader = false;  // "--screen-reader": line by line, for a screen reader
   bool extras = false;        // "--extras": the extras beyond the original
   bool relato = false;        // "--relato": the watched match said aloud
+  // "--screen-reader=completo": the same, nothing summed up (every line of a
+  // watched match's commentary), for a listener who lets the game wait.
+  bool screenReaderFull = false;
   // "--desktop": started from the desktop's menu, the game keeps its files
   // in the user's data directory instead of the current one.
   bool desktop = false;

@@ -104,7 +104,8 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   AnnouncementSink* sink = lines.get();
   if (relato.relato) sink = &relatoSink.emplace(*relato.relato, lines.get());
   if (sink != nullptr) {
-    announcing.emplace(shown, *keyboard, clock, *sink);
+    announcing.emplace(shown, *keyboard, clock, *sink,
+                       options.screenReaderFull ? Announcer::Detail::Full : Announcer::Detail::Short);
     presenter = &announcing->presenter();
     keyboard = &announcing->keyboard();
     gameClock = &announcing->clock();

@@ -755,3 +755,63 @@ row_trimmed() {
   row="$(screen_row "$1")"
   echo "${row#"${row%%[! ]*}"}"
 }
+
+# The lines of a watched match's commentary in the bundled comments.bnv, as
+# extended regular expressions in UTF-8, one a line: a player or a club the
+# commentary names may be any text.
+commentary_patterns() {
+  tr -d '\r' <"${BOLANOVA_SOURCE_DIR:-$E2E_ROOT}/data/comments.bnv" |
+    LC_ALL=C awk 'started {
+        if (n++ % 6 == 0) next  # a block'"'"'s title
+        out = ""
+        for (i = 1; i <= length($0); i++) {
+          c = substr($0, i, 1)
+          if (index("#$%&*+/()=\371", c)) out = out ".+"
+          else if (index(".[]\\^?{}|", c)) out = out "\\" c
+          else out = out c
+        }
+        print "^" out "$"
+        next
+      }
+      /^[0-9]+$/ { started = 1 }' |
+    iconv -f IBM850 -t UTF-8
+}
+
+# The --screen-reader stream so far, scrollback included, without blank
+# lines or trailing blanks.
+said_lines() { tm capture-pane -p -J -S - -t "$E2E_PANE" | sed 's/[[:space:]]*$//' | sed '/^$/d'; }
+
+# Waits until the --screen-reader stream holds the line $1 more than $2
+# times.
+said_more() {
+  local deadline=$((SECONDS + 20))
+  until (($(said_lines | grep -cxF "$1") > $2)); do
+    ((SECONDS < deadline)) || fail "\"$1\" was not said again"
+    sleep 0.1
+  done
+}
+
+# With --screen-reader, from the main menu: a round with formation 1, the
+# user's fixture watched and every other one not, up to the menu again.
+said_round() {
+  press 6
+  wait_for "Escolha a táctica da sua equipa!"
+  press Enter
+  wait_for "Tácticas de jogo"
+  press 1
+  wait_for "Jogos de hoje"
+  local asked ends fixture
+  asked=$(said_lines | grep -cxF "s ou n")
+  press Enter
+  for _ in 1 2 3 4 5 6 7; do
+    said_more "s ou n" "$asked"
+    asked=$((asked + 1))
+    ends=$(said_lines | grep -cxF "ENTER para continuar")
+    fixture="$(said_lines | grep -E "^(Jogo da sua equipa|Próximo jogo:)" | tail -1)"
+    if [[ "$fixture" == "Jogo da sua equipa"* ]]; then press s; else press n; fi
+    said_more "ENTER para continuar" "$ends"
+    press Enter
+  done
+  wait_for "Resultados"
+  press Enter
+}

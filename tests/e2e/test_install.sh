@@ -36,12 +36,12 @@ done
 # each.
 for page in "$prefix/share/man/man6/bolanova.6" "$prefix/share/man/pt/man6/bolanova.6"; do
   text="$(MANWIDTH=80 man -l "$page" 2>/dev/null)"
-  for option in "-sound, --sound" "--screen-reader" "--extras" "--relato" "--desktop" "-h, --help" "--version"; do
+  for option in "-sound, --sound" "--screen-reader" "--screen-reader=completo" "--extras" "--relato" "--desktop" "-h, --help" "--version"; do
     grep -qxF -- "       $option" <<<"$text" || fail "$page has no entry for $option"
   done
   # The synopsis's first form, however man wraps and spaces it.
   synopsis="$(sed -n '/^\(SINOPSE\|SYNOPSIS\)$/,/^ *bolanova -h/p' <<<"$text" | sed '1d;$d' | tr -s ' \n' ' ')"
-  [[ "$synopsis" == " bolanova [-sound|--sound] [--extras] [--screen-reader] [--relato] [--desktop] " ]] ||
+  [[ "$synopsis" == " bolanova [-sound|--sound] [--extras] [--screen-reader[=completo]] [--relato] [--desktop] " ]] ||
     fail "$page: the synopsis lacks an option: \"$synopsis\""
 done
 man -M "$prefix/share/man" 6 bolanova 2>/dev/null | grep -q "BOLANOVA_TONE_WAV" || fail "man -M <prefix>/share/man 6 bolanova does not show the page"

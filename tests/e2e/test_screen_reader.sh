@@ -17,8 +17,7 @@ wait_for "Boa sorte!"
 send_keys Enter
 wait_for "MENU PRINCIPAL"
 
-lines() { tm capture-pane -p -S - -t "$E2E_PANE" | sed 's/[[:space:]]*$//' | sed '/^$/d'; }
-said="$(lines)"
+said="$(said_lines)"
 # The start as a player hears it, in order, each wait ending its screen.
 expected_start="Bolanova
 Versão 1.1"
@@ -40,46 +39,24 @@ if tm capture-pane -p -e -S - -t "$E2E_PANE" | grep -q $'\e\['; then fail "the o
 # A small window shows no notice: the game plays on.
 resize_window 40 10
 press 4
-grep -q "^Classificação Geral, " <<<"$(lines)" || fail "the table is not said"
-grep -q "janela" <<<"$(lines)" && fail "a small-window notice was shown"
-[[ "$(lines | tail -1)" == "ENTER para continuar" ]] || fail "the table does not end with its Enter"
+grep -q "^Classificação Geral, " <<<"$(said_lines)" || fail "the table is not said"
+grep -q "janela" <<<"$(said_lines)" && fail "a small-window notice was shown"
+[[ "$(said_lines | tail -1)" == "ENTER para continuar" ]] || fail "the table does not end with its Enter"
 press Enter
 resize_window 80 25
 
 # A round, the user's fixture watched: the question before the line-ups,
 # each shot in one line, each goal with its scorer, club and score, the
 # results and the menu on a return said short.
-press 6
-wait_for "Escolha a táctica da sua equipa!"
-press Enter
-wait_for "Tácticas de jogo"
-press 1
-wait_for "Jogos de hoje"
-# Waits until the stream holds the line $1 more than $2 times.
-said_more() {
-  local deadline=$((SECONDS + 20))
-  until (($(lines | grep -cxF "$1") > $2)); do
-    ((SECONDS < deadline)) || fail "\"$1\" was not said again"
-    sleep 0.1
-  done
-}
-asked=$(lines | grep -cxF "s ou n")
-press Enter
-for _ in 1 2 3 4 5 6 7; do
-  said_more "s ou n" "$asked"
-  asked=$((asked + 1))
-  ends=$(lines | grep -cxF "ENTER para continuar")
-  if lines | tail -4 | grep -q "^Jogo da sua equipa"; then press s; else press n; fi
-  said_more "ENTER para continuar" "$ends"
-  press Enter
-done
-wait_for "Resultados"
-press Enter
+said_round
 wait_for "escolha; ENTER diz as opções"
-round="$(lines | sed -n '/^Jogos de hoje$/,$p')"
+round="$(said_lines | sed -n '/^Jogos de hoje$/,$p')"
 grep -q "^Próximo jogo: .* contra " <<<"$round" || fail "a fixture's clubs are not said first: $(head -12 <<<"$round")"
 grep -q "^1, (G) " <<<"$round" && fail "the line-ups are said before they are asked for"
 grep -q "^Remate do .*, sem golo$" <<<"$round" || fail "no shot of the watched match was said"
+# The commentary itself is left to the screen: none of its lines is said.
+commentary="$(grep -Ef <(commentary_patterns) <<<"$round" || true)"
+[[ -z "$commentary" ]] || fail "the short stream says the commentary: $(head -3 <<<"$commentary")"
 grep -q "^Fim do Jogo, 9[0-4] minutos: .* [0-9]* a [0-9]* .*\. Remates: " <<<"$round" ||
   fail "the watched match's end is not said with its score and shots"
 grep -qx "Fim do Jogo: .* [0-9]* a [0-9]* .*" <<<"$round" || fail "an unwatched result is not said short"
@@ -104,6 +81,6 @@ press '*'
 wait_for "s ou n"
 press n
 wait_for "exit status 0"
-grep -qxF "Obrigado por jogar Bolanova v1.1" <<<"$(lines)" || fail "the farewell is not said"
+grep -qxF "Obrigado por jogar Bolanova v1.1" <<<"$(said_lines)" || fail "the farewell is not said"
 wait_for "terminal modes restored"
 echo "ok"

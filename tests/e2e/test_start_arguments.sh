@@ -18,8 +18,8 @@ for args in "--som" "-x" "x" "-SOUND" "-soundx" "-help" "-sound x" "x -sound" "-
   [[ "$status" == 2 ]] || fail "$args: status $status"
   [[ ! -s out.txt ]] || fail "$args: wrote to standard output: $(cat out.txt)"
   [[ "$(sed -n 1p err.txt)" == "bolanova: argumento desconhecido: \"$bad\"" ]] || fail "$args: $(cat err.txt)"
-  [[ "$(sed -n 2,3p err.txt)" == "Utilização: bolanova [-sound] [--extras] [--screen-reader] [--relato]
-                    [--desktop]" ]] || fail "$args: no usage: $(cat err.txt)"
+  [[ "$(sed -n 2,3p err.txt)" == "Utilização: bolanova [-sound] [--extras] [--screen-reader[=completo]]
+                    [--relato] [--desktop]" ]] || fail "$args: no usage: $(cat err.txt)"
   grep -qF -- "-sound, --sound" err.txt || fail "$args: the usage lacks the switches: $(cat err.txt)"
 done
 
@@ -34,8 +34,8 @@ for argument in --som -x; do
   screen_text | grep -qx "exit status 2" || fail "$argument: not status 2"
   screen_text | grep -qx "terminal modes restored" || fail "$argument: the terminal modes changed"
   [[ "$(screen_row 1)" == "bolanova: argumento desconhecido: \"$argument\"" ]] || fail "$argument: row 1 is \"$(screen_row 1)\""
-  [[ "$(screen_row 2)" == "Utilização: bolanova [-sound] [--extras] [--screen-reader] [--relato]" ]] || fail "$argument: row 2 is \"$(screen_row 2)\""
-  [[ "$(screen_row 3)" == "                    [--desktop]" ]] || fail "$argument: row 3 is \"$(screen_row 3)\""
+  [[ "$(screen_row 2)" == "Utilização: bolanova [-sound] [--extras] [--screen-reader[=completo]]" ]] || fail "$argument: row 2 is \"$(screen_row 2)\""
+  [[ "$(screen_row 3)" == "                    [--relato] [--desktop]" ]] || fail "$argument: row 3 is \"$(screen_row 3)\""
   [[ "$(terminal_flags)" == "0 1 0" ]] || fail "$argument: the terminal was left with flags $(terminal_flags)"
   tm kill-server
 done
@@ -58,10 +58,11 @@ fi
 # The locale: UTF-8 as written where it is UTF-8, the screen's ASCII
 # stand-ins where it is not. No byte outside ASCII reaches a C terminal.
 LC_ALL=C LANG=C "$BOLANOVA_BIN" --help </dev/null >help-c.txt
-grep -q "^Utilizacao: bolanova \[-sound\] \[--extras\] \[--screen-reader\] \[--relato\]$" help-c.txt || fail "--help in the C locale: $(head -1 help-c.txt)"
+grep -q "^Utilizacao: bolanova \[-sound\] \[--extras\] \[--screen-reader\[=completo\]\]$" help-c.txt || fail "--help in the C locale: $(head -1 help-c.txt)"
 grep -q "tacticas, 3 outras equipas, 4 classificacao" help-c.txt || fail "--help in the C locale lacks its stand-ins"
 ! LC_ALL=C grep -q '[^[:print:][:space:]]' help-c.txt || fail "--help in the C locale holds bytes that are not ASCII"
-grep -q "^Utilização: bolanova \[-sound\] \[--extras\] \[--screen-reader\] \[--relato\]$" help.txt || fail "--help in a UTF-8 locale: $(head -1 help.txt)"
+grep -q "^Utilização: bolanova \[-sound\] \[--extras\] \[--screen-reader\[=completo\]\]$" help.txt || fail "--help in a UTF-8 locale: $(head -1 help.txt)"
+grep -q -- "^  --screen-reader=completo  o mesmo, sem resumos" help.txt || fail "--help has no entry for --screen-reader=completo"
 [[ "$(wc -l <help-c.txt)" == "$(wc -l <help.txt)" ]] || fail "the C locale's --help has other lines"
 # Either fits a terminal of 80 columns.
 for f in help.txt help-c.txt; do
@@ -75,7 +76,7 @@ LC_ALL=C LANG=C "$BOLANOVA_BIN" </dev/null 2>err.txt || status=$?
 status=0
 LC_ALL=C LANG=C "$BOLANOVA_BIN" --sóm </dev/null 2>err.txt || status=$?
 [[ "$status" == 2 ]] || fail "--sóm: status $status"
-[[ "$(sed -n 1,3p err.txt)" == $'bolanova: argumento desconhecido: "--som"\nUtilizacao: bolanova [-sound] [--extras] [--screen-reader] [--relato]\n                    [--desktop]' ]] ||
+[[ "$(sed -n 1,3p err.txt)" == $'bolanova: argumento desconhecido: "--som"\nUtilizacao: bolanova [-sound] [--extras] [--screen-reader[=completo]]\n                    [--relato] [--desktop]' ]] ||
   fail "--sóm in the C locale: $(cat err.txt)"
 
 # A help or version that cannot be written (a full disk, a closed standard

@@ -22,6 +22,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     bool screenReader = false;
     bool extras = false;
     bool relato = false;
+    bool screenReaderFull = false;
   } cases[] = {
       {{}, false, false, Mode::Play},
       {{"-sound"}, true, false, Mode::Play},
@@ -46,6 +47,10 @@ TEST(Options, TheArgumentsTheGameKnows) {
       {{"--extras", "--screen-reader", "--desktop"}, false, true, Mode::Play, true, true},
       {{"--relato"}, false, false, Mode::Play, false, false, true},
       {{"--screen-reader", "--relato", "-sound"}, true, false, Mode::Play, true, false, true},
+      // "=completo" is the line mode too, with nothing summed up.
+      {{"--screen-reader=completo"}, false, false, Mode::Play, true, false, false, true},
+      {{"--screen-reader", "--screen-reader=completo"}, false, false, Mode::Play, true, false, false, true},
+      {{"--relato", "--screen-reader=completo", "--extras"}, false, false, Mode::Play, true, true, true, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -58,6 +63,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     EXPECT_EQ(o.screenReader, c.screenReader) << name;
     EXPECT_EQ(o.extras, c.extras) << name;
     EXPECT_EQ(o.relato, c.relato) << name;
+    EXPECT_EQ(o.screenReaderFull, c.screenReaderFull) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
     EXPECT_EQ(error, "");
   }
@@ -89,6 +95,8 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"--Desktop"}, "--Desktop"},
       {{"--desktop=1"}, "--desktop=1"},
       {{"--screen-reader=1"}, "--screen-reader=1"},
+      {{"--screen-reader=Completo"}, "--screen-reader=Completo"},
+      {{"--screen-reader="}, "--screen-reader="},
       {{"-screen-reader"}, "-screen-reader"},
       {{"-extras"}, "-extras"},
       {{"--extras=1"}, "--extras=1"},
@@ -107,8 +115,8 @@ TEST(Options, AnUnknownArgumentIsAnsweredWithItselfAndTheSynopsis) {
   const std::string text = UnknownArgumentText("bolanova", "--som");
   EXPECT_EQ(text.rfind("bolanova: argumento desconhecido: \"--som\"\n", 0), 0u) << text;
   EXPECT_NE(text.find(SynopsisText("bolanova")), std::string::npos) << text;
-  for (const char* part :
-       {"-sound, --sound", "--extras", "--screen-reader", "--relato", "--desktop", "-h, --help", "--version"})
+  for (const char* part : {"-sound, --sound", "--extras", "--screen-reader[=completo]", "--screen-reader=completo",
+                           "--relato", "--desktop", "-h, --help", "--version"})
     EXPECT_NE(SynopsisText("bolanova").find(part), std::string::npos) << part;
   // --help starts with the same synopsis.
   EXPECT_EQ(UsageText("bolanova", "/d").rfind(SynopsisText("bolanova"), 0), 0u);
