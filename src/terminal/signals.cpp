@@ -34,6 +34,9 @@ constexpr int kWritePatienceMs = 50;
 volatile std::sig_atomic_t gPending = 0;
 volatile std::sig_atomic_t gArmed = 0;
 volatile std::sig_atomic_t gInOutput = 0;
+// The game is on its way out of a signal (a wait has seen it): its own
+// restore and farewell may write.
+volatile std::sig_atomic_t gLeaving = 0;
 struct termios gSaved;
 char gReset[kResetCapacity];
 std::size_t gResetLength = 0;
@@ -250,7 +253,10 @@ void StopUntilContinued() {
 }
 
 void ThrowIfInterrupted() {
-  if (const int s = gPending; s != 0) throw Interrupted{s};
+  if (const int s = gPending; s != 0) {
+    gLeaving = 1;
+    throw Interrupted{s};
+  }
 }
 
 void ArmTerminalRestore(const termios& saved, std::string_view resetBytes) {
@@ -272,7 +278,13 @@ void ArmTerminalRestore(const termios& saved, std::string_view resetBytes) {
 
 void DisarmTerminalRestore() { gArmed = 0; }
 
-TerminalOutput::TerminalOutput() : outer_(gInOutput) { gInOutput = 1; }
+TerminalOutput::TerminalOutput() : outer_(gInOutput) {
+  gInOutput = 1;
+  // A signal that came while the game was busy elsewhere, before any wait
+  // saw it: the write to come may never return (the terminal's output
+  // stopped), so it ends the game now, as one that lands in the write does.
+  if (const int s = gPending; s != 0 && gLeaving == 0) EndFromHandler(s);
+}
 
 TerminalOutput::~TerminalOutput() { gInOutput = outer_; }
 

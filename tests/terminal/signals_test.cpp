@@ -204,6 +204,40 @@ TEST(SignalsDeathTest, AFirstEndSignalWhileTheGameWritesToTheTerminalEndsAtOnce)
   }
 }
 
+TEST(SignalsDeathTest, AnEndSignalBeforeAWriteThatNoWaitSawEndsTheGameAtTheWrite) {
+  // It came while the game was busy: the write it then starts may never
+  // end, so the game gives the terminal back and ends there.
+  const std::string out = TempPath("before");
+  EXPECT_EXIT(
+      {
+        SendOutputTo(out);
+        InstallSignalHandlers();
+        termios t{};
+        ArmTerminalRestore(t, kReset);
+        raise(SIGTERM);
+        TerminalOutput writing;
+        std::_Exit(5);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_EQ(ReadFile(out), kReset);
+}
+
+TEST(SignalsDeathTest, OnTheWayOutOfASignalTheGameStillWrites) {
+  // A wait saw the signal: the game's own restore writes as it leaves.
+  EXPECT_EXIT(
+      {
+        InstallSignalHandlers();
+        raise(SIGTERM);
+        try {
+          ThrowIfInterrupted();
+        } catch (const Interrupted&) {
+        }
+        { TerminalOutput writing; }
+        std::_Exit(PendingSignal() == SIGTERM ? 45 : 5);
+      },
+      testing::ExitedWithCode(45), "");
+}
+
 TEST(SignalsDeathTest, AnEndSignalAfterTheWriteOnlySetsTheFlag) {
   EXPECT_EXIT(
       {
