@@ -48,6 +48,22 @@ const WANTED = {
   mobile: { performance: 0.98, accessibility: 1, 'best-practices': 1, seo: 1 },
   desktop: { performance: 0.98, accessibility: 1, 'best-practices': 1, seo: 1 },
 };
+// The desktop's load is measured under the desktop's throttling (its
+// latency and throughput applied by the browser) rather than simulated:
+// the simulation estimates the largest paint from the requests that began
+// before it, and flips between 0.4 s and 1.3 s on the same page as the
+// page's scripts happen to be asked for before or after its first paint.
+const DESKTOP_MEASURED = {
+  ...desktopConfig,
+  settings: {
+    ...desktopConfig.settings,
+    throttlingMethod: 'devtools',
+    // As Lighthouse's simulation takes the desktop's network: 40 ms of
+    // round trip (150 ms a request, with its own factor), 10 Mbit/s.
+    throttling: { ...desktopConfig.settings.throttling, requestLatencyMs: 150, downloadThroughputKbps: 9216,
+      uploadThroughputKbps: 9216 },
+  },
+};
 const LARGEST_PAINT = 2500; // ms
 const RUNS = 3;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -59,7 +75,7 @@ await run('Lighthouse: the page is fast on a slow phone and on a desktop, access
   });
   const figures = [];
   try {
-    for (const [name, config] of [['mobile', undefined], ['desktop', desktopConfig]]) {
+    for (const [name, config] of [['mobile', undefined], ['desktop', DESKTOP_MEASURED]]) {
       const runs = [];
       for (let i = 0; i < RUNS; i++) {
         const { lhr } = await lighthouse(url, { port: chrome.port, logLevel: 'error', output: 'json' }, config);
