@@ -116,12 +116,17 @@ e2e_session_members() {
 # outside the sanitizers a game that outlived its terminal fails the test
 # (E2E_OUTLIVED, which e2e_exit turns into the test's status).
 E2E_OUTLIVED=
-e2e_cleanup() {
-  local leaders left deadline
+# Ends the test's tmux server and what ran in its panes (see above), and
+# waits until the server's process has gone: a server started meanwhile on
+# the same socket would reach the one going away ("server exited
+# unexpectedly").
+e2e_end_server() {
+  local leaders left deadline server
   leaders="$(tmux -L "$E2E_SOCKET" list-panes -a -F '#{pane_pid}' 2>/dev/null || true)"
+  server="$(tmux -L "$E2E_SOCKET" display-message -p '#{pid}' 2>/dev/null || true)"
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  deadline=$(($(e2e_now_ms) + E2E_TIMEOUT * 1000))
   if [[ -n "$leaders" ]]; then
-    deadline=$(($(e2e_now_ms) + E2E_TIMEOUT * 1000))
     # shellcheck disable=SC2086 # one pid a word
     while left="$(e2e_session_members $leaders)" && [[ -n "$left" ]] && e2e_before "$deadline"; do
       e2e_pause 0.05
@@ -133,6 +138,12 @@ e2e_cleanup() {
       [[ -n "${ASAN_OPTIONS:-}" ]] || E2E_OUTLIVED=1
     fi
   fi
+  while [[ -n "$server" && -e "/proc/$server" ]] && e2e_before "$deadline"; do
+    e2e_pause 0.01
+  done
+}
+e2e_cleanup() {
+  e2e_end_server
   cd /
   rm -rf "$E2E_DIR" "$E2E_HOOK_DIR"
 }
@@ -144,22 +155,14 @@ e2e_exit() {
 }
 trap e2e_exit EXIT
 
-# tmux on the test's own socket. A kill-server returns before the server
-# has gone, and a server started meanwhile on the same socket would reach
-# the one going away ("server exited unexpectedly"): it waits until the
-# server's process has ended.
+# tmux on the test's own socket; a kill-server in a test ends what ran in
+# its panes too, as the test's own end does (e2e_end_server).
 tm() {
-  local server=""
-  [[ "${1:-}" == kill-server ]] && server="$(tmux -L "$E2E_SOCKET" display-message -p '#{pid}' 2>/dev/null)"
-  tmux -L "$E2E_SOCKET" "$@" || return
-  if [[ -n "$server" ]]; then
-    local deadline
-    deadline="$(e2e_deadline "$E2E_TIMEOUT")"
-    while [[ -e "/proc/$server" ]]; do
-      e2e_before "$deadline" || fail "the tmux server ($server) did not end"
-      e2e_pause 0.01
-    done
+  if [[ "${1:-}" == kill-server ]]; then
+    e2e_end_server
+    return
   fi
+  tmux -L "$E2E_SOCKET" "$@"
 }
 
 # Milliseconds on the wall clock, for deadlines ($SECONDS ticks in whole
