@@ -58,14 +58,14 @@ class Scratch {
 // The real file system, counting what the game asks of it.
 class CountingFiles final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
+  Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
     ++reads;
     return real.ReadLines(path, limit);
   }
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override {
+  Result<Written> WriteLines(const std::string& path, const std::vector<std::string>& lines) override {
     return real.WriteLines(path, lines);
   }
-  WriteResult Remove(const std::string& path) override { return real.Remove(path); }
+  Result<> Remove(const std::string& path) override { return real.Remove(path); }
   bool IsRegularFile(const std::string& path) override { return real.IsRegularFile(path); }
   FileStamp Stamp(const std::string& path) override {
     ++stamps;

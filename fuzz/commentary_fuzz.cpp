@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Screen before = f.screen;
   const GameState stateBefore = s;
 
-  const Result result = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide);
+  const Result<> result = ShowCommentary(f.game, goal, shooter, sClub, dClub, homeSide);
   const bool shown = result.ok;
   const std::string& error = result.error.cp850();
   FUZZ_CHECK(s == stateBefore);

@@ -279,8 +279,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::MemoryFileSystem plain;
   plain.Add("equipas", teamBytes);
   plain.Add("nomes", nameBytes);
-  const TextLines teamText = ReadTextLines(plain, "equipas", TextFileLimit(kTeamFileLines));
-  const TextLines nameText = ReadTextLines(plain, "nomes", TextFileLimit(kNameFileLines));
+  const TextLines teamText = ReadTextLines(plain, "equipas", TextFileLimit(kTeamFileLines)).value;
+  const TextLines nameText = ReadTextLines(plain, "nomes", TextFileLimit(kNameFileLines)).value;
   const std::vector<std::string>& team = teamText.lines;
   const std::vector<std::string>& names = nameText.lines;
   const bool serves = !teamReadFails && !nameReadFails && !teamText.cut && !nameText.cut &&

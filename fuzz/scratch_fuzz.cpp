@@ -146,7 +146,7 @@ void CloseSeason(FuzzInput& in, bool replaced) {
   f.keys.Keys({'n', key::kEnter});
   const GameState entry = s;
 
-  Result failure;
+  Result<> failure;
   try {
     failure = CloseSeasonTable(f.game, order);
   } catch (const test::ScriptExhausted&) {

@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   test::MemoryFileSystem files;
   files.Add("f", bytes);
-  const TextLines read = ReadTextLines(files, "f");
-  FUZZ_CHECK(read.ok);
+  const Result<TextLines> result = ReadTextLines(files, "f");
+  FUZZ_CHECK(result.ok);
+  const TextLines& read = result.value;
   const std::vector<std::string> raw = SplitLines(bytes);
   FUZZ_CHECK(read.lines.size() == raw.size());
 

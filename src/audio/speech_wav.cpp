@@ -5,10 +5,10 @@
 
 namespace bolanova {
 
-Opened<SpeechWav> SpeechWav::Open(const std::string& path, int sampleRate) {
-  Opened<WavWriter> writer = WavWriter::Create(path, sampleRate);
-  if (!writer.ok) return Opened<SpeechWav>::Failed(std::move(writer.error));
-  return Opened<SpeechWav>::Done(std::make_unique<SpeechWav>(std::move(writer.value)));
+Result<std::unique_ptr<SpeechWav>> SpeechWav::Open(const std::string& path, int sampleRate) {
+  Result<std::unique_ptr<WavWriter>> writer = WavWriter::Create(path, sampleRate);
+  if (!writer.ok) return Result<std::unique_ptr<SpeechWav>>::Failed(std::move(writer.error));
+  return Result<std::unique_ptr<SpeechWav>>::Done(std::make_unique<SpeechWav>(std::move(writer.value)));
 }
 
 void SpeechWav::Play(const std::vector<std::int16_t>& samples, int, std::int64_t start, std::int64_t) {

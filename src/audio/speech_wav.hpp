@@ -18,7 +18,7 @@ class SpeechWav final : public SpeechOutput {
   static constexpr std::int64_t kLongestSilenceHundredths = 1000;
 
   explicit SpeechWav(std::unique_ptr<WavWriter> writer) : writer_(std::move(writer)) {}
-  static Opened<SpeechWav> Open(const std::string& path, int sampleRate);
+  static Result<std::unique_ptr<SpeechWav>> Open(const std::string& path, int sampleRate);
 
   void Play(const std::vector<std::int16_t>& samples, int rate, std::int64_t start, std::int64_t now) override;
 

@@ -9,10 +9,10 @@ WavTone::~WavTone() {
   if (!plan_.Silent()) CatchUp();
 }
 
-Opened<WavTone> WavTone::Open(Tone& inner, Clock& clock, const std::string& path) {
-  Opened<WavWriter> writer = WavWriter::Create(path, kSampleRate);
-  if (!writer.ok) return Opened<WavTone>::Failed(std::move(writer.error));
-  return Opened<WavTone>::Done(std::make_unique<WavTone>(inner, clock, std::move(writer.value)));
+Result<std::unique_ptr<WavTone>> WavTone::Open(Tone& inner, Clock& clock, const std::string& path) {
+  Result<std::unique_ptr<WavWriter>> writer = WavWriter::Create(path, kSampleRate);
+  if (!writer.ok) return Result<std::unique_ptr<WavTone>>::Failed(std::move(writer.error));
+  return Result<std::unique_ptr<WavTone>>::Done(std::make_unique<WavTone>(inner, clock, std::move(writer.value)));
 }
 
 void WavTone::CatchUp() {

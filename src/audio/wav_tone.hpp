@@ -31,7 +31,7 @@ class WavTone final : public Tone {
   WavTone(Tone& inner, Clock& clock, std::unique_ptr<WavWriter> writer);
   // A tone still sounding is rendered up to now; the header is finished.
   ~WavTone() override;
-  static Opened<WavTone> Open(Tone& inner, Clock& clock, const std::string& path);
+  static Result<std::unique_ptr<WavTone>> Open(Tone& inner, Clock& clock, const std::string& path);
 
   void Start(int frequency) override;
   void Switch(int frequency) override;

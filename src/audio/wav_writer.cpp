@@ -25,12 +25,12 @@ void Put32(unsigned char* at, std::uint32_t v) {
 
 }  // namespace
 
-Opened<WavWriter> WavWriter::Create(const std::string& path, int sampleRate) {
+Result<std::unique_ptr<WavWriter>> WavWriter::Create(const std::string& path, int sampleRate) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return Opened<WavWriter>::Failed(FileError(path, SystemError(errno)));
+  if (f == nullptr) return Result<std::unique_ptr<WavWriter>>::Failed(FileError(path, SystemError(errno)));
   auto writer = std::make_unique<WavWriter>(f, sampleRate);
-  if (writer->Failed()) return Opened<WavWriter>::Failed(FileError(path, SystemError(errno)));
-  return Opened<WavWriter>::Done(std::move(writer));
+  if (writer->Failed()) return Result<std::unique_ptr<WavWriter>>::Failed(FileError(path, SystemError(errno)));
+  return Result<std::unique_ptr<WavWriter>>::Done(std::move(writer));
 }
 
 WavWriter::WavWriter(std::FILE* file, int sampleRate) : file_(file), sampleRate_(sampleRate) {

@@ -19,7 +19,7 @@ class WavWriter {
 
   // Creates (or empties) the file and writes the header of an empty sound.
   // Fails, naming the file and the system's error, when it cannot.
-  static Opened<WavWriter> Create(const std::string& path, int sampleRate);
+  static Result<std::unique_ptr<WavWriter>> Create(const std::string& path, int sampleRate);
 
   WavWriter(std::FILE* file, int sampleRate);
   ~WavWriter();

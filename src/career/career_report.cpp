@@ -77,7 +77,7 @@ std::vector<std::string> CareerReportLines(const GameState& state, const Career&
 
 void WriteCareerReport(Game& game) {
   const std::string name(kCareerReportName);
-  const WriteResult written = game.files.WriteLines(name, CareerReportLines(game.state, game.career));
+  const Result<Written> written = game.files.WriteLines(name, CareerReportLines(game.state, game.career));
   if (written.ok) return;
   ClearScreen(game);
   SetHighlightColour(game);

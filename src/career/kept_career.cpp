@@ -47,7 +47,7 @@ std::string CareerPathOf(const std::string& savePath) {
 
 void SaveCareerBeside(Game& game, const std::string& savePath) {
   const std::string path = CareerPathOf(savePath);
-  const WriteResult written = game.files.WriteLines(path, CareerFileLines(game.career, game.state.seasonYear));
+  const Result<Written> written = game.files.WriteLines(path, CareerFileLines(game.career, game.state.seasonYear));
   if (written.ok) return;
   SetForeground(game, kErrorColour);
   WriteLine(game, CutToRow(std::string("A carreira não foi gravada: "_cp) + FileError(path, written.error).cp850()));
@@ -63,11 +63,12 @@ void LoadCareerBeside(Game& game, const std::string& savePath) {
     return;
   }
   const ReadLimit limit{kCareerFileLines + 1, kCareerLineBytes, (kCareerFileLines + 1) * kCareerLineBytes};
-  const TextLines file = ReadTextLines(game.files, path, limit);
-  if (!file.ok) {
-    TellRefusal(game, FileError(path, file.error).cp850());
+  const Result<TextLines> read = ReadTextLines(game.files, path, limit);
+  if (!read.ok) {
+    TellRefusal(game, FileError(path, read.error).cp850());
     return;
   }
+  const TextLines& file = read.value;
   if (file.cut || file.lines.size() > kCareerFileLines) {
     TellRefusal(game, FileError(path, Cp850String("o ficheiro é maior do que uma carreira"_cp)).cp850());
     return;

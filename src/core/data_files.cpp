@@ -25,14 +25,15 @@ bool DataFileIsNotRegular(Game& game, std::string_view cp850Name) {
   return HasNotRegularFile(game.files, DiskName(cp850Name), DataDirectories(game));
 }
 
-Result ReadNameFile(Game& game, NameLists& names) {
+Result<> ReadNameFile(Game& game, NameLists& names) {
   const std::string name = NameFileName(game.state.dataSet.view());
   const std::string path = FindDataFile(game, name);
   if (path.empty())
-    return Result::Failed(
+    return Result<>::Failed(
         FileError(DiskName(name), DataFileIsNotRegular(game, name) ? NotRegularFileError() : NotFoundError()));
-  TextLines file = ReadTextLines(game.files, path, TextFileLimit(kNameFileLines));
-  if (!file.ok) return Result::Failed(FileError(path, file.error));
+  const Result<TextLines> read = ReadTextLines(game.files, path, TextFileLimit(kNameFileLines));
+  if (!read.ok) return Result<>::Failed(FileError(path, read.error));
+  const TextLines& file = read.value;
   auto line = [&](std::size_t n) -> std::string {
     if (n > file.lines.size()) return {};
     std::string s = file.lines[n - 1];
@@ -43,7 +44,7 @@ Result ReadNameFile(Game& game, NameLists& names) {
     names.firstNames[k] = line(static_cast<std::size_t>(k));
     names.surnames[k] = line(static_cast<std::size_t>(kNamesPerList + k));
   }
-  return Result::Done();
+  return Result<>::Done();
 }
 
 std::string LackingNotice(std::string_view fileName) {

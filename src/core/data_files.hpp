@@ -42,7 +42,7 @@ bool DataFileIsNotRegular(Game& game, std::string_view cp850Name);
 // Reads the NameFile of game.state.dataSet from where the search finds it.
 // Fails (with a message naming the file and the error) when it is nowhere or
 // cannot be read; missing lines read as empty names.
-Result ReadNameFile(Game& game, NameLists& names);
+Result<> ReadNameFile(Game& game, NameLists& names);
 
 // Said once when a file written in UTF-8 held characters that code page 850
 // lacks (they read as '?'): the file's name and what became of them.

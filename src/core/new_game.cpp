@@ -30,9 +30,9 @@ std::string ReadLineOrEmpty(const std::vector<std::string>& lines, std::size_t n
 }
 
 TextLines ReadDataFile(Game& game, const std::string& path, std::size_t lines) {
-  TextLines file = ReadTextLines(game.files, path, TextFileLimit(lines));
+  Result<TextLines> file = ReadTextLines(game.files, path, TextFileLimit(lines));
   if (!file.ok) throw FatalError{FileError(path, file.error)};
-  return file;
+  return std::move(file.value);
 }
 
 // How many of lines first..last hold something.
@@ -75,11 +75,12 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     NotFound(game, teamName, check);
     return check;
   }
-  const TextLines team = ReadTextLines(game.files, teamPath, TextFileLimit(kTeamFileLines));
-  if (!team.ok) {
-    check.problem = FileError(teamPath, team.error).cp850();
+  const Result<TextLines> teamRead = ReadTextLines(game.files, teamPath, TextFileLimit(kTeamFileLines));
+  if (!teamRead.ok) {
+    check.problem = FileError(teamPath, teamRead.error).cp850();
     return check;
   }
+  const TextLines& team = teamRead.value;
   check.listing =
       ReadLineOrEmpty(team.lines, 1, kLongNameLength) + " (" + ReadLineOrEmpty(team.lines, 2, kLongNameLength) + ")";
   if (team.lacking) check.notices.push_back(LackingNotice(teamName));
@@ -102,11 +103,12 @@ DataSetCheck CheckDataSet(Game& game, std::string_view code, std::string teamPat
     return check;
   }
   // Read as the new game reads it, so that both see the same text.
-  const TextLines names = ReadTextLines(game.files, namePath, TextFileLimit(kNameFileLines));
-  if (!names.ok) {
-    check.problem = FileError(namePath, names.error).cp850();
+  const Result<TextLines> namesRead = ReadTextLines(game.files, namePath, TextFileLimit(kNameFileLines));
+  if (!namesRead.ok) {
+    check.problem = FileError(namePath, namesRead.error).cp850();
     return check;
   }
+  const TextLines& names = namesRead.value;
   if (names.lacking) check.notices.push_back(LackingNotice(nameName));
   if (names.cut) {
     check.problem = TooLong(nameName);
@@ -323,7 +325,7 @@ void NewGame(Game& game) {
   s.seasonCount = 1;
 
   NameLists names;
-  if (Result read = ReadNameFile(game, names); !read.ok) throw FatalError{std::move(read.error)};
+  if (Result<> read = ReadNameFile(game, names); !read.ok) throw FatalError{std::move(read.error)};
 
   s.matchday = 1;
   GenerateSquads(game, names);

@@ -133,13 +133,13 @@ class Commentator {
 };
 }  // namespace
 
-Result ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide) {
+Result<> ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide) {
   GameState& state = game.state;
   CommentaryLines lines;
   Commentator commentator(game, shooter, state.teams[static_cast<std::size_t>(shootingClub)],
                           state.teams[static_cast<std::size_t>(defendingClub)]);
   bool lacking = false;
-  if (Result read = ReadCommentary(game, goal, lines, &lacking); !read.ok) return read;
+  if (Result<> read = ReadCommentary(game, goal, lines, &lacking); !read.ok) return read;
   if (lacking && !game.commentaryLackingTold) {
     game.commentaryLackingTold = true;
     std::string notice = LackingNotice(kCommentaryFileName);
@@ -168,7 +168,7 @@ Result ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int 
     ClearToEndOfLine(game);
   }
   SetNormalColour(game);
-  return Result::Done();
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

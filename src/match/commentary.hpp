@@ -12,6 +12,6 @@ namespace bolanova {
 // 9..13, with its pauses and tones, then clears rows 7..16 and leaves the
 // colour white. The away side (not homeSide) writes in yellow. When the CommentaryFile cannot
 // be read it shows nothing and fails with the reason (code page 850).
-Result ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide);
+Result<> ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, int defendingClub, bool homeSide);
 
 }  // namespace bolanova

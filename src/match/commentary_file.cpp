@@ -81,20 +81,21 @@ bool ParseHeading(const std::vector<std::string>& lines, std::size_t& firstBlock
 // Reads the file as far as its count uses: its heading first, then the
 // heading and the 2N blocks. Whether the file is UTF-8 is judged from
 // exactly these lines, never from what follows the last block used.
-Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
-  ReadResult file;
+Result<> ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& cache) {
+  FileLines file;
   std::size_t firstBlock = 0;
   long long n = 0;
   for (std::size_t lines = kFirstHeadingLines;; lines = std::min(lines * kHeadingGrowth, kHeadingLines)) {
-    file = game.files.ReadLines(path, LinesOf(lines));
-    if (!file.ok) return Result::Failed(FileError(path, file.error));
+    Result<FileLines> read = game.files.ReadLines(path, LinesOf(lines));
+    if (!read.ok) return Result<>::Failed(FileError(path, read.error));
+    file = std::move(read.value);
     DropCutSequences(file.lines, kTextLineBytes);
     // The heading is looked at in code page 850, as the blocks are.
     std::vector<std::string> heading = file.lines;
     ToCodePage850(heading);
     bool found = false;
     if (!ParseHeading(heading, firstBlock, n, found))
-      return Result::Failed(FileError(path, "a contagem não é um número"_cp));
+      return Result<>::Failed(FileError(path, "a contagem não é um número"_cp));
     // Fewer lines than asked for is the file's end, unless long lines used
     // up the read's bytes first.
     if (found || (file.lines.size() < lines && !file.cut) || lines >= kHeadingLines) break;
@@ -103,10 +104,10 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
   const long long blocks = std::max(2 * std::min(n, kBlocksRead), 1LL);
   const std::size_t used = firstBlock + static_cast<std::size_t>(blocks * kBlockLines);
   if (used > file.lines.size()) {
-    TextLines more = ReadTextLines(game.files, path, TextFileLimit(used));
-    if (!more.ok) return Result::Failed(FileError(path, more.error));
-    cache.lines = std::move(more.lines);
-    cache.lacking = more.lacking;
+    Result<TextLines> more = ReadTextLines(game.files, path, TextFileLimit(used));
+    if (!more.ok) return Result<>::Failed(FileError(path, more.error));
+    cache.lines = std::move(more.value.lines);
+    cache.lacking = more.value.lacking;
   } else {
     file.lines.resize(used);
     cache.lacking = ToCodePage850(file.lines).lacking;
@@ -114,18 +115,18 @@ Result ReadCommentaryFile(Game& game, const std::string& path, CommentaryCache& 
   }
   cache.firstBlock = firstBlock;
   cache.count = n;
-  return Result::Done();
+  return Result<>::Done();
 }
 }  // namespace
 
-Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
+Result<> ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking) {
   const std::string path = FindDataFile(game, kCommentaryFileName);
-  if (path.empty()) return Result::Failed(FileError(kCommentaryFileName, NotFoundError()));
+  if (path.empty()) return Result<>::Failed(FileError(kCommentaryFileName, NotFoundError()));
   CommentaryCache& cache = game.commentary;
   const FileStamp stamp = game.files.Stamp(path);
   if (!stamp.found || path != cache.path || stamp != cache.stamp) {
     cache = CommentaryCache{};
-    if (Result read = ReadCommentaryFile(game, path, cache); !read.ok) return read;
+    if (Result<> read = ReadCommentaryFile(game, path, cache); !read.ok) return read;
     cache.path = path;
     cache.stamp = stamp;
   }
@@ -133,7 +134,7 @@ Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking
   const int count = static_cast<int>(cache.count);
   const long long k = goal ? 1 + game.random.Draw(count) : count + 1LL + game.random.Draw(count);
   out = CommentaryBlock(cache.lines, cache.firstBlock, k);
-  return Result::Done();
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

@@ -35,6 +35,6 @@ CommentaryLines CommentaryBlock(const std::vector<std::string>& lines, std::size
 // error (code page 850) naming the file, when it cannot be found or read or its count line
 // is not a number. *lacking tells whether the file, written in UTF-8, held
 // characters that code page 850 lacks.
-Result ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking = nullptr);
+Result<> ReadCommentary(Game& game, bool goal, CommentaryLines& out, bool* lacking = nullptr);
 
 }  // namespace bolanova

@@ -249,7 +249,7 @@ class Match {
   }
 
   void Commentary(bool goal, int shooter, Side& x, Side& y, bool homeSide) {
-    const Result shown = ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide);
+    const Result<> shown = ShowCommentary(game_, goal, shooter, x.club, y.club, homeSide);
     if (shown.ok) return;
     if (commentaryNoticeShown_) return;
     commentaryNoticeShown_ = true;

@@ -159,25 +159,21 @@ std::vector<std::string> SplitLines(const std::string& contents, const ReadLimit
   return lines.Finish();
 }
 
-ReadResult PosixFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
-  ReadResult result;
+Result<FileLines> PosixFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  using Read = Result<FileLines>;
   // Never waits: a FIFO opened without a writer, or a device, would block
   // the open (and the game with it) for good.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error = SystemError(errno);
-    return result;
-  }
+  if (fd < 0) return Read::Failed(SystemError(errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    result.error = SystemError(errno);
+    const int error = errno;
     ::close(fd);
-    return result;
+    return Read::Failed(SystemError(error));
   }
   if (!S_ISREG(st.st_mode)) {
-    result.error = S_ISDIR(st.st_mode) ? SystemError(EISDIR) : NotRegularFileError();
     ::close(fd);
-    return result;
+    return Read::Failed(S_ISDIR(st.st_mode) ? SystemError(EISDIR) : NotRegularFileError());
   }
   LineCollector lines(limit);
   char buffer[65536];
@@ -185,17 +181,15 @@ ReadResult PosixFileSystem::ReadLines(const std::string& path, const ReadLimit& 
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.error = SystemError(errno);
+      const int error = errno;
       ::close(fd);
-      return result;
+      return Read::Failed(SystemError(error));
     }
     if (got == 0 || !lines.Feed(buffer, static_cast<std::size_t>(got))) break;
   }
   ::close(fd);
-  result.cut = lines.Cut();
-  result.lines = lines.Finish();
-  result.ok = true;
-  return result;
+  const bool cut = lines.Cut();
+  return Read::Done({lines.Finish(), cut});
 }
 
 int WriteCalls::Create(const char* path, int mode) {
@@ -324,8 +318,8 @@ void PosixFileSystem::RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
-WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  WriteResult result;
+Result<Written> PosixFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  using Write = Result<Written>;
   std::string data;
   for (const auto& line : lines) {
     data += line;
@@ -340,16 +334,12 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
     fd = calls_.Create(temp.c_str(), kNewFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    result.error = SystemError(errno);
-    return result;
-  }
+  if (fd < 0) return Write::Failed(SystemError(errno));
   // A step that fails leaves the old file whole and no temporary behind.
   const auto fail = [&](int error) {
     calls_.Unlink(temp.c_str());
     calls_.Close(fd);
-    result.error = SystemError(error);
-    return result;
+    return Write::Failed(SystemError(error));
   };
   if (calls_.Lock(fd, true) != 0) return fail(errno);
   if (!WriteAll(calls_, fd, data)) return fail(errno);
@@ -358,12 +348,7 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
   // From here on the new file is in place under its name, whatever follows:
   // the write is done, and what fails now only means that the system could
   // not confirm it on the disk.
-  result.ok = true;
-  const auto unsynced = [&](int error) {
-    result.synced = false;
-    result.error = SystemError(error);
-    return result;
-  };
+  const auto unsynced = [](int error) { return Write::Done({false, SystemError(error)}); };
   // The lock is let go only once the temporary name is gone.
   if (calls_.Close(fd) != 0) return unsynced(errno);
   // The new name is on disk only once its directory is: until then a power
@@ -377,17 +362,12 @@ WriteResult PosixFileSystem::WriteLines(const std::string& path, const std::vect
     return unsynced(error);
   }
   calls_.Close(dirfd);
-  return result;
+  return Write::Done({});
 }
 
-WriteResult PosixFileSystem::Remove(const std::string& path) {
-  WriteResult result;
-  if (::unlink(path.c_str()) != 0) {
-    result.error = SystemError(errno);
-    return result;
-  }
-  result.ok = true;
-  return result;
+Result<> PosixFileSystem::Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return Result<>::Failed(SystemError(errno));
+  return Result<>::Done();
 }
 
 std::string PosixFileSystem::CurrentDirectory() {

@@ -14,9 +14,8 @@
 
 namespace bolanova {
 
-struct ReadResult {
-  bool ok = false;
-  Cp850String error;  // SystemError's words, when !ok
+// A file's lines, as far as a ReadLimit let the reading go.
+struct FileLines {
   std::vector<std::string> lines;
   // The reading stopped at the limit's byte bound before it had all the
   // lines it wanted: the file's lines are too long, and those after the
@@ -44,14 +43,13 @@ constexpr ReadLimit TextFileLimit(std::size_t lines) {
   return ReadLimit{lines, kTextLineBytes, lines * std::size_t{16384}};
 }
 
-// A write or a removal: done, or SystemError's words.
-struct WriteResult {
-  bool ok = false;
-  Cp850String error;  // why not, when !ok; why not synced
-  // The new file is in place (ok), but the system could not confirm that it
-  // is on the disk (the close of the file, or the open or sync of its
-  // directory, failed after the rename): a power cut may still lose it.
+// A write that is done: the new file is in place.
+struct Written {
+  // False when the system could not confirm that it is on the disk (the
+  // close of the file, or the open or sync of its directory, failed after
+  // the rename): a power cut may still lose it.
   bool synced = true;
+  Cp850String syncError;  // SystemError's words, when !synced
 };
 
 // The name, in the current directory, of the small file with which
@@ -97,13 +95,13 @@ class FileSystem {
   // or nothing at the end of the file. Bytes are kept as they are (code page
   // 850). Only a regular file is read: a FIFO, a device or a directory is
   // refused, and opening one never waits.
-  virtual ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) = 0;
+  virtual Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) = 0;
   // Writes the lines, each ended by CR LF, to a temporary file in the same
   // directory, flushes it to disk and renames it over `path`: the old file
   // stays whole until the new one is complete, and the new name is on disk
   // before the write is reported done.
-  virtual WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
-  virtual WriteResult Remove(const std::string& path) = 0;
+  virtual Result<Written> WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
+  virtual Result<> Remove(const std::string& path) = 0;
   virtual bool IsRegularFile(const std::string& path) = 0;
   // The stamp of a regular file; found is false for anything else, and
   // notRegular tells whether the name stands for anything else. Never opens
@@ -183,9 +181,9 @@ class PosixFileSystem final : public FileSystem {
  public:
   PosixFileSystem();
   explicit PosixFileSystem(WriteCalls& calls) : calls_(calls) {}
-  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
-  WriteResult Remove(const std::string& path) override;
+  Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
+  Result<Written> WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  Result<> Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;

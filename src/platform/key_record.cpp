@@ -18,10 +18,10 @@ bool IsText(int k) { return k >= ' ' && k < 256 && k != 127; }
 
 }  // namespace
 
-Opened<KeyRecord> KeyRecord::Create(const std::string& path) {
+Result<std::unique_ptr<KeyRecord>> KeyRecord::Create(const std::string& path) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Opened<KeyRecord>::Failed(FileError(path, SystemError(errno)));
-  return Opened<KeyRecord>::Done(std::make_unique<KeyRecord>(fd));
+  if (fd < 0) return Result<std::unique_ptr<KeyRecord>>::Failed(FileError(path, SystemError(errno)));
+  return Result<std::unique_ptr<KeyRecord>>::Done(std::make_unique<KeyRecord>(fd));
 }
 
 KeyRecord::~KeyRecord() {

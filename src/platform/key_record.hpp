@@ -24,7 +24,7 @@ class KeyRecord {
  public:
   // Creates (or empties) the file; fails, naming the file and the system's
   // error, when it cannot.
-  static Opened<KeyRecord> Create(const std::string& path);
+  static Result<std::unique_ptr<KeyRecord>> Create(const std::string& path);
   explicit KeyRecord(int fd) : fd_(fd) {}
   ~KeyRecord();
   KeyRecord(const KeyRecord&) = delete;

@@ -13,10 +13,10 @@ KeyWaitLog::~KeyWaitLog() {
   std::fclose(file_);
 }
 
-Opened<KeyWaitLog> KeyWaitLog::Open(const std::string& path) {
+Result<std::unique_ptr<KeyWaitLog>> KeyWaitLog::Open(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) return Opened<KeyWaitLog>::Failed(FileError(path, SystemError(errno)));
-  return Opened<KeyWaitLog>::Done(std::make_unique<KeyWaitLog>(f));
+  if (f == nullptr) return Result<std::unique_ptr<KeyWaitLog>>::Failed(FileError(path, SystemError(errno)));
+  return Result<std::unique_ptr<KeyWaitLog>>::Done(std::make_unique<KeyWaitLog>(f));
 }
 
 int KeyWaitLog::ReadKey(const Awaited& awaited) {

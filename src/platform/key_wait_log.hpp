@@ -24,7 +24,7 @@ class KeyWaitLog final : public Keyboard, public KeyInputWatcher {
   KeyWaitLog& operator=(const KeyWaitLog&) = delete;
   // Opens the file for appending; fails, with the file and the system's
   // reason, when it cannot be opened.
-  static Opened<KeyWaitLog> Open(const std::string& path);
+  static Result<std::unique_ptr<KeyWaitLog>> Open(const std::string& path);
 
   // The keyboard whose reads are logged; set before the first read.
   void Around(Keyboard& inner) { inner_ = &inner; }

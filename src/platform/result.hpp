@@ -1,35 +1,41 @@
 #pragma once
-// What a step that can fail and be recovered from gives back: done, or why
-// not, in code page 850 words the player can be shown (SystemError's for a
-// failed file operation, prefixed with the file's name where the caller
-// knows it). A step that also hands back data keeps these two fields beside
-// it (ReadResult, TextLines).
+// What a step that can fail and be recovered from gives back: done, with
+// what it made or read, or why not, in code page 850 words the player can be
+// shown (SystemError's for a failed file operation, prefixed with the file's
+// name where the caller knows it).
+//
+//   Result<>                          done, or why not
+//   Result<std::unique_ptr<KeyRecord>> something opened or made
+//   Result<FileLines>                 what was read, with the facts of the
+//                                     reading beside the lines (cut, ...)
+//
+// `value` holds what was made exactly when ok; a failed result's value is
+// left as T makes it (an empty list, a null pointer). Done and Failed make
+// them: a result that is not ok says why.
 
-#include <memory>
 #include <utility>
 
 #include "platform/encoded_string.hpp"
 
 namespace bolanova {
 
+template <typename T = void>
 struct Result {
+  bool ok = false;
+  Cp850String error;  // why not, when !ok
+  T value{};          // what was made or read, when ok
+
+  static Result Done(T made) { return {true, {}, std::move(made)}; }
+  static Result Failed(Cp850String why) { return {false, std::move(why), T{}}; }
+};
+
+template <>
+struct Result<void> {
   bool ok = false;
   Cp850String error;  // why not, when !ok
 
   static Result Done() { return {true, {}}; }
   static Result Failed(Cp850String why) { return {false, std::move(why)}; }
-};
-
-// Something opened or made (a file's writer, the terminal), or why not:
-// `value` is set exactly when ok.
-template <typename T>
-struct Opened {
-  bool ok = false;
-  Cp850String error;  // why not, when !ok
-  std::unique_ptr<T> value;
-
-  static Opened Done(std::unique_ptr<T> made) { return {true, {}, std::move(made)}; }
-  static Opened Failed(Cp850String why) { return {false, std::move(why), nullptr}; }
 };
 
 }  // namespace bolanova

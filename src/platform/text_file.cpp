@@ -67,20 +67,17 @@ Conversion ToCodePage850(std::vector<std::string>& lines) {
   return result;
 }
 
-TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit) {
-  ReadResult file = files.ReadLines(path, limit);
-  DropCutSequences(file.lines, limit.lineBytes);
-  TextLines result;
-  result.ok = file.ok;
-  result.error = std::move(file.error);
-  result.lines = std::move(file.lines);
-  result.cut = file.cut;
-  if (result.ok) {
-    const Conversion c = ToCodePage850(result.lines);
-    result.utf8 = c.utf8;
-    result.lacking = c.lacking;
-  }
-  return result;
+Result<TextLines> ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit) {
+  Result<FileLines> file = files.ReadLines(path, limit);
+  if (!file.ok) return Result<TextLines>::Failed(std::move(file.error));
+  TextLines text;
+  text.lines = std::move(file.value.lines);
+  text.cut = file.value.cut;
+  DropCutSequences(text.lines, limit.lineBytes);
+  const Conversion c = ToCodePage850(text.lines);
+  text.utf8 = c.utf8;
+  text.lacking = c.lacking;
+  return Result<TextLines>::Done(std::move(text));
 }
 
 }  // namespace bolanova

@@ -12,13 +12,12 @@
 
 namespace bolanova {
 
+// A text file's lines, read.
 struct TextLines {
-  bool ok = false;
-  Cp850String error;               // SystemError's words, when !ok
   std::vector<std::string> lines;  // code page 850
   bool utf8 = false;               // the file was UTF-8 and has been converted
   bool lacking = false;            // some character had no code page 850 byte and became '?'
-  bool cut = false;                // the limit's byte bound came before its lines (ReadResult::cut)
+  bool cut = false;                // the limit's byte bound came before its lines (FileLines::cut)
 };
 
 struct Conversion {
@@ -44,6 +43,6 @@ void DropCutSequences(std::vector<std::string>& lines, std::size_t lineBytes);
 // ReadLines within `limit`, then ToCodePage850. A line cut at the limit's
 // byte count loses the broken end of a UTF-8 character it was cut in, so the
 // cut never makes a UTF-8 file read as code page 850.
-TextLines ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit = {});
+Result<TextLines> ReadTextLines(FileSystem& files, const std::string& path, const ReadLimit& limit = {});
 
 }  // namespace bolanova

@@ -32,7 +32,7 @@ class ToneLog final : public Tone {
   ~ToneLog() override;
   // Opens the file for appending; fails, with the file and the system's
   // reason, when it cannot be opened.
-  static Opened<ToneLog> Open(Tone& inner, Clock& clock, const std::string& path);
+  static Result<std::unique_ptr<ToneLog>> Open(Tone& inner, Clock& clock, const std::string& path);
   void Start(int frequency) override;
   void Switch(int frequency) override;
   void Stop() override;

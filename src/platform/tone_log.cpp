@@ -10,10 +10,10 @@ ToneLog::~ToneLog() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-Opened<ToneLog> ToneLog::Open(Tone& inner, Clock& clock, const std::string& path) {
+Result<std::unique_ptr<ToneLog>> ToneLog::Open(Tone& inner, Clock& clock, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
-  if (f == nullptr) return Opened<ToneLog>::Failed(FileError(path, SystemError(errno)));
-  return Opened<ToneLog>::Done(std::make_unique<ToneLog>(inner, clock, f));
+  if (f == nullptr) return Result<std::unique_ptr<ToneLog>>::Failed(FileError(path, SystemError(errno)));
+  return Result<std::unique_ptr<ToneLog>>::Done(std::make_unique<ToneLog>(inner, clock, f));
 }
 
 void ToneLog::Log(const char* event, int frequency) {

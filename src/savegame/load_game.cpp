@@ -94,11 +94,12 @@ bool LoadGame(Game& game, LoadCall call) {
     // the same, and is written in code page 850 again at the next save.
     // Lines after the layout's last are never read (and never refused: other
     // writers' files may carry something there).
-    const TextLines file = ReadTextLines(game.files, path, TextFileLimit(kSaveFileLines));
-    if (!file.ok) {
-      ShowReadError(game, path, file.error);
+    const Result<TextLines> read = ReadTextLines(game.files, path, TextFileLimit(kSaveFileLines));
+    if (!read.ok) {
+      ShowReadError(game, path, read.error);
       continue;
     }
+    const TextLines& file = read.value;
     // Refused as the game always refused it; which line, and why, follows
     // the farewell on standard error.
     if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault)) {

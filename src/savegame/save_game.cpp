@@ -47,7 +47,7 @@ SaveOutcome SaveUnderName(Game& game) {
   const std::string fileName = name + std::string(kSaveExtension);
   // Written to a temporary file and renamed over the old one: a failure
   // half way leaves the earlier save of this name whole.
-  const WriteResult written = game.files.WriteLines(DiskName(fileName), SaveFileLines(game.state));
+  const Result<Written> written = game.files.WriteLines(DiskName(fileName), SaveFileLines(game.state));
   WriteLine(game);
   if (!written.ok) {
     SetForeground(game, kErrorColour);
@@ -58,9 +58,9 @@ SaveOutcome SaveUnderName(Game& game) {
   }
   WriteLine(game, std::string("Jogo gravado -> "_cp) + fileName);
   // The file is in place; only the system could not confirm it on the disk.
-  if (!written.synced) {
+  if (!written.value.synced) {
     SetForeground(game, kNoticeColour);
-    WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + written.error.cp850()));
+    WriteLine(game, CutToRow(std::string("O disco pode ainda não o ter: "_cp) + written.value.syncError.cp850()));
     SetNormalColour(game);
   }
   // With the extras the career goes beside it (and says so itself if it

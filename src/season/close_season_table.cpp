@@ -22,35 +22,37 @@ bool IsPermutation(const TableOrder& order) {
 // Writes the clubs in table order, reads them back and erases the file. The
 // read-back replaces teams only once it has been found equal to what was
 // written, so a damaged file never leaves the league half replaced.
-Result ReorderThroughScratchFile(Game& game, const TableOrder& order) {
+Result<> ReorderThroughScratchFile(Game& game, const TableOrder& order) {
   const std::string& path = game.settings.scratchFile;
   const std::vector<std::string> written = ScratchFileLines(game.state, order);
 
-  if (WriteResult w = game.files.WriteLines(path, written); !w.ok) return Result::Failed(FileError(path, w.error));
+  if (const Result<Written> w = game.files.WriteLines(path, written); !w.ok)
+    return Result<>::Failed(FileError(path, w.error));
 
   // One line more than was written: a longer file is not the one written.
-  ReadResult r = game.files.ReadLines(path, TextFileLimit(kScratchFileLines + 1));
-  Result failure = Result::Done();
+  const Result<FileLines> r = game.files.ReadLines(path, TextFileLimit(kScratchFileLines + 1));
+  Result<> failure = Result<>::Done();
   OneBased<Team, kLeagueClubs> clubs;
   for (int i = 1; i <= kLeagueClubs; ++i) clubs[i] = game.state.teams[i];
   if (!r.ok)
-    failure = Result::Failed(FileError(path, r.error));
-  else if (r.lines != written || !ReadScratchClubs(r.lines, clubs))
-    failure = Result::Failed(FileError(path, "o ficheiro lido não é igual ao que foi escrito"_cp));
+    failure = Result<>::Failed(FileError(path, r.error));
+  else if (r.value.lines != written || !ReadScratchClubs(r.value.lines, clubs))
+    failure = Result<>::Failed(FileError(path, "o ficheiro lido não é igual ao que foi escrito"_cp));
 
-  if (WriteResult e = game.files.Remove(path); !e.ok && failure.ok) failure = Result::Failed(FileError(path, e.error));
+  if (const Result<> e = game.files.Remove(path); !e.ok && failure.ok)
+    failure = Result<>::Failed(FileError(path, e.error));
   if (!failure.ok) return failure;
 
   for (int i = 1; i <= kLeagueClubs; ++i) game.state.teams[i] = clubs[i];
-  return Result::Done();
+  return Result<>::Done();
 }
 
 }  // namespace
 
-Result CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
+Result<> CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
   GameState& s = game.state;
   if (!IsPermutation(tableOrder) || s.userTeam < 1 || s.userTeam > kLeagueClubs)
-    return Result::Failed("a classificação final não está completa"_cp);
+    return Result<>::Failed("a classificação final não está completa"_cp);
   const GameState entry = s;
   const int slot = HistorySlot(s.seasonCount);
 
@@ -68,7 +70,7 @@ Result CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
     }
   }
 
-  if (Result reordered = ReorderThroughScratchFile(game, tableOrder); !reordered.ok) {
+  if (Result<> reordered = ReorderThroughScratchFile(game, tableOrder); !reordered.ok) {
     game.state = entry;
     return reordered;
   }
@@ -86,7 +88,7 @@ Result CloseSeasonTable(Game& game, const TableOrder& tableOrder) {
     for (int g = 1; g <= kLeagueClubs; ++g)
       if (tableOrder[g] == nextClub) found = g;
   if (found != 0) s.userTeam = static_cast<std::uint8_t>(found);
-  return Result::Done();
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

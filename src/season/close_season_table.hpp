@@ -26,6 +26,6 @@ constexpr std::uint16_t NextSeasonCount(std::uint16_t seasonCount) {
 // scratch file cannot be written, read back whole or erased, the game state
 // is left exactly as it was on entry and it fails with the error (UTF-8,
 // naming the file).
-Result CloseSeasonTable(Game& game, const TableOrder& tableOrder);
+Result<> CloseSeasonTable(Game& game, const TableOrder& tableOrder);
 
 }  // namespace bolanova

@@ -152,14 +152,14 @@ void EndSeason(Game& game) {
 
   ShowSeasonOpening(game);
   const TableOrder order = ShowLeagueTable(game);
-  if (const Result closed = CloseSeasonTable(game, order); !closed.ok) {
+  if (const Result<> closed = CloseSeasonTable(game, order); !closed.ok) {
     ReportSeasonEndFailure(game, closed.error);
     return;
   }
 
   ClearScreen(game);
   NameLists names;
-  if (const Result read = ReadNameFile(game, names); !read.ok) {
+  if (const Result<> read = ReadNameFile(game, names); !read.ok) {
     game.state = before;
     ReportSeasonEndFailure(game, read.error);
     return;

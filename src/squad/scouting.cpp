@@ -147,9 +147,9 @@ int SwapKeySlot(char position, int key) {
   return group->Holds(slot) ? slot : -1;
 }
 
-Result DrawCandidate(Game& game) {
+Result<> DrawCandidate(Game& game) {
   NameLists names;
-  if (Result read = ReadNameFile(game, names); !read.ok) return read;
+  if (Result<> read = ReadNameFile(game, names); !read.ok) return read;
   GameState& s = game.state;
   Player& c = s.candidate;
   c.name = DrawPlayerName(game, names);
@@ -163,7 +163,7 @@ Result DrawCandidate(Game& game) {
   const int fromSquad = game.random.Draw(SquadAverage(s.teams[s.userTeam]) / kSquadAverageShare);
   const int fromAge = game.random.Draw(YouthAgeSpread(c.age));
   c.strength = ClampStrength(base + fromSquad + fromAge);
-  return Result::Done();
+  return Result<>::Done();
 }
 
 void ScoutPlayer(Game& game) {
@@ -173,7 +173,7 @@ void ScoutPlayer(Game& game) {
     ShowRefusal(game);
   } else {
     if (s.scoutState == kNoCandidate) {
-      if (const Result drawn = DrawCandidate(game); drawn.ok)
+      if (const Result<> drawn = DrawCandidate(game); drawn.ok)
         s.scoutState = kCandidateOnOffer;
       else
         ShowNameFileError(game, drawn.error);

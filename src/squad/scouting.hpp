@@ -15,7 +15,7 @@ void ScoutPlayer(Game& game);
 // Makes up the week's candidate from the NameFile. Fails, with the game and
 // the candidate untouched, when the NameFile cannot be read (the error says
 // why).
-Result DrawCandidate(Game& game);
+Result<> DrawCandidate(Game& game);
 
 // The answer to a key at the swap prompt for a candidate of `position`: the
 // slot it names (1..16), 0 for "0" (no swap), -1 for a key to ignore.

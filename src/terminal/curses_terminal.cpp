@@ -81,8 +81,8 @@ bool NoColourWanted() {
 
 }  // namespace
 
-Opened<CursesTerminal> CursesTerminal::Open() {
-  using Made = Opened<CursesTerminal>;
+Result<std::unique_ptr<CursesTerminal>> CursesTerminal::Open() {
+  using Made = Result<std::unique_ptr<CursesTerminal>>;
   termios saved{};
   if (tcgetattr(STDIN_FILENO, &saved) != 0) return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
   const char* term = std::getenv("TERM");

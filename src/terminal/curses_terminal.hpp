@@ -29,7 +29,7 @@ class CursesTerminal final : public Presenter, public Keyboard, public Standstil
   // Starts curses on standard input and output. Fails, with a message for
   // the player, when the terminal cannot be used. The locale must already
   // be set (it decides the character set on screen).
-  static Opened<CursesTerminal> Open();
+  static Result<std::unique_ptr<CursesTerminal>> Open();
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;

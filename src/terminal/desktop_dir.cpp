@@ -26,12 +26,12 @@ std::string WithoutTrailingSlashes(std::string path) {
 }
 
 // mkdir -p: each missing directory on the way is made.
-Result MakeDirectories(const std::string& path) {
+Result<> MakeDirectories(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = slash == std::string::npos ? path : path.substr(0, slash);
     if (!part.empty() && part.back() != '/' && mkdir(part.c_str(), kPrivateDir) != 0 && errno != EEXIST)
-      return Result::Failed(FileError(part, SystemError(errno)));
-    if (slash == std::string::npos) return Result::Done();
+      return Result<>::Failed(FileError(part, SystemError(errno)));
+    if (slash == std::string::npos) return Result<>::Done();
   }
 }
 
@@ -51,13 +51,13 @@ std::string AccountHome() {
   return entry == nullptr || entry->pw_dir == nullptr ? std::string() : std::string(entry->pw_dir);
 }
 
-Result EnterFilesDir(const std::string& path) {
+Result<> EnterFilesDir(const std::string& path) {
   if (path.empty())
-    return Result::Failed("não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos"_cp);
-  if (const Result made = MakeDirectories(path); !made.ok) return made;
+    return Result<>::Failed("não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos"_cp);
+  if (const Result<> made = MakeDirectories(path); !made.ok) return made;
   // Something else by that name (a file) is caught here.
-  if (chdir(path.c_str()) != 0) return Result::Failed(FileError(path, SystemError(errno)));
-  return Result::Done();
+  if (chdir(path.c_str()) != 0) return Result<>::Failed(FileError(path, SystemError(errno)));
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

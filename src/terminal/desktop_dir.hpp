@@ -23,6 +23,6 @@ std::string AccountHome();
 // Makes the directory, and those above it that are missing, for the user
 // alone (as the base directory rules ask), and makes it the current
 // directory. Fails with the directory and the system's reason.
-Result EnterFilesDir(const std::string& path);
+Result<> EnterFilesDir(const std::string& path);
 
 }  // namespace bolanova

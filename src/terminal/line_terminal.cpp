@@ -29,8 +29,8 @@ constexpr std::size_t kReadChunk = 256;
 
 }  // namespace
 
-Opened<LineTerminal> LineTerminal::Open() {
-  using Made = Opened<LineTerminal>;
+Result<std::unique_ptr<LineTerminal>> LineTerminal::Open() {
+  using Made = Result<std::unique_ptr<LineTerminal>>;
   termios saved{};
   if (tcgetattr(STDIN_FILENO, &saved) != 0) return Made::Failed("o terminal não responde: "_cp + SystemError(errno));
   termios keys = saved;

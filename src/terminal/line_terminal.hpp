@@ -36,7 +36,7 @@ class LineTerminal final : public Presenter, public Keyboard, public Announcemen
   // Takes the keyboard one key at a time, without the terminal's echo.
   // Fails, with a message for the player, when standard input is no
   // terminal that answers. The locale must already be set.
-  static Opened<LineTerminal> Open();
+  static Result<std::unique_ptr<LineTerminal>> Open();
   ~LineTerminal() override;
   LineTerminal(const LineTerminal&) = delete;
   LineTerminal& operator=(const LineTerminal&) = delete;

@@ -45,21 +45,21 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   SystemClock clock;
   ToneChain tones;
   std::unique_ptr<KeyWaitLog> waits;
-  if (const Result opened = OpenToneChain(options, clock, tones); !opened.ok) return Failed(opened.error);
+  if (const Result<> opened = OpenToneChain(options, clock, tones); !opened.ok) return Failed(opened.error);
   RelatoChain relato;
-  if (const Result opened = OpenRelatoChain(options, clock, tones, relato); !opened.ok) return Failed(opened.error);
+  if (const Result<> opened = OpenRelatoChain(options, clock, tones, relato); !opened.ok) return Failed(opened.error);
   // Without a voice the game plays on silent, and says why once, where it
   // stays in view (under the full screen, it is there again at the end).
   if (!relato.unheard.empty())
     WriteText(stderr, "bolanova: sem relato: " + Utf8String::FromCp850(relato.unheard) + "\n");
   if (!options.keyWaitLog.empty()) {
-    Opened<KeyWaitLog> log = KeyWaitLog::Open(options.keyWaitLog);
+    Result<std::unique_ptr<KeyWaitLog>> log = KeyWaitLog::Open(options.keyWaitLog);
     if (!log.ok) return Failed(log.error);
     waits = std::move(log.value);
   }
   // Files named in the environment are opened by now, where it named them.
   if (options.desktop) {
-    const Result entered =
+    const Result<> entered =
         EnterFilesDir(DesktopFilesDir([](const char* name) { return std::getenv(name); }, AccountHome()));
     if (!entered.ok) return Failed(entered.error);
   }
@@ -68,11 +68,11 @@ int Play(const Options& options, Settings settings, std::deque<int> scriptedKeys
   std::unique_ptr<CursesTerminal> terminal;
   std::unique_ptr<LineTerminal> lines;
   if (options.screenReader) {
-    Opened<LineTerminal> opened = LineTerminal::Open();
+    Result<std::unique_ptr<LineTerminal>> opened = LineTerminal::Open();
     if (!opened.ok) return Failed(opened.error);
     lines = std::move(opened.value);
   } else {
-    Opened<CursesTerminal> opened = CursesTerminal::Open();
+    Result<std::unique_ptr<CursesTerminal>> opened = CursesTerminal::Open();
     if (!opened.ok) return Failed(opened.error);
     terminal = std::move(opened.value);
   }
@@ -182,13 +182,13 @@ int RunProgram(int argc, char** argv) {
   std::deque<int> scriptedKeys;
   std::optional<std::uint64_t> scriptSeed;
   if (!options.keys.empty()) {
-    if (const Result read = ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed); !read.ok)
+    if (const Result<> read = ReadKeyScriptFile(options.keys, scriptedKeys, scriptSeed); !read.ok)
       return Failed(read.error);
   }
   if (!settings.seed) settings.seed = scriptSeed;
   std::unique_ptr<KeyRecord> record;
   if (!options.record.empty()) {
-    Opened<KeyRecord> created = KeyRecord::Create(options.record);
+    Result<std::unique_ptr<KeyRecord>> created = KeyRecord::Create(options.record);
     if (!created.ok) return Failed("BOLANOVA_RECORD: "_cp + created.error);
     record = std::move(created.value);
   }

@@ -28,7 +28,7 @@ struct ToneChain {
   Tone* tone = nullptr;  // the front of the chain
 };
 // Fails, with the file and the reason, when a file cannot be opened.
-Result OpenToneChain(const Options& options, Clock& clock, ToneChain& chain);
+Result<> OpenToneChain(const Options& options, Clock& clock, ToneChain& chain);
 
 // --relato: espeak-ng's voice into the sound device of the tones, and into
 // BOLANOVA_SPEECH_WAV when it names a file.
@@ -41,10 +41,10 @@ struct RelatoChain {
 };
 // Fails, with the file and the reason, when the WAV cannot be created; no
 // voice is no failure (the game plays on silent, `unheard` says why).
-Result OpenRelatoChain(const Options& options, Clock& clock, ToneChain& tones, RelatoChain& chain);
+Result<> OpenRelatoChain(const Options& options, Clock& clock, ToneChain& tones, RelatoChain& chain);
 
 // Reads a key script and the seed it names, if any; fails, with the file
 // (and line) and the reason, when it cannot be read or parsed.
-Result ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed);
+Result<> ReadKeyScriptFile(const std::string& path, std::deque<int>& keys, std::optional<std::uint64_t>& seed);
 
 }  // namespace bolanova

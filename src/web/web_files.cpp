@@ -46,32 +46,33 @@ std::string WebFileSystem::Place(const std::string& path) const {
 // The saved games live in the persistent storage: a change it refused is
 // not saved there, and the page's memory goes back to what the storage
 // holds.
-WriteResult WebFileSystem::Persist(const std::string& path, WriteResult result) {
-  if (!result.ok || !InSavesFolder(path)) return result;
+Result<> WebFileSystem::Persist(const std::string& path) {
+  if (!InSavesFolder(path)) return Result<>::Done();
   char error[kErrorSize] = {};
-  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return {false, Cp850String::FromUtf8(error), true};
-  return result;
+  if (bolanova_store_save(path.c_str(), error, kErrorSize) != 0) return Result<>::Failed(Cp850String::FromUtf8(error));
+  return Result<>::Done();
 }
 
-ReadResult WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
-  ReadResult result = files_.ReadLines(Place(path), limit);
+Result<FileLines> WebFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  Result<FileLines> result = files_.ReadLines(Place(path), limit);
   if (result.ok && IsSavedGame(path)) progress_.Loaded();
   return result;
 }
 
-WriteResult WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+Result<Written> WebFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string placed = Place(path);
-  WriteResult result = files_.WriteLines(placed, lines);
-  if (placed != path) return result;
-  result = Persist(path, std::move(result));
-  if (result.ok && IsSavedGame(path)) progress_.Saved();
+  Result<Written> result = files_.WriteLines(placed, lines);
+  if (!result.ok || placed != path) return result;
+  if (Result<> kept = Persist(path); !kept.ok) return Result<Written>::Failed(std::move(kept.error));
+  if (IsSavedGame(path)) progress_.Saved();
   return result;
 }
 
-WriteResult WebFileSystem::Remove(const std::string& path) {
+Result<> WebFileSystem::Remove(const std::string& path) {
   const std::string placed = Place(path);
-  WriteResult result = files_.Remove(placed);
-  return placed == path ? Persist(path, std::move(result)) : result;
+  Result<> result = files_.Remove(placed);
+  if (!result.ok || placed != path) return result;
+  return Persist(path);
 }
 
 bool WebFileSystem::IsRegularFile(const std::string& path) { return files_.IsRegularFile(Place(path)); }

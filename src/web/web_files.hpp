@@ -21,9 +21,9 @@ class WebFileSystem final : public FileSystem {
   // and a saved game's name ends in `savedGameEnding` (any case).
   WebFileSystem(WebProgress& progress, std::string scratchFile, std::string savedGameEnding)
       : progress_(progress), scratchFile_(std::move(scratchFile)), savedGameEnding_(std::move(savedGameEnding)) {}
-  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
-  WriteResult Remove(const std::string& path) override;
+  Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
+  Result<Written> WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  Result<> Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;
@@ -40,8 +40,8 @@ class WebFileSystem final : public FileSystem {
   // game's.
   bool IsSavedGame(const std::string& path) const;
   // A change of a file of the saved games' folder reaches the persistent
-  // storage, or its failure is reported as the change's.
-  static WriteResult Persist(const std::string& path, WriteResult result);
+  // storage, or why not (reported as the change's failure).
+  static Result<> Persist(const std::string& path);
   // The terminal edition's writes (a temporary file renamed over the old
   // one), less what the browser has no use for.
   class WebWriteCalls final : public WriteCalls {

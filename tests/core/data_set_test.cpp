@@ -65,12 +65,13 @@ bool IsCp850Text(const std::string& line) {
 std::vector<std::string> ReadDataFile(const std::string& name) {
   PosixFileSystem files;
   const std::string path = JoinPath(kDataDir, name);
-  ReadResult read = files.ReadLines(path);
+  Result<FileLines> read = files.ReadLines(path);
   EXPECT_TRUE(read.ok) << path << ": " << read.error;
   ExpectCrLf(path);
-  for (std::size_t i = 0; i < read.lines.size(); ++i)
-    EXPECT_TRUE(IsCp850Text(read.lines[i])) << path << " line " << i + 1 << ": " << Cp850ToUtf8(read.lines[i]);
-  return read.lines;
+  const std::vector<std::string>& lines = read.value.lines;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_TRUE(IsCp850Text(lines[i])) << path << " line " << i + 1 << ": " << Cp850ToUtf8(lines[i]);
+  return lines;
 }
 
 std::vector<std::string> TeamFiles() {

@@ -55,7 +55,7 @@ struct CommentaryFixture {
     SetNormalColour(g.game);
   }
   bool Show(int goal, int shooter = 10, int homeSide = 1) {
-    const Result shown = ShowCommentary(g.game, goal, shooter, kShooting, kDefending, homeSide);
+    const Result<> shown = ShowCommentary(g.game, goal, shooter, kShooting, kDefending, homeSide);
     error = shown.error;
     return shown.ok;
   }

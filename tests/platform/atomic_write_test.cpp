@@ -104,13 +104,16 @@ TEST_P(AtomicWriteFaults, EachStepThatFailsIsReportedAndLosesNothing) {
   Put("jogo.sav", "velho\r\n");
   FaultyCalls calls(f.step, f.error, f.nth);
   PosixFileSystem files(calls);
-  const WriteResult w = files.WriteLines(Path("jogo.sav"), {"novo", "jogo"});
+  const Result<Written> w = files.WriteLines(Path("jogo.sav"), {"novo", "jogo"});
   EXPECT_EQ(w.ok, f.ok);
-  EXPECT_EQ(w.synced, f.synced);
+  EXPECT_EQ(w.value.synced, f.synced);
   // Done means the new file is in place: never a failure about a file
   // that is there, never done while the old file is.
   EXPECT_EQ(w.ok, f.newInPlace);
-  EXPECT_EQ(w.error, Cp850String::FromUtf8(f.reason));
+  // The reason is the failure's, or for a write done the confirmation's.
+  const Cp850String reason = Cp850String::FromUtf8(f.reason);
+  EXPECT_EQ(w.error, w.ok ? Cp850String() : reason);
+  EXPECT_EQ(w.value.syncError, w.ok ? reason : Cp850String());
   EXPECT_EQ(Bytes("jogo.sav"), f.newInPlace ? "novo\r\njogo\r\n" : "velho\r\n");
   EXPECT_EQ(Entries(), Lines{"jogo.sav"}) << "a temporary file was left behind";
 }
@@ -164,7 +167,7 @@ TEST_F(AtomicWrite, TheNewFileHasTheModeTheUmaskLeaves) {
   for (const auto& [mask, mode] : std::map<mode_t, mode_t>{{022, 0644}, {077, 0600}, {0, 0666}, {027, 0640}}) {
     const mode_t old = ::umask(mask);
     PosixFileSystem files;
-    const WriteResult w = files.WriteLines(Path("jogo.sav"), {"x"});
+    const Result<Written> w = files.WriteLines(Path("jogo.sav"), {"x"});
     ::umask(old);
     ASSERT_TRUE(w.ok) << w.error;
     struct stat st {};
@@ -317,7 +320,7 @@ TEST_F(AtomicWrite, AStaleTemporaryThatCannotBeRemovedDoesNotStopTheWrite) {
   for (const char* step : {"openToLock", "tryLock", "unlink"}) {
     FaultyCalls calls(step, EACCES, 1);
     PosixFileSystem files(calls);
-    const WriteResult w = files.WriteLines(Path("jogo.sav"), {"novo"});
+    const Result<Written> w = files.WriteLines(Path("jogo.sav"), {"novo"});
     EXPECT_TRUE(w.ok) << step << ": " << w.error;
     EXPECT_EQ(Bytes("jogo.sav"), "novo\r\n") << step;
     EXPECT_EQ(Entries(), (Lines{"jogo.sav", "jogo.sav.tmp-abc123"})) << step;

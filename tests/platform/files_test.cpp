@@ -140,12 +140,12 @@ class PosixFiles : public test::TempDirTest {
 };
 
 TEST_F(PosixFiles, WriteLinesEndsEveryLineWithCrLf) {
-  WriteResult w = files_.WriteLines(Path("jogo.sav"), {"Jo\xC6o", "", "14"});
+  Result<Written> w = files_.WriteLines(Path("jogo.sav"), {"Jo\xC6o", "", "14"});
   ASSERT_TRUE(w.ok) << w.error;
   EXPECT_EQ(Bytes("jogo.sav"), "Jo\xC6o\r\n\r\n14\r\n");
-  ReadResult r = files_.ReadLines(Path("jogo.sav"));
+  Result<FileLines> r = files_.ReadLines(Path("jogo.sav"));
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(r.lines, (Lines{"Jo\xC6o", "", "14"}));
+  EXPECT_EQ(r.value.lines, (Lines{"Jo\xC6o", "", "14"}));
 }
 
 TEST_F(PosixFiles, WriteLinesOfNothingGivesAnEmptyFile) {
@@ -165,7 +165,7 @@ TEST_F(PosixFiles, AFailedWriteReportsTheErrorAndLeavesNoTemporaryBehind) {
   // A directory in the way: the new file is complete but cannot take its place.
   std::filesystem::create_directory(Path("jogo.sav"));
   Put("jogo.sav/dentro", "fica");
-  WriteResult w = files_.WriteLines(Path("jogo.sav"), {"novo"});
+  Result<Written> w = files_.WriteLines(Path("jogo.sav"), {"novo"});
   EXPECT_FALSE(w.ok);
   EXPECT_EQ(w.error, "é um directório"_cp);
   EXPECT_EQ(Entries(), Lines{"jogo.sav"});
@@ -202,22 +202,22 @@ TEST_F(PosixFiles, TheProbeReportsTheSystemsErrorWhereNothingCanBeMade) {
 }
 
 TEST_F(PosixFiles, WriteIntoAMissingDirectoryFails) {
-  WriteResult w = files_.WriteLines(Path("nao-existe/jogo.sav"), {"x"});
+  Result<Written> w = files_.WriteLines(Path("nao-existe/jogo.sav"), {"x"});
   EXPECT_FALSE(w.ok);
   EXPECT_EQ(w.error, "ficheiro ou directório inexistente"_cp);
   EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(PosixFiles, ReadLinesOfAMissingFileReportsTheError) {
-  ReadResult r = files_.ReadLines(Path("nomes.xx"));
+  Result<FileLines> r = files_.ReadLines(Path("nomes.xx"));
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "ficheiro ou directório inexistente"_cp);
-  EXPECT_TRUE(r.lines.empty());
+  EXPECT_TRUE(r.value.lines.empty());
 }
 
 TEST_F(PosixFiles, ReadLinesOfADirectoryReportsTheError) {
   std::filesystem::create_directory(Path("equipas.pt"));
-  ReadResult r = files_.ReadLines(Path("equipas.pt"));
+  Result<FileLines> r = files_.ReadLines(Path("equipas.pt"));
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "é um directório"_cp);
 }
@@ -230,16 +230,16 @@ TEST_F(PosixFiles, ReadLinesKeepsEveryByteOfALongFile) {
     contents += expected.back() + (i % 2 ? "\r\n" : "\n");
   }
   Put("grande", contents);
-  ReadResult r = files_.ReadLines(Path("grande"));
+  Result<FileLines> r = files_.ReadLines(Path("grande"));
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.lines, expected);
+  EXPECT_EQ(r.value.lines, expected);
 }
 
 TEST_F(PosixFiles, RemoveErasesAndReportsAMissingFile) {
   Put("temp.bnv", "x\r\n");
   EXPECT_TRUE(files_.Remove(Path("temp.bnv")).ok);
   EXPECT_FALSE(files_.IsRegularFile(Path("temp.bnv")));
-  WriteResult again = files_.Remove(Path("temp.bnv"));
+  Result<> again = files_.Remove(Path("temp.bnv"));
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(again.error, "ficheiro ou directório inexistente"_cp);
 }
@@ -268,10 +268,10 @@ TEST_F(PosixFiles, ListSkipsDirectoriesHiddenFilesAndOtherNames) {
 // FIFO without a writer would hold a blocking open (and the game) for good.
 TEST_F(PosixFiles, ReadLinesRefusesAFifoOrADeviceAtOnce) {
   ASSERT_EQ(::mkfifo(Path("comments.bnv").c_str(), 0600), 0);
-  const ReadResult fifo = files_.ReadLines(Path("comments.bnv"));
+  const Result<FileLines> fifo = files_.ReadLines(Path("comments.bnv"));
   EXPECT_FALSE(fifo.ok);
   EXPECT_EQ(fifo.error, NotRegularFileError());
-  const ReadResult device = files_.ReadLines("/dev/null");
+  const Result<FileLines> device = files_.ReadLines("/dev/null");
   EXPECT_FALSE(device.ok);
   EXPECT_EQ(device.error, NotRegularFileError());
   EXPECT_FALSE(files_.Stamp(Path("comments.bnv")).found);
@@ -301,16 +301,16 @@ TEST(SplitLines, KeepsWithinTheLimit) {
 TEST_F(PosixFiles, ABoundedReadOfAHugeFileKeepsOnlyItsFirstLines) {
   std::string contents = "linha 1\r\n" + std::string(3 << 20, 'x') + "\r\nlinha 3\r\n";
   Put("grande", contents);
-  const ReadResult r = files_.ReadLines(Path("grande"), TextFileLimit(3));
+  const Result<FileLines> r = files_.ReadLines(Path("grande"), TextFileLimit(3));
   ASSERT_TRUE(r.ok) << r.error;
   // The second line is cut to its bound, and the 48 KiB the read allows end
   // before the third.
-  ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[0], "linha 1");
-  EXPECT_EQ(r.lines[1], std::string(kTextLineBytes, 'x'));
+  ASSERT_EQ(r.value.lines.size(), 2u);
+  EXPECT_EQ(r.value.lines[0], "linha 1");
+  EXPECT_EQ(r.value.lines[1], std::string(kTextLineBytes, 'x'));
   // The third line was never reached: the read says so, it is not a line
   // the file lacks.
-  EXPECT_TRUE(r.cut);
+  EXPECT_TRUE(r.value.cut);
 }
 
 // Lines longer than a line's bound but within the file's are cut and all
@@ -319,15 +319,15 @@ TEST_F(PosixFiles, ABoundedReadSaysWhetherItStoppedShortOfItsLines) {
   std::string wide;
   for (int k = 1; k <= 16; ++k) wide += std::string(5000, static_cast<char>('a' + k)) + "\r\n";
   Put("largo", wide);
-  const ReadResult r = files_.ReadLines(Path("largo"), TextFileLimit(16));
+  const Result<FileLines> r = files_.ReadLines(Path("largo"), TextFileLimit(16));
   ASSERT_TRUE(r.ok) << r.error;
-  ASSERT_EQ(r.lines.size(), 16u);
-  EXPECT_EQ(r.lines[15], std::string(kTextLineBytes, 'q'));
-  EXPECT_FALSE(r.cut);
+  ASSERT_EQ(r.value.lines.size(), 16u);
+  EXPECT_EQ(r.value.lines[15], std::string(kTextLineBytes, 'q'));
+  EXPECT_FALSE(r.value.cut);
   Put("curto", "um\r\ndois\r\n");
-  const ReadResult shortFile = files_.ReadLines(Path("curto"), TextFileLimit(16));
-  EXPECT_EQ(shortFile.lines, (Lines{"um", "dois"}));
-  EXPECT_FALSE(shortFile.cut);
+  const Result<FileLines> shortFile = files_.ReadLines(Path("curto"), TextFileLimit(16));
+  EXPECT_EQ(shortFile.value.lines, (Lines{"um", "dois"}));
+  EXPECT_FALSE(shortFile.value.cut);
 }
 
 TEST(LineCollector, TellsWhenTheByteBoundCameBeforeTheLinesWanted) {

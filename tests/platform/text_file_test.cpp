@@ -29,11 +29,11 @@ TEST_P(TextFileDecoding, ReadsIntoCodePage850) {
   const DecodeCase& c = GetParam();
   test::MemoryFileSystem files;
   files.Add("f", c.bytes);
-  const TextLines read = ReadTextLines(files, "f");
+  const Result<TextLines> read = ReadTextLines(files, "f");
   ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.lines, c.lines);
-  EXPECT_EQ(read.utf8, c.utf8);
-  EXPECT_EQ(read.lacking, c.lacking);
+  EXPECT_EQ(read.value.lines, c.lines);
+  EXPECT_EQ(read.value.utf8, c.utf8);
+  EXPECT_EQ(read.value.lacking, c.lacking);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,17 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextFile, ACutAfterReadingNeverSplitsALetter) {
   test::MemoryFileSystem files;
   files.Add("equipas.xx", "Atl\xC3\xA9tico Nazar\xC3\xA9 FC\n");
-  const TextLines read = ReadTextLines(files, "equipas.xx");
-  ASSERT_EQ(read.lines.size(), 1u);
-  EXPECT_EQ(read.lines[0].size(), 18u);
-  EXPECT_EQ(read.lines[0].substr(0, 16), "Atl\x82tico Nazar\x82 ");
+  const std::vector<std::string> lines = ReadTextLines(files, "equipas.xx").value.lines;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].size(), 18u);
+  EXPECT_EQ(lines[0].substr(0, 16), "Atl\x82tico Nazar\x82 ");
 }
 
 TEST(TextFile, AFileThatCannotBeReadSaysWhy) {
   test::MemoryFileSystem files;
   files.Add("f", "x");
   files.failReads["f"] = EACCES;
-  const TextLines read = ReadTextLines(files, "f");
+  const Result<TextLines> read = ReadTextLines(files, "f");
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, "permissão negada"_cp);
 }

@@ -132,9 +132,9 @@ TEST(SaveFileLayout, LowStrengthBeforeTheFirstMatchdayIsRefused) {
 
 std::vector<std::string> ReadFixture(const std::string& name) {
   PosixFileSystem files;
-  ReadResult r = files.ReadLines(std::string(BOLANOVA_SOURCE_DIR) + "/tests/savegame/fixtures/" + name);
+  Result<FileLines> r = files.ReadLines(std::string(BOLANOVA_SOURCE_DIR) + "/tests/savegame/fixtures/" + name);
   EXPECT_TRUE(r.ok) << r.error;
-  return r.lines;
+  return r.value.lines;
 }
 
 std::string FixtureBytes(const std::string& name) {

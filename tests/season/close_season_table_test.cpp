@@ -49,8 +49,8 @@ struct CloseTable : ::testing::Test {
     Distinguish(t.game.state);
     t.game.state.seasonCount = 1;
   }
-  Result Close(const TableOrder& order = kOrder) {
-    Result result;
+  Result<> Close(const TableOrder& order = kOrder) {
+    Result<> result;
     t.Run([&](Game& g) { result = CloseSeasonTable(g, order); });
     return result;
   }
@@ -68,7 +68,7 @@ TEST_F(CloseTable, WritesOnlyTheSlotOfTheSeason) {
     for (int i = 1; i <= kLeagueClubs; ++i) s.teams[i].history.fill(99);
     s.managerPlaces.fill(99);
     u.keys.Enter();
-    Result r;
+    Result<> r;
     u.Run([&](Game& g) { r = CloseSeasonTable(g, kOrder); });
     ASSERT_TRUE(r.ok) << r.error;
     for (int g = 1; g <= kLeagueClubs; ++g)
@@ -120,7 +120,7 @@ TEST_P(ContractOutcomes, DecidedByPlaceAgainstIndexAndFoundAgainByName) {
   t.game.state.userTeam = static_cast<std::uint8_t>(c.userTeam);
   for (int k : c.keys) t.keys.Keys({k});
   t.keys.Enter();
-  Result r;
+  Result<> r;
   t.Run([&](Game& g) { r = CloseSeasonTable(g, kOrder); });
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(t.keys.Remaining(), 0u);
@@ -173,7 +173,7 @@ TEST(CloseTableOutcome, RenewalAtTheIndexItsPlace) {
     test::FillLeague(t.game.state);
     t.game.state.userTeam = static_cast<std::uint8_t>(user);
     t.keys.Enter();
-    Result r;
+    Result<> r;
     t.Run([&](Game& g) { r = CloseSeasonTable(g, identity); });
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(t.Row(2), "A direccção do Clube " + std::to_string(user) + " decidiu dar-lhe um novo");
@@ -324,16 +324,16 @@ TEST_F(CloseTable, ReadFailureLeavesTheGameAsItWasAndErasesTheFile) {
 // Hands back something other than what was written: one line changed.
 class DamagingFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
-    ReadResult r = inner.ReadLines(path, limit);
-    if (r.ok && r.lines.size() > damagedLine) r.lines[damagedLine] = replacement;
-    if (r.ok && truncateTo > 0) r.lines.resize(truncateTo);
+  Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) override {
+    Result<FileLines> r = inner.ReadLines(path, limit);
+    if (r.ok && r.value.lines.size() > damagedLine) r.value.lines[damagedLine] = replacement;
+    if (r.ok && truncateTo > 0) r.value.lines.resize(truncateTo);
     return r;
   }
-  WriteResult WriteLines(const std::string& p, const std::vector<std::string>& l) override {
+  Result<Written> WriteLines(const std::string& p, const std::vector<std::string>& l) override {
     return inner.WriteLines(p, l);
   }
-  WriteResult Remove(const std::string& p) override { return inner.Remove(p); }
+  Result<> Remove(const std::string& p) override { return inner.Remove(p); }
   bool IsRegularFile(const std::string& p) override { return inner.IsRegularFile(p); }
   FileStamp Stamp(const std::string& p) override { return inner.Stamp(p); }
   std::vector<std::string> List(const std::string& d, const std::string& p) override { return inner.List(d, p); }
@@ -365,7 +365,7 @@ TEST_F(CloseTable, ReadBackUnlikeTheWrittenFileReplacesNothing) {
     game.state.userTeam = 5;
     const GameState before = game.state;
     t.keys.Enter();
-    Result r;
+    Result<> r;
     t.Run([&](Game&) { r = CloseSeasonTable(game, kOrder); });
     ASSERT_FALSE(r.ok) << c.line;
     EXPECT_EQ(r.error, "temp.bnv: o ficheiro lido não é igual ao que foi escrito"_cp);

@@ -343,7 +343,7 @@ std::string WriteReplay(const std::string& directory, std::uint64_t seed,
     listed += std::string(" ") + name;
   }
   {
-    Opened<KeyRecord> created = KeyRecord::Create(keysPath);
+    Result<std::unique_ptr<KeyRecord>> created = KeyRecord::Create(keysPath);
     if (!created.ok) return "(not written: " + test::Utf8(created.error) + ")";
     const std::unique_ptr<KeyRecord> record = std::move(created.value);
     record->Seed(seed);

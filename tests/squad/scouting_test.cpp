@@ -90,7 +90,7 @@ TEST_P(CandidateStrength, FollowsClubPlaceSquadAndAge) {
   state().userTeam = static_cast<std::uint8_t>(c.userTeam);
   for (Player& p : userClub().players) p.strength = static_cast<std::uint8_t>(c.squadStrength);
   ExpectCandidate(3, 4, c.age, 1, c.squadDraw, c.ageDraw);
-  const Result drawn = DrawCandidate(t.game);
+  const Result<> drawn = DrawCandidate(t.game);
   ASSERT_TRUE(drawn.ok) << drawn.error;
   EXPECT_EQ(t.random.Remaining(), 0u);
   EXPECT_EQ(t.random.draws.size(), 6u);

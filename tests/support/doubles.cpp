@@ -79,23 +79,14 @@ std::string MemoryFileSystem::Normal(const std::string& path) {
   return p;
 }
 
-ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
-  ReadResult r;
+Result<FileLines> MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit& limit) {
+  using Read = Result<FileLines>;
   ++reads;
   std::string p = Normal(path);
-  if (auto f = failReads.find(p); f != failReads.end()) {
-    r.error = SystemError(f->second);
-    return r;
-  }
-  if (others.count(p) != 0) {
-    r.error = NotRegularFileError();
-    return r;
-  }
+  if (auto f = failReads.find(p); f != failReads.end()) return Read::Failed(SystemError(f->second));
+  if (others.count(p) != 0) return Read::Failed(NotRegularFileError());
   auto it = files.find(p);
-  if (it == files.end()) {
-    r.error = NotFoundError();
-    return r;
-  }
+  if (it == files.end()) return Read::Failed(NotFoundError());
   auto replaced = replaceReads.find(p);
   const std::string& bytes = replaced != replaceReads.end() ? replaced->second : it->second;
   // Fed as a disk gives them, a block at a time, until the reader has what
@@ -107,44 +98,28 @@ ReadResult MemoryFileSystem::ReadLines(const std::string& path, const ReadLimit&
     bytesRead += n;
     if (!collector.Feed(bytes.data() + at, n)) break;
   }
-  r.cut = collector.Cut();
-  r.lines = collector.Finish();
-  r.ok = true;
-  return r;
+  const bool cut = collector.Cut();
+  return Read::Done({collector.Finish(), cut});
 }
 
-WriteResult MemoryFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  WriteResult r;
+Result<Written> MemoryFileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string p = Normal(path);
-  if (auto f = failWrites.find(p); f != failWrites.end()) {
-    r.error = SystemError(f->second);
-    return r;  // the old contents stay whole, as with the real atomic write
-  }
+  // The old contents stay whole, as with the real atomic write.
+  if (auto f = failWrites.find(p); f != failWrites.end()) return Result<Written>::Failed(SystemError(f->second));
   std::string data;
   for (const auto& l : lines) data += l + "\r\n";
   files[p] = data;
   ++writes;
-  r.ok = true;
-  if (auto u = unsyncedWrites.find(p); u != unsyncedWrites.end()) {
-    r.synced = false;
-    r.error = SystemError(u->second);
-  }
-  return r;
+  if (auto u = unsyncedWrites.find(p); u != unsyncedWrites.end())
+    return Result<Written>::Done({false, SystemError(u->second)});
+  return Result<Written>::Done({});
 }
 
-WriteResult MemoryFileSystem::Remove(const std::string& path) {
-  WriteResult r;
+Result<> MemoryFileSystem::Remove(const std::string& path) {
   std::string p = Normal(path);
-  if (auto f = failRemoves.find(p); f != failRemoves.end()) {
-    r.error = SystemError(f->second);
-    return r;
-  }
-  if (files.erase(p) == 0) {
-    r.error = NotFoundError();
-    return r;
-  }
-  r.ok = true;
-  return r;
+  if (auto f = failRemoves.find(p); f != failRemoves.end()) return Result<>::Failed(SystemError(f->second));
+  if (files.erase(p) == 0) return Result<>::Failed(NotFoundError());
+  return Result<>::Done();
 }
 
 bool MemoryFileSystem::IsRegularFile(const std::string& path) { return files.count(Normal(path)) != 0; }

@@ -51,9 +51,9 @@ class FakeClock final : public Clock {
 // same file).
 class MemoryFileSystem final : public FileSystem {
  public:
-  ReadResult ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
-  WriteResult WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
-  WriteResult Remove(const std::string& path) override;
+  Result<FileLines> ReadLines(const std::string& path, const ReadLimit& limit = {}) override;
+  Result<Written> WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  Result<> Remove(const std::string& path) override;
   bool IsRegularFile(const std::string& path) override;
   FileStamp Stamp(const std::string& path) override;
   std::vector<std::string> List(const std::string& directory, const std::string& pattern) override;

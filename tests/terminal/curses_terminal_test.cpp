@@ -36,7 +36,7 @@ winsize Size(int columns, int rows) {
     setenv("TERM", "xterm-256color", 1);
     std::setlocale(LC_ALL, "C.UTF-8");
     InstallSignalHandlers();
-    Opened<CursesTerminal> opened = CursesTerminal::Open();
+    Result<std::unique_ptr<CursesTerminal>> opened = CursesTerminal::Open();
     if (!opened.ok) std::_Exit(kChildFailed);
     Screen screen;
     screen.GotoXY(1, 1);

@@ -56,7 +56,7 @@ class DesktopDirEnter : public test::TempDirTest {
 
 TEST_F(DesktopDirEnter, MissingDirectoriesAreMadeForTheUserAloneAndEntered) {
   const std::string dir = Path("share/deep/bolanova");
-  const Result entered = EnterFilesDir(dir);
+  const Result<> entered = EnterFilesDir(dir);
   ASSERT_TRUE(entered.ok) << test::Utf8(entered.error);
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir));
   for (const std::string& made : {Path("share"), Path("share/deep"), dir}) {
@@ -74,7 +74,7 @@ TEST_F(DesktopDirEnter, AnExistingDirectoryIsEnteredAsItIs) {
   ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
   ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // whatever the umask
   Put("bolanova/ana.sav", "kept");
-  const Result entered = EnterFilesDir(dir);
+  const Result<> entered = EnterFilesDir(dir);
   ASSERT_TRUE(entered.ok) << test::Utf8(entered.error);
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir));
   struct stat st {};
@@ -94,7 +94,7 @@ TEST_F(DesktopDirEnter, AFileInTheWayOrNoHomeIsAClearFailureThatStaysPut) {
       {"", "não sei onde guardar os jogos: nem XDG_DATA_HOME nem HOME estão definidos"},
   };
   for (const auto& c : cases) {
-    const Result entered = EnterFilesDir(c.dir);
+    const Result<> entered = EnterFilesDir(c.dir);
     EXPECT_FALSE(entered.ok) << c.dir;
     EXPECT_EQ(test::Utf8(entered.error), c.says);
     EXPECT_EQ(std::filesystem::current_path(), before_) << c.dir;
