@@ -22,9 +22,8 @@ std::string Get(const Environment& environment, const char* name) {
 }
 }  // namespace
 
-Options ReadOptions(const std::vector<std::string>& arguments, const Environment& environment, std::string& error) {
+Result<Options> ReadOptions(const std::vector<std::string>& arguments, const Environment& environment) {
   Options o;
-  error.clear();
   // Every argument must be one the game knows, spelled exactly so; the
   // first of --help and --version decides what is shown instead of a game.
   for (const std::string& a : arguments) {
@@ -47,7 +46,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
       if (o.mode == Options::Mode::Play) o.mode = Options::Mode::Version;
     } else {
       o.unknownArgument = a;
-      return o;
+      return Result<Options>::Done(std::move(o));
     }
   }
 
@@ -56,10 +55,9 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
     std::uint64_t value = 0;
     const char* end = seed.data() + seed.size();
     const auto [stop, status] = std::from_chars(seed.data(), end, value);
-    if (status != std::errc() || stop != end) {
-      error = "BOLANOVA_SEED tem de ser um número inteiro de 0 a 18446744073709551615, não \"" + seed + "\"";
-      return o;
-    }
+    if (status != std::errc() || stop != end)
+      return Result<Options>::Failed(Cp850String::FromUtf8(
+          "BOLANOVA_SEED tem de ser um número inteiro de 0 a 18446744073709551615, não \"" + seed + "\""));
     o.seed = value;
   }
   const std::string noWait = Get(environment, "BOLANOVA_NO_WAIT");
@@ -71,7 +69,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, const Environment
   o.keys = Get(environment, "BOLANOVA_KEYS");
   o.keyWaitLog = Get(environment, "BOLANOVA_KEY_WAIT_LOG");
   o.record = Get(environment, "BOLANOVA_RECORD");
-  return o;
+  return Result<Options>::Done(std::move(o));
 }
 
 std::string ChooseDataDir(const std::vector<std::string>& candidates,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.hpp"
+
 namespace bolanova {
 
 struct Options {
@@ -40,8 +42,8 @@ using Environment = std::function<const char*(const char*)>;
 
 // Reads the arguments (argv[1] on) and the environment. An argument the
 // game does not know is kept in `unknownArgument` (the environment is then
-// not read); an unusable value of a variable leaves a message in `error`.
-Options ReadOptions(const std::vector<std::string>& arguments, const Environment& environment, std::string& error);
+// not read); an unusable value of a variable fails, saying which and why.
+Result<Options> ReadOptions(const std::vector<std::string>& arguments, const Environment& environment);
 
 // The game's data directory: the first of the candidates that is a
 // directory, or "" when none is.

@@ -163,15 +163,14 @@ int RunProgram(int argc, char** argv) {
   // the screen's and the keys' character set.
   SetUpLocale();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::string error;
-  const Options options = ReadOptions(
-      arguments, [](const char* name) { return std::getenv(name); }, error);
+  const Result<Options> given = ReadOptions(arguments, [](const char* name) { return std::getenv(name); });
+  if (!given.ok) return Failed(given.error);
+  const Options& options = given.value;
   // A usage error is the caller's: status 2, before anything else happens.
   if (options.unknownArgument) {
     WriteText(stderr, Utf8String(UnknownArgumentText("bolanova", *options.unknownArgument)));
     return 2;
   }
-  if (!error.empty()) return Failed(Utf8String(error));
   Settings settings = SettingsFromOptions(options);
   switch (options.mode) {
     case Options::Mode::Help: return Show(Utf8String(UsageText("bolanova", settings.dataDir)), "a ajuda");

@@ -53,8 +53,8 @@ TEST(Options, TheArgumentsTheGameKnows) {
       {{"--relato", "--screen-reader=completo", "--extras"}, false, false, Mode::Play, true, true, true, true},
   };
   for (const auto& c : cases) {
-    std::string error;
-    const Options o = ReadOptions(c.args, EnvOf({}), error);
+    const Result<Options> read = ReadOptions(c.args, EnvOf({}));
+    const Options& o = read.value;
     std::string name;
     for (const auto& a : c.args) name += a + " ";
     EXPECT_EQ(o.soundOn, c.soundOn) << name;
@@ -65,7 +65,7 @@ TEST(Options, TheArgumentsTheGameKnows) {
     EXPECT_EQ(o.relato, c.relato) << name;
     EXPECT_EQ(o.screenReaderFull, c.screenReaderFull) << name;
     EXPECT_EQ(o.unknownArgument, std::nullopt) << name;
-    EXPECT_EQ(error, "");
+    EXPECT_TRUE(read.ok) << name << ": " << read.error;
   }
 }
 
@@ -103,11 +103,10 @@ TEST(Options, AnyOtherArgumentIsUnknownWhereverItStands) {
       {{"--Extras"}, "--Extras"},
   };
   for (const auto& c : cases) {
-    std::string error;
     // The environment is not looked at: a bad seed would be a second fault.
-    const Options o = ReadOptions(c.args, EnvOf({{"BOLANOVA_SEED", "abc"}}), error);
-    EXPECT_EQ(o.unknownArgument, std::optional<std::string>(c.unknown)) << c.unknown;
-    EXPECT_EQ(error, "") << c.unknown;
+    const Result<Options> read = ReadOptions(c.args, EnvOf({{"BOLANOVA_SEED", "abc"}}));
+    EXPECT_EQ(read.value.unknownArgument, std::optional<std::string>(c.unknown)) << c.unknown;
+    EXPECT_TRUE(read.ok) << c.unknown << ": " << read.error;
   }
 }
 
@@ -145,23 +144,20 @@ TEST(Options, TheSeedIsAWholeNumberOrAnError) {
       {"", std::nullopt, false},
   };
   for (const auto& c : cases) {
-    std::string error;
-    const Options o = ReadOptions({}, EnvOf({{"BOLANOVA_SEED", c.value}}), error);
-    EXPECT_EQ(!error.empty(), c.error) << c.value << ": " << error;
+    const Result<Options> read = ReadOptions({}, EnvOf({{"BOLANOVA_SEED", c.value}}));
+    EXPECT_EQ(!read.ok, c.error) << c.value << ": " << read.error;
     if (!c.error) {
-      EXPECT_EQ(o.seed, c.seed) << c.value;
+      EXPECT_EQ(read.value.seed, c.seed) << c.value;
     }
     if (c.error) {
-      EXPECT_NE(error.find(c.value), std::string::npos) << error;
+      EXPECT_NE(read.error.cp850().find(c.value), std::string::npos) << read.error;
     }
   }
-  std::string error;
-  EXPECT_EQ(ReadOptions({}, EnvOf({}), error).seed, std::nullopt);
+  EXPECT_EQ(ReadOptions({}, EnvOf({})).value.seed, std::nullopt);
 }
 
 TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
-  std::string error;
-  Options o = ReadOptions({}, EnvOf({}), error);
+  Options o = ReadOptions({}, EnvOf({})).value;
   EXPECT_FALSE(o.noWait);
   EXPECT_EQ(o.toneLog, "");
   EXPECT_EQ(o.toneWav, "");
@@ -170,15 +166,14 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.keyWaitLog, "");
   EXPECT_EQ(o.record, "");
 
-  o = ReadOptions({},
-                  EnvOf({{"BOLANOVA_NO_WAIT", "1"},
-                         {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
-                         {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
-                         {"BOLANOVA_SPEECH_WAV", "/tmp/relato.wav"},
-                         {"BOLANOVA_DATADIR", "/opt/dados"},
-                         {"BOLANOVA_KEY_WAIT_LOG", "/tmp/esperas.log"},
-                         {"BOLANOVA_RECORD", "/tmp/jogo.keys"}}),
-                  error);
+  o = ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "1"},
+                             {"BOLANOVA_TONE_LOG", "/tmp/tons.log"},
+                             {"BOLANOVA_TONE_WAV", "/tmp/tons.wav"},
+                             {"BOLANOVA_SPEECH_WAV", "/tmp/relato.wav"},
+                             {"BOLANOVA_DATADIR", "/opt/dados"},
+                             {"BOLANOVA_KEY_WAIT_LOG", "/tmp/esperas.log"},
+                             {"BOLANOVA_RECORD", "/tmp/jogo.keys"}}))
+          .value;
   EXPECT_EQ(o.record, "/tmp/jogo.keys");
   EXPECT_TRUE(o.noWait);
   EXPECT_EQ(o.toneLog, "/tmp/tons.log");
@@ -187,8 +182,8 @@ TEST(Options, NoWaitToneLogAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(o.dataDir, "/opt/dados");
   EXPECT_EQ(o.keyWaitLog, "/tmp/esperas.log");
 
-  EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "0"}}), error).noWait);
-  EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", ""}}), error).noWait);
+  EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", "0"}})).value.noWait);
+  EXPECT_FALSE(ReadOptions({}, EnvOf({{"BOLANOVA_NO_WAIT", ""}})).value.noWait);
 }
 
 TEST(Options, TheDataDirIsTheFirstCandidateThatExists) {
