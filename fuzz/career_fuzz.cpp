@@ -63,16 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines = SplitLines(bytes);
     ToCodePage850(lines);
     Career career = Before();
-    CareerFileFault fault;
-    if (!ParseCareerFile(lines, year, career, &fault)) {
+    if (const Result<> parsed = ParseCareerFile(lines, year, career); !parsed.ok) {
       FUZZ_CHECK(career == Before());
-      FUZZ_CHECK(fault.line >= 1 && fault.line <= lines.size() + 1 && !fault.reason.empty());
+      const std::size_t line = fuzz::RefusedLine(parsed.error.cp850());
+      FUZZ_CHECK(line >= 1 && line <= lines.size() + 1);
       return 0;
     }
     FUZZ_CHECK(Sound(career, year));
     const std::vector<std::string> written = CareerFileLines(career, year);
     Career again;
-    FUZZ_CHECK(ParseCareerFile(written, year, again, nullptr));
+    FUZZ_CHECK(ParseCareerFile(written, year, again).ok);
     FUZZ_CHECK(again == career);
     FUZZ_CHECK(written.size() <= kCareerFileLines);
     GameState state;

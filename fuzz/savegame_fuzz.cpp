@@ -78,19 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ToCodePage850(lines);
   GameState& state = Scratch();
   Before(state);
-  SaveFileFault fault;
-  if (!ParseSaveFile(lines, state, &fault)) {
+  if (const Result<> parsed = ParseSaveFile(lines, state); !parsed.ok) {
     static GameState untouched;
     Before(untouched);
     FUZZ_CHECK(state == untouched);
-    FUZZ_CHECK(fault.line >= 1 && fault.line <= kSaveFileLines + 1 && !fault.reason.empty());
+    const std::size_t line = fuzz::RefusedLine(parsed.error.cp850());
+    FUZZ_CHECK(line >= 1 && line <= kSaveFileLines + 1);
     return 0;
   }
   FUZZ_CHECK(Playable(state));
   FUZZ_CHECK(Kept(state));
   static GameState again;
   Before(again);
-  FUZZ_CHECK(ParseSaveFile(SaveFileLines(state), again));
+  FUZZ_CHECK(ParseSaveFile(SaveFileLines(state), again).ok);
   FUZZ_CHECK(again == state);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "support/fuzz_game.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,16 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std
   const std::size_t at = text.find(separator);
   if (at == std::string_view::npos) return {text, {}};
   return {text.substr(0, at), text.substr(at + separator.size())};
+}
+
+std::size_t RefusedLine(std::string_view error) {
+  constexpr std::string_view kLine = "linha ";
+  if (error.substr(0, kLine.size()) != kLine) return 0;
+  const auto [number, why] = SplitAt(error.substr(kLine.size()), ": ");
+  std::size_t line = 0;
+  const auto [end, status] = std::from_chars(number.data(), number.data() + number.size(), line);
+  if (status != std::errc() || end != number.data() + number.size() || why.empty()) return 0;
+  return line;
 }
 
 bool SameCells(const Screen& a, const Screen& b, int firstRow, int lastRow) {

@@ -49,6 +49,10 @@ std::uint64_t SeedOf(std::string_view bytes);
 // whole text comes first and the second part is empty.
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::string_view separator);
 
+// The line that a reader's refusal names ("linha N: why", with a why), or 0
+// when the refusal is not of that form.
+std::size_t RefusedLine(std::string_view error);
+
 // A whole game on the tests' doubles. Keys that run out throw
 // test::ScriptExhausted; the random source has no script, so every draw
 // comes from the seeded generator (seed 0 until the target seeds it).

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/cp850.hpp"
+#include "platform/files.hpp"
 
 namespace bolanova {
 
@@ -41,13 +42,13 @@ class Reader {
  public:
   explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
   bool ok() const { return ok_; }
-  const CareerFileFault& fault() const { return fault_; }
+  const Cp850String& error() const { return error_; }
   std::size_t line() const { return next_; }
 
   void Fail(std::size_t line, std::string reason) {
     if (!ok_) return;
     ok_ = false;
-    fault_ = {line, std::move(reason)};
+    error_ = LineError(line, Cp850String(std::move(reason)));
   }
 
   // The next line; a file that ends before it is refused.
@@ -113,7 +114,7 @@ class Reader {
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
   bool ok_ = true;
-  CareerFileFault fault_;
+  Cp850String error_;
 };
 
 void WriteSeason(Writer& w, const CareerSeason& s) {
@@ -201,7 +202,7 @@ std::vector<std::string> CareerFileLines(const Career& career, std::int32_t year
   return w.Take();
 }
 
-bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career, CareerFileFault* fault) {
+Result<> ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career) {
   Reader r(lines);
   Career read;
   if (const std::string* heading = r.Next(); heading != nullptr && *heading != kCareerHeading)
@@ -243,12 +244,9 @@ bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, C
   }
   if (const std::string* end = r.Next(); end != nullptr && *end != kEnd) r.Fail(r.line(), "falta o fim da carreira");
   if (r.ok() && r.line() < lines.size()) r.Fail(r.line() + 1, "o ficheiro continua depois do fim da carreira");
-  if (!r.ok()) {
-    if (fault != nullptr) *fault = r.fault();
-    return false;
-  }
+  if (!r.ok()) return Result<>::Failed(r.error());
   career = std::move(read);
-  return true;
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/career.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -24,15 +25,9 @@ inline constexpr std::size_t kCareerFileLines = kCareerHeaderLines + kCareerSeas
 // The career of a game whose season under way began in `year`.
 std::vector<std::string> CareerFileLines(const Career& career, std::int32_t year);
 
-// Where and why a career file was refused (code page 850).
-struct CareerFileFault {
-  std::size_t line = 0;
-  std::string reason;
-};
-
 // Reads a career file for the game whose season under way began in `year`:
-// all or nothing. A refused file leaves `career` as it was and says which
-// line, and why.
-bool ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career, CareerFileFault* fault);
+// all or nothing. A refused file leaves `career` as it was and fails with
+// which line, and why ("linha N: ...").
+Result<> ParseCareerFile(const std::vector<std::string>& lines, std::int32_t year, Career& career);
 
 }  // namespace bolanova

@@ -73,10 +73,8 @@ void LoadCareerBeside(Game& game, const std::string& savePath) {
     TellRefusal(game, FileError(path, Cp850String("o ficheiro é maior do que uma carreira"_cp)).cp850());
     return;
   }
-  CareerFileFault fault;
-  if (!ParseCareerFile(file.lines, game.state.seasonYear, game.career, &fault))
-    TellRefusal(game,
-                FileError(path, Cp850String("linha " + std::to_string(fault.line) + ": " + fault.reason)).cp850());
+  if (const Result<> parsed = ParseCareerFile(file.lines, game.state.seasonYear, game.career); !parsed.ok)
+    TellRefusal(game, FileError(path, parsed.error).cp850());
 }
 
 }  // namespace bolanova

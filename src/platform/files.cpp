@@ -19,6 +19,9 @@ Cp850String NotFoundError() { return SystemError(ENOENT); }
 Cp850String FileError(std::string_view path, const Cp850String& reason) {
   return Cp850String::FromUtf8(path) + ": "_cp + reason;
 }
+Cp850String LineError(std::size_t line, const Cp850String& reason) {
+  return Cp850String("linha " + std::to_string(line) + ": ") + reason;
+}
 Cp850String NotRegularFileError() { return "não é um ficheiro normal"_cp; }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {

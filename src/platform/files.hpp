@@ -126,6 +126,8 @@ Cp850String NotRegularFileError();
 
 // "name: reason", the name as it is on disk (UTF-8) shown in code page 850.
 Cp850String FileError(std::string_view path, const Cp850String& reason);
+// "linha N: reason": where a reader refused a file's contents (N from 1).
+Cp850String LineError(std::size_t line, const Cp850String& reason);
 
 // Joins a directory and a file name ("" or "." means the current directory).
 std::string JoinPath(const std::string& directory, const std::string& name);

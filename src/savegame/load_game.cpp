@@ -102,10 +102,9 @@ bool LoadGame(Game& game, LoadCall call) {
     const TextLines& file = read.value;
     // Refused as the game always refused it; which line, and why, follows
     // the farewell on standard error.
-    if (SaveFileFault fault; !ParseSaveFile(file.lines, game.state, &fault)) {
-      const std::string where = path + ": linha " + std::to_string(fault.line) + ": ";
-      if (!game.settings.extras) QuitGame(game, true, Utf8String(where + fault.reason));
-      ShowRefusal(game, Utf8ToCp850(where + fault.reason));
+    if (const Result<> parsed = ParseSaveFile(file.lines, game.state); !parsed.ok) {
+      if (!game.settings.extras) QuitGame(game, true, Utf8String(path + ": ") + Utf8String::FromCp850(parsed.error));
+      ShowRefusal(game, FileError(path, parsed.error).cp850());
       if (call == LoadCall::FromMenu) return false;
       continue;
     }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files.hpp"
+
 namespace bolanova {
 
 namespace {
@@ -138,7 +140,7 @@ class Reader {
   }
 
   bool Failed() const { return failed_; }
-  const SaveFileFault& Fault() const { return fault_; }
+  const Cp850String& Error() const { return error_; }
 
  private:
   const std::string& Next() { return lines_[static_cast<std::size_t>(line_++)]; }
@@ -156,15 +158,16 @@ class Reader {
     return true;
   }
 
-  void Fail(std::string reason) {
+  void Fail(const std::string& reason) {
     failed_ = true;
-    fault_ = {line_, std::move(reason)};  // line_ has moved past the line: it is its number from 1
+    // line_ has moved past the line: it is its number from 1.
+    error_ = LineError(static_cast<std::size_t>(line_), Cp850String::FromUtf8(reason));
   }
 
   const std::vector<std::string>& lines_;
   int line_ = 0;
   bool failed_ = false;
-  SaveFileFault fault_;
+  Cp850String error_;
 };
 
 }  // namespace
@@ -177,24 +180,19 @@ std::vector<std::string> SaveFileLines(const GameState& state) {
   return lines;
 }
 
-bool ParseSaveFile(const std::vector<std::string>& lines, GameState& state, SaveFileFault* fault) {
-  if (lines.size() < static_cast<std::size_t>(kSaveFileLines)) {
-    if (fault != nullptr)
-      *fault = {static_cast<int>(lines.size()) + 1,
-                "o ficheiro acaba antes, e um jogo gravado tem " + std::to_string(kSaveFileLines) + " linhas"};
-    return false;
-  }
+Result<> ParseSaveFile(const std::vector<std::string>& lines, GameState& state) {
+  if (lines.size() < static_cast<std::size_t>(kSaveFileLines))
+    return Result<>::Failed(
+        LineError(lines.size() + 1, Cp850String::FromUtf8("o ficheiro acaba antes, e um jogo gravado tem " +
+                                                          std::to_string(kSaveFileLines) + " linhas")));
   // Read into a copy: the game in play is replaced only by a file that is
   // valid from its first line to its last.
   GameState loaded = state;
   Reader reader(lines);
   VisitLayout(loaded, reader);
-  if (reader.Failed()) {
-    if (fault != nullptr) *fault = reader.Fault();
-    return false;
-  }
+  if (reader.Failed()) return Result<>::Failed(reader.Error());
   state = loaded;
-  return true;
+  return Result<>::Done();
 }
 
 }  // namespace bolanova

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_state.hpp"
+#include "platform/result.hpp"
 
 namespace bolanova {
 
@@ -21,12 +22,6 @@ inline constexpr int kSaveFileLines = kSaveHeaderLines + kLeagueClubs * kSaveClu
 // The first line (counted from 1) of the block of club c.
 constexpr int ClubBlockStart(int club) { return kSaveHeaderLines + (club - 1) * kSaveClubLines + 1; }
 
-// Where and why a SaveFile was refused.
-struct SaveFileFault {
-  int line = 0;        // counted from 1; the first line past the end for a short file
-  std::string reason;  // in the player's words, UTF-8
-};
-
 // The lines of the SaveFile of a game, without their line ends. A number
 // outside what ParseSaveFile accepts (which no game in play holds) is
 // written as the nearest accepted value: the game always loads what it
@@ -36,8 +31,9 @@ std::vector<std::string> SaveFileLines(const GameState& state);
 // Reads the stored fields of a SaveFile over `state`; what the file does not
 // hold (teams 15 and 16, forwards, scoutState, soundOn, candidate, ...) keeps
 // its value. Every value is checked before anything is replaced: on the first
-// one that the game cannot run with, it returns false, tells where in `fault`
-// and leaves `state` exactly as it was. Lines after the 1960th are ignored.
-bool ParseSaveFile(const std::vector<std::string>& lines, GameState& state, SaveFileFault* fault = nullptr);
+// one that the game cannot run with, it fails with where and why ("linha N:
+// ...", N from 1, the first line past the end for a short file) and leaves
+// `state` exactly as it was. Lines after the 1960th are ignored.
+Result<> ParseSaveFile(const std::vector<std::string>& lines, GameState& state);
 
 }  // namespace bolanova

@@ -76,12 +76,12 @@ TEST(CareerFile, WrittenAndReadBackWhole) {
   EXPECT_EQ(lines.front(), "Bolanova carreira 1");
   EXPECT_EQ(lines.back(), "fim");
   Career read;
-  CareerFileFault fault;
-  ASSERT_TRUE(ParseCareerFile(lines, kYear, read, &fault)) << fault.line << ": " << fault.reason;
+  const Result<> parsed = ParseCareerFile(lines, kYear, read);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
   EXPECT_EQ(read, c);
   // An empty career too: a new game's.
   Career none;
-  ASSERT_TRUE(ParseCareerFile(CareerFileLines(Career{}, kYear), kYear, none, &fault));
+  ASSERT_TRUE(ParseCareerFile(CareerFileLines(Career{}, kYear), kYear, none).ok);
   EXPECT_EQ(none, Career{});
 }
 
@@ -111,11 +111,12 @@ TEST_P(DamagedCareer, IsRefusedWholeWithItsLineAndReason) {
   Career career;
   career.seasons.push_back(Season(1999, 5, BoardDecision::Renewed));
   const Career before = career;
-  CareerFileFault fault;
-  EXPECT_FALSE(ParseCareerFile(lines, kYear, career, &fault));
+  const Result<> parsed = ParseCareerFile(lines, kYear, career);
+  EXPECT_FALSE(parsed.ok);
   EXPECT_EQ(career, before);
-  EXPECT_EQ(fault.line, d.reportedLine);
-  EXPECT_EQ(Cp850ToUtf8(fault.reason).rfind(d.reason, 0), 0u) << Cp850ToUtf8(fault.reason);
+  // Which line, then why.
+  const std::string where = "linha " + std::to_string(d.reportedLine) + ": ";
+  EXPECT_EQ(Cp850ToUtf8(parsed.error.cp850()).rfind(where + d.reason, 0), 0u) << parsed.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -445,8 +445,8 @@ TEST(CareerGame, TheSavedGameBringsItsCareerBack) {
   const std::string car = p.files.files.at("jogo1.car");
   std::vector<std::string> lines = SplitLines(car);
   Career kept;
-  CareerFileFault fault;
-  ASSERT_TRUE(ParseCareerFile(lines, p.game->career.seasons[1].year, kept, &fault)) << fault.line << fault.reason;
+  const Result<> parsed = ParseCareerFile(lines, p.game->career.seasons[1].year, kept);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
   ASSERT_EQ(kept.seasons.size(), 1u);
   EXPECT_EQ(kept.seasons[0], p.game->career.seasons[0]);
   EXPECT_FALSE(kept.cheats);

@@ -111,7 +111,7 @@ TEST(SaveFileLayout, InjuredStrengthsSavedDuringTheSeasonLoadBackExactly) {
   EXPECT_EQ(At(lines, FileBlockLine(2, 50)), "0");
   EXPECT_EQ(At(lines, FileBlockLine(2, 51)), "31");
   GameState loaded;
-  ASSERT_TRUE(ParseSaveFile(lines, loaded));
+  ASSERT_TRUE(ParseSaveFile(lines, loaded).ok);
   EXPECT_EQ(loaded.teams[2].players[7].strength, 28);
   EXPECT_EQ(loaded.teams[2].players[8].strength, 0);
   EXPECT_EQ(SaveFileLines(loaded), lines);
@@ -124,9 +124,9 @@ TEST(SaveFileLayout, LowStrengthBeforeTheFirstMatchdayIsRefused) {
   auto lines = SaveFileLines(s);
   lines.at(static_cast<std::size_t>(FileBlockLine(2, 49) - 1)) = "30";
   GameState loaded;
-  EXPECT_FALSE(ParseSaveFile(lines, loaded));
+  EXPECT_FALSE(ParseSaveFile(lines, loaded).ok);
   lines.at(27) = "5";  // the same file at matchday 5
-  EXPECT_TRUE(ParseSaveFile(lines, loaded));
+  EXPECT_TRUE(ParseSaveFile(lines, loaded).ok);
   EXPECT_EQ(loaded.teams[2].players[7].strength, 30);
 }
 
@@ -153,8 +153,8 @@ std::string FixtureBytes(const std::string& name) {
 TEST(SaveFileFixture, HandMadeFileWithAccentedNamesLoads) {
   GameState s = SampleState();
   const GameState before = s;
-  SaveFileFault fault;
-  ASSERT_TRUE(ParseSaveFile(ReadFixture("acentos.sav"), s, &fault)) << fault.line << ": " << fault.reason;
+  const Result<> parsed = ParseSaveFile(ReadFixture("acentos.sav"), s);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
 
   EXPECT_EQ(s.dataSet, "pt");
   EXPECT_EQ(Cp850ToUtf8(s.topScorerName), "João Conceição");
@@ -203,7 +203,7 @@ TEST(SaveFileFixture, HandMadeFileWithAccentedNamesLoads) {
 
 TEST(SaveFileFixture, WritingItBackGivesTheSameBytes) {
   GameState s;
-  ASSERT_TRUE(ParseSaveFile(ReadFixture("acentos.sav"), s));
+  ASSERT_TRUE(ParseSaveFile(ReadFixture("acentos.sav"), s).ok);
   EXPECT_EQ(JoinCrLf(SaveFileLines(s)), FixtureBytes("acentos.sav"));
 }
 
@@ -214,8 +214,8 @@ TEST(SaveFileFixture, FileWithLfEndsAndNoFinalEndLoads) {
     if (c != '\r') lf += c;
   lf.pop_back();
   GameState a, b;
-  ASSERT_TRUE(ParseSaveFile(SplitLines(crlf), a));
-  ASSERT_TRUE(ParseSaveFile(SplitLines(lf), b));
+  ASSERT_TRUE(ParseSaveFile(SplitLines(crlf), a).ok);
+  ASSERT_TRUE(ParseSaveFile(SplitLines(lf), b).ok);
   EXPECT_TRUE(a == b) << FirstDifference(a, b);
 }
 
@@ -226,7 +226,7 @@ TEST(SaveFileRead, LongTextsAreCutToTheirField) {
   lines[static_cast<std::size_t>(FileBlockLine(2, 27) - 1)] = std::string(41, 'x');
   lines[3] = std::string(300, 'y');
   GameState s;
-  ASSERT_TRUE(ParseSaveFile(lines, s));
+  ASSERT_TRUE(ParseSaveFile(lines, s).ok);
   EXPECT_EQ(s.dataSet, "abc");
   EXPECT_EQ(s.teams[2].name, "Clube Com Um Nom");
   EXPECT_EQ(s.teams[2].players[1].name, std::string(40, 'x'));
@@ -238,7 +238,7 @@ TEST(SaveFileRead, LinesAfterTheLastAreIgnored) {
   lines.push_back("");
   lines.push_back("\x1A");  // an old editor's end-of-file mark
   GameState s;
-  EXPECT_TRUE(ParseSaveFile(lines, s));
+  EXPECT_TRUE(ParseSaveFile(lines, s).ok);
 }
 
 // One changed line of a valid file, and whether the game takes it.
@@ -321,13 +321,15 @@ TEST_P(SaveFileLineTest, LoadsOrLeavesTheStateAlone) {
   GameState s = SampleState();
   s.managerName = "Outro";
   const GameState before = s;
-  SaveFileFault fault;
-  const bool loaded = ParseSaveFile(lines, s, &fault);
-  EXPECT_EQ(loaded, c.loads) << fault.line << ": " << fault.reason;
-  if (loaded) {
+  const Result<> parsed = ParseSaveFile(lines, s);
+  EXPECT_EQ(parsed.ok, c.loads) << parsed.error;
+  if (parsed.ok) {
     EXPECT_EQ(s.managerName, "Treinador");
   } else {
-    EXPECT_EQ(fault.line, c.line) << fault.reason;
+    // Which line, then why.
+    const std::string where = "linha " + std::to_string(c.line) + ": ";
+    EXPECT_EQ(parsed.error.cp850().rfind(where, 0), 0u) << parsed.error;
+    EXPECT_GT(parsed.error.cp850().size(), where.size()) << parsed.error;
     EXPECT_TRUE(s == before) << FirstDifference(s, before);
   }
 }
@@ -343,9 +345,10 @@ TEST(SaveFileRead, ShortFilesAreRefused) {
     GameState s = SampleState();
     s.matchday = 3;
     const GameState before = s;
-    SaveFileFault fault;
-    EXPECT_FALSE(ParseSaveFile(lines, s, &fault));
-    EXPECT_EQ(fault.line, static_cast<int>(n) + 1);
+    const Result<> parsed = ParseSaveFile(lines, s);
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_EQ(Cp850ToUtf8(parsed.error.cp850()),
+              "linha " + std::to_string(n + 1) + ": o ficheiro acaba antes, e um jogo gravado tem 1960 linhas");
     EXPECT_TRUE(s == before);
   }
 }
@@ -358,7 +361,7 @@ TEST(SaveFileRead, ALateFaultKeepsNothingOfTheFile) {
   GameState s;
   s.managerName = "Antes";
   s.teams[1].name = "Antigo";
-  EXPECT_FALSE(ParseSaveFile(lines, s));
+  EXPECT_FALSE(ParseSaveFile(lines, s).ok);
   EXPECT_EQ(s.managerName, "Antes");
   EXPECT_EQ(s.teams[1].name, "Antigo");
 }
@@ -370,8 +373,8 @@ TEST(SaveFileRoundTrip, RandomStatesKeepEveryStoredField) {
     const GameState saved = RandomState(rng);
     const GameState before = RandomState(rng);
     GameState s = before;
-    SaveFileFault fault;
-    ASSERT_TRUE(ParseSaveFile(SaveFileLines(saved), s, &fault)) << round << ": " << fault.line << " " << fault.reason;
+    const Result<> parsed = ParseSaveFile(SaveFileLines(saved), s);
+    ASSERT_TRUE(parsed.ok) << round << ": " << parsed.error;
     const GameState expected = AfterLoad(before, saved);
     ASSERT_TRUE(s == expected) << "round " << round << ", " << FirstDifference(s, expected);
   }
