@@ -4,14 +4,15 @@
 // shown (SystemError's for a failed file operation, prefixed with the file's
 // name where the caller knows it).
 //
-//   Result<>                          done, or why not
-//   Result<std::unique_ptr<KeyRecord>> something opened or made
-//   Result<FileLines>                 what was read, with the facts of the
-//                                     reading beside the lines (cut, ...)
+//   Result<>                            done, or why not
+//   Result<std::unique_ptr<KeyRecord>>  something opened or made
+//   Result<FileLines>                   what was read, with the facts of
+//                                       the reading beside the lines (cut)
 //
 // `value` holds what was made exactly when ok; a failed result's value is
 // left as T makes it (an empty list, a null pointer). Done and Failed make
-// them: a result that is not ok says why.
+// them: a result that is not ok says why. A result is never dropped unread:
+// every step that can fail is checked.
 
 #include <utility>
 
@@ -20,7 +21,7 @@
 namespace bolanova {
 
 template <typename T = void>
-struct Result {
+struct [[nodiscard]] Result {
   bool ok = false;
   Cp850String error;  // why not, when !ok
   T value{};          // what was made or read, when ok
@@ -30,7 +31,7 @@ struct Result {
 };
 
 template <>
-struct Result<void> {
+struct [[nodiscard]] Result<void> {
   bool ok = false;
   Cp850String error;  // why not, when !ok
 

@@ -335,7 +335,8 @@ TEST_F(AtomicWrite, ASaveKilledBeforeItsRenameLeavesATemporaryThatTheNextSaveRem
     FaultyCalls calls;
     calls.killAtRename = true;
     PosixFileSystem files(calls);
-    files.WriteLines(Path("jogo.sav"), {"perdido"});
+    // Killed at the rename: the write never comes back.
+    static_cast<void>(files.WriteLines(Path("jogo.sav"), {"perdido"}));
     ::_exit(0);
   }
   int status = 0;
