@@ -81,7 +81,7 @@ void WriteCareerReport(Game& game) {
   if (written.ok) return;
   ClearScreen(game);
   SetHighlightColour(game);
-  WriteLine(game, "Carreira");
+  WriteLineAs(game, ScreenRole::Title, "Carreira");
   SetNormalColour(game);
   WriteLine(game);
   SetForeground(game, kErrorColour);

@@ -33,7 +33,7 @@ void StartPage(Game& game, std::string title, std::size_t page, std::size_t page
   ClearScreen(game);
   SetHighlightColour(game);
   if (pages > 1) title += " (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
-  WriteAt(game, 1, 1, Cut(title));
+  WriteAtAs(game, 1, 1, ScreenRole::Title, Cut(title));
   SetNormalColour(game);
 }
 

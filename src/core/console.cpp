@@ -15,7 +15,7 @@ void SetForeground(Game& game, int colour) { SetForeground(game, ColourOf(colour
 void WaitForEnter(Game& game) {
   for (;;) {
     GotoXY(game, 1, kPromptRow);
-    WriteLine(game, "ENTER -> continuar"_cp);
+    WriteLineAs(game, ScreenRole::Prompt, "ENTER -> continuar"_cp);
     if (ReadKey(game, Awaited::EnterAlone()) == key::kEnter) return;
   }
 }
@@ -53,7 +53,10 @@ void WritePace(Game& game) {
   const std::uint8_t colour = screen.Colour();
   screen.SetColour(static_cast<std::uint8_t>(kNormalColour));
   screen.GotoXY(1, kPaceRow);
-  screen.Write("Ritmo x" + std::to_string(game.matchPace) + std::string("  (1, 2, 4: ritmo; ENTER: até ao fim)"_cp));
+  screen.SetRole(ScreenRole::Pace);
+  screen.Write("Ritmo x" + std::to_string(game.matchPace));
+  screen.SetRole(ScreenRole::Text);
+  screen.Write("  (1, 2, 4: ritmo; ENTER: até ao fim)"_cp);
   screen.ClearToEndOfLine();
   screen.GotoXY(column, row);
   screen.SetColour(colour);
@@ -227,10 +230,24 @@ void WriteAt(Game& game, int column, int row, std::string_view cp850) {
   game.screen.GotoXY(column, row);
   game.screen.Write(cp850);
 }
+void WriteAs(Game& game, ScreenRole role, std::string_view cp850) {
+  game.screen.SetRole(role);
+  game.screen.Write(cp850);
+  game.screen.SetRole(ScreenRole::Text);
+}
+void WriteLineAs(Game& game, ScreenRole role, std::string_view cp850) {
+  WriteAs(game, role, cp850);
+  game.screen.NewLine();
+}
+void WriteAtAs(Game& game, int column, int row, ScreenRole role, std::string_view cp850) {
+  game.screen.GotoXY(column, row);
+  WriteAs(game, role, cp850);
+}
+void SetScreenKind(Game& game, ScreenKind kind) { game.screen.SetKind(kind); }
 void StartScreen(Game& game, std::string_view title) {
   ClearScreen(game);
   SetHighlightColour(game);
-  WriteLine(game, title);
+  WriteLineAs(game, ScreenRole::Title, title);
   SetNormalColour(game);
 }
 
@@ -281,6 +298,10 @@ std::optional<std::string> ReadLineOrLeave(Game& game, std::size_t maxLength) {
 }
 
 void WritePrompt(Game& game, std::string_view cp850) { WriteAt(game, 1, kPromptRow, cp850); }
+void WriteQuestion(Game& game, std::string_view words, std::string_view keys) {
+  WriteAtAs(game, 1, kPromptRow, ScreenRole::Question, words);
+  Write(game, keys);
+}
 
 char ReadChoice(Game& game, std::string_view accepted, const ChoiceOptions& options) {
   // Offered with the screen's keys, so that the page's key bar and the

@@ -10,6 +10,7 @@
 #include "core/colours.hpp"
 #include "core/game.hpp"
 #include "platform/awaited.hpp"
+#include "platform/screen_role.hpp"
 
 namespace bolanova {
 
@@ -38,6 +39,13 @@ void WriteLine(Game& game, std::string_view cp850 = {});
 void ClearToEndOfLine(Game& game);
 // Writes at (column, row).
 void WriteAt(Game& game, int column, int row, std::string_view cp850);
+// Writes a text with what it is (screen_role.hpp) for the announcer; what
+// comes after it is plain text again.
+void WriteAs(Game& game, ScreenRole role, std::string_view cp850);
+void WriteLineAs(Game& game, ScreenRole role, std::string_view cp850);
+void WriteAtAs(Game& game, int column, int row, ScreenRole role, std::string_view cp850);
+// What the screen just cleared is, where the announcer says it its own way.
+void SetScreenKind(Game& game, ScreenKind kind);
 // How most screens open: the screen cleared, the title on row 1 in the
 // highlight colour, then the normal colour with the cursor at the start of
 // row 2.
@@ -54,6 +62,9 @@ std::optional<std::string> ReadLineOrLeave(Game& game, std::size_t maxLength);
 // The row of a screen's question, at column 1.
 inline constexpr int kPromptRow = 24;
 void WritePrompt(Game& game, std::string_view cp850);
+// A question on the prompt row: its words, then the keys it takes
+// ("(s/n) : "), which the announcer leaves to the wait.
+void WriteQuestion(Game& game, std::string_view words, std::string_view keys);
 
 // How a screen reads the one key it waits for.
 struct ChoiceOptions {

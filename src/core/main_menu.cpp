@@ -31,10 +31,8 @@ std::string TakenKeys(const Game& game) {
 
 void ShowMainMenu(Game& game) {
   GameState& s = game.state;
-  ClearScreen(game);
-  SetHighlightColour(game);
-  WriteLine(game, "MENU PRINCIPAL"_cp);
-  SetNormalColour(game);
+  StartScreen(game, "MENU PRINCIPAL"_cp);
+  SetScreenKind(game, ScreenKind::MainMenu);
   WriteLine(game);
   std::string heading = s.managerName.str() + " - ";
   if (s.userTeam >= 1 && s.userTeam <= kStoredClubs) heading += s.teams[s.userTeam].name.str();
@@ -42,7 +40,7 @@ void ShowMainMenu(Game& game) {
   WriteLine(game);
   for (const MenuItem& item : game.actions.menu)
     if (Taken(game, item) && item.line != nullptr && (item.shows == nullptr || item.shows(s)))
-      WriteLine(game, item.line(s));
+      WriteLineAs(game, item.run == PlayOrEndSeason ? ScreenRole::NextRound : ScreenRole::Text, item.line(s));
   ChoiceOptions choice;
   choice.prompt = "Escolha: "_cp;
   choice.keepInMenuKey = true;

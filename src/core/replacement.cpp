@@ -8,7 +8,11 @@
 namespace bolanova {
 
 void WriteLeaver(Game& game, const Team& club, const Player& leaver, std::string_view why) {
-  WriteLine(game, "Novo jogador no " + club.name.str() + ": " + leaver.name.str() + std::string(why));
+  Write(game, "Novo jogador no ");
+  WriteAs(game, ScreenRole::PromotedClub, club.name);
+  Write(game, ": ");
+  WriteAs(game, ScreenRole::PromotedPlayer, leaver.name);
+  WriteLine(game, why);
   WriteLine(game, "ele marcou " + std::to_string(leaver.seasonGoals) + std::string(" golos esta época, "_cp) +
                       std::to_string(leaver.totalGoals) + " golos no total");
 }

@@ -39,7 +39,9 @@ void WriteCentred(Game& game, int row, std::string_view text) {
 void ShowTitle(Game& game) {
   ClearScreen(game);
   SetHighlightColour(game);
+  game.screen.SetRole(ScreenRole::Title);
   WriteCentred(game, 10, kProductName);
+  game.screen.SetRole(ScreenRole::Text);
   WriteCentred(game, 12, VersionLine());
   WriteCentred(game, 14, std::string("Programado por "_cp) + game.settings.author);
   SetNormalColour(game);

@@ -17,7 +17,7 @@ void ChooseClubSquad(Game& game) {
   const GameState& s = game.state;
   ClearScreen(game);
   SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Plantéis"_cp);
+  WriteAtAs(game, 1, 1, ScreenRole::Title, "Plantéis"_cp);
   for (int i = 1; i <= kLeagueClubs; ++i) {
     if (i == s.userTeam)
       SetHighlightColour(game);

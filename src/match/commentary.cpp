@@ -147,6 +147,7 @@ Result<> ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, in
     WriteAt(game, 1, kNoticeRow, notice);
   }
   if (!homeSide) SetForeground(game, kAwayColour);
+  game.screen.SetRole(homeSide ? ScreenRole::HomeCommentary : ScreenRole::AwayCommentary);
   for (int l = 1; l <= kCommentaryLines; ++l) {
     WaitHundredths(game, kBeforeLine);
     GotoXY(game, 1, l + kFirstCommentaryRow - 1);
@@ -162,6 +163,7 @@ Result<> ShowCommentary(Game& game, bool goal, int shooter, int shootingClub, in
     }
     WaitHundredths(game, kAfterLine);
   }
+  game.screen.SetRole(ScreenRole::Text);
   WaitHundredths(game, kAfterCommentary);
   for (int row = kClearedFirstRow; row <= kClearedLastRow; ++row) {
     GotoXY(game, 1, row);

@@ -73,9 +73,9 @@ struct Side {
   int shots = 0;
 };
 
-void WriteLineAt(Game& game, int column, int row, std::string_view text) {
+void WriteLineAt(Game& game, int column, int row, std::string_view text, ScreenRole role = ScreenRole::Text) {
   GotoXY(game, column, row);
-  WriteLine(game, text);
+  WriteLineAs(game, role, text);
 }
 
 class Match {
@@ -119,6 +119,7 @@ class Match {
  private:
   void KickOff() {
     ClearScreen(game_);
+    SetScreenKind(game_, ScreenKind::Match);
     for (Side* s : {&home_, &away_}) {
       s->shots = 0;
       s->forwardsAverage = s->list.Forwards() != 0 ? s->list.ForwardSum() / s->list.Forwards() : 0;
@@ -136,18 +137,19 @@ class Match {
   }
 
   void DrawScore() {
-    WriteLineAt(game_, kHomeScoreColumn, 1, Number(state_.homeScore));
-    WriteLineAt(game_, kDashColumn, 1, "-");
-    WriteLineAt(game_, kAwayScoreColumn, 1, Number(state_.awayScore));
+    WriteLineAt(game_, kHomeScoreColumn, 1, Number(state_.homeScore), ScreenRole::HomeGoals);
+    WriteLineAt(game_, kDashColumn, 1, "-", ScreenRole::Score);
+    WriteLineAt(game_, kAwayScoreColumn, 1, Number(state_.awayScore), ScreenRole::AwayGoals);
   }
 
   void DrawShots() {
-    GotoXY(game_, 1, kShotsRow);
-    Write(game_, "Remates: ");
-    WriteLine(game_, Number(home_.shots));
-    GotoXY(game_, kAwayShotsColumn, kShotsRow);
-    Write(game_, "Remates: ");
-    WriteLine(game_, Number(away_.shots));
+    for (const Side* side : {&home_, &away_}) {
+      const bool home = side == &home_;
+      GotoXY(game_, home ? 1 : kAwayShotsColumn, kShotsRow);
+      game_.screen.SetRole(home ? ScreenRole::HomeShots : ScreenRole::AwayShots);
+      Write(game_, "Remates: ");
+      WriteLineAs(game_, home ? ScreenRole::HomeShots : ScreenRole::AwayShots, Number(side->shots));
+    }
   }
 
   // The header is the same from pass to pass but for the minute: nothing
@@ -158,15 +160,15 @@ class Match {
   void DrawHeader() {
     if (firstPass_) {
       const std::string_view homeName = home_.team.name;
-      WriteLineAt(game_, kHomeNameEnd + 1 - static_cast<int>(homeName.size()), 1, homeName);
-      WriteLineAt(game_, kAwayNameColumn, 1, away_.team.name);
+      WriteLineAt(game_, kHomeNameEnd + 1 - static_cast<int>(homeName.size()), 1, homeName, ScreenRole::HomeClub);
+      WriteLineAt(game_, kAwayNameColumn, 1, away_.team.name, ScreenRole::AwayClub);
       DrawScore();
     }
     const Number minute(minute_);
     GotoXY(game_, 1, 1);
-    Write(game_, minute);
+    WriteAs(game_, ScreenRole::Clock, minute);
     // " min." stays where it was while the minute keeps its width.
-    if (firstPass_ || minute.size != minuteWidth_) WriteLine(game_, " min.");
+    if (firstPass_ || minute.size != minuteWidth_) WriteLineAs(game_, ScreenRole::Clock, " min.");
     minuteWidth_ = minute.size;
     if (firstPass_ || shotTaken_) DrawShots();
     firstPass_ = false;
@@ -179,16 +181,17 @@ class Match {
   }
 
   void HalfTime() {
-    WriteLineAt(game_, 1, kMessageRow, "Intervalo");
+    WriteLineAt(game_, 1, kMessageRow, "Intervalo", ScreenRole::HalfTime);
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);
     if (watched_) WaitSeconds(game_, kHalfTimePause);
     halfTimePlayed_ = true;
     minute_ = kHalfTimeMinute;
     GotoXY(game_, kHalfTimeScoreColumn, 1);
+    game_.screen.SetRole(ScreenRole::HalfTimeScore);
     Write(game_, "Int:");
     Write(game_, Number(state_.homeScore));
     Write(game_, "-");
-    WriteLine(game_, Number(state_.awayScore));
+    WriteLineAs(game_, ScreenRole::HalfTimeScore, Number(state_.awayScore));
     ClearMessageRow();
   }
 
@@ -213,7 +216,7 @@ class Match {
     WriteScorer(shooter, score, homeSide);
     const std::string_view name = x.team.name;
     GotoXY(game_, kDashColumn - (static_cast<int>(name.size()) + 9) / 2, kMessageRow);
-    Write(game_, name);
+    WriteAs(game_, ScreenRole::Goal, name);
     WriteLine(game_, " --> GOLO");
     DrawScore();
     if (watched_) WaitSeconds(game_, kGoalPause);
@@ -241,11 +244,12 @@ class Match {
     const std::string_view name = scorer.name;
     const int nameColumn = kHomeScorerEnd + 1 - static_cast<int>(name.size());
     GotoXY(game_, homeSide ? (nameColumn < 1 ? 1 : nameColumn) : kAwayScorerColumn, row);
-    Write(game_, name);
+    WriteAs(game_, homeSide ? ScreenRole::HomeScorer : ScreenRole::AwayScorer, name);
     Write(game_, " ");
+    game_.screen.SetRole(ScreenRole::ScorerMinute);
     Write(game_, Number(minute_));
     const char mark = static_cast<char>(kMinuteMark);
-    WriteLine(game_, std::string_view(&mark, 1));
+    WriteLineAs(game_, ScreenRole::ScorerMinute, std::string_view(&mark, 1));
   }
 
   void Commentary(bool goal, int shooter, Side& x, Side& y, bool homeSide) {
@@ -263,7 +267,7 @@ class Match {
   }
 
   void FullTime() {
-    WriteLineAt(game_, kFullTimeColumn, kMessageRow, "Fim do Jogo");
+    WriteLineAt(game_, kFullTimeColumn, kMessageRow, "Fim do Jogo", ScreenRole::FullTime);
     DrawScore();
     DrawShots();
     if (watched_ && state_.soundOn == 1) PlayTone(game_, kWhistle, kWhistleLength);

@@ -32,12 +32,14 @@ void ListStarters(Game& game, Team& team, int column) {
   StartingList list(team);
   for (int n = 1; n <= list.Size(); ++n) {
     GotoXY(game, column, kLineUpFirstRow + n - 1);
+    game.screen.SetRole(ScreenRole::LineUp);
     Write(game, n);
     Write(game, " - (");
     const char position = list[n].position;
     Write(game, std::string_view(&position, 1));
     Write(game, ") ");
     Write(game, list[n].name);
+    game.screen.SetRole(ScreenRole::Text);
   }
 }
 
@@ -55,14 +57,15 @@ bool AskToWatch(Game& game) {
 // The line-up screen of a fixture and its watch question.
 void AskAboutFixture(Game& game, Team& homeTeam, Team& awayTeam, bool usersFixture) {
   ClearScreen(game);
+  SetScreenKind(game, ScreenKind::Fixture);
   SetNormalColour(game);
   ListStarters(game, homeTeam, 1);
   ListStarters(game, awayTeam, kAwayLineUpColumn);
   SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Próximo jogo:"_cp);
+  WriteAtAs(game, 1, 1, ScreenRole::Title, "Próximo jogo:"_cp);
   SetNormalColour(game);
-  WriteAt(game, kHomeNameColumn, kClubNamesRow, homeTeam.name);
-  WriteAt(game, kAwayNameColumn, kClubNamesRow, awayTeam.name);
+  WriteAtAs(game, kHomeNameColumn, kClubNamesRow, ScreenRole::HomeClub, homeTeam.name);
+  WriteAtAs(game, kAwayNameColumn, kClubNamesRow, ScreenRole::AwayClub, awayTeam.name);
   if (usersFixture) {
     SetHighlightColour(game);
     GotoXY(game, 1, kOwnMatchRow);
@@ -71,7 +74,7 @@ void AskAboutFixture(Game& game, Team& homeTeam, Team& awayTeam, bool usersFixtu
     Write(game, ")");
     SetNormalColour(game);
   }
-  WritePrompt(game, "Quer ver este jogo (s/n) : ");
+  WriteQuestion(game, "Quer ver este jogo", " (s/n) : ");
 }
 
 void CountResult(Team& home, Team& away, int homeScore, int awayScore) {
@@ -110,6 +113,7 @@ void PlayRound(Game& game, bool play) {
 void ShowRound(Game& game, const Round& pairings, bool play) {
   GameState& s = game.state;
   StartScreen(game, "Jogos de hoje");
+  SetScreenKind(game, ScreenKind::TodaysMatches);
   WriteLine(game);
   Write(game, s.matchday);
   WriteLine(game, "ª Jornada"_cp);
@@ -125,9 +129,9 @@ void ShowRound(Game& game, const Round& pairings, bool play) {
     else
       SetNormalColour(game);
     GotoXY(game, 1, kFixturesFirstRow + i);
-    Write(game, home.name);
+    WriteAs(game, ScreenRole::HomeClub, home.name);
     Write(game, " - ");
-    WriteLine(game, away.name);
+    WriteLineAs(game, ScreenRole::AwayClub, away.name);
   }
   SetNormalColour(game);
   if (!game.unattended) WaitForEnter(game);

@@ -6,7 +6,6 @@
 
 #include "platform/cp850.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/palette.hpp"
 #include "platform/spoken.hpp"
 
 namespace bolanova {
@@ -19,73 +18,33 @@ constexpr int kColumnGap = 2;
 // A run of this many of one separator character is a line, not text.
 constexpr std::size_t kSeparatorRun = 3;
 constexpr std::string_view kSeparators = "-=_*~+#";
-// A screen's title is written in the title colour.
-constexpr std::uint8_t kTitle = PaletteNumber(kTitleColour);
-// The match screen: its clock opens row 1 ("12 min.") and runs every game
-// minute, and row 5 keeps the shot counts ("Remates: 3"). Neither is said
-// as it runs: the screen is said whole when the match starts, and so are
-// their rows whenever one of the messages that stop the clock comes.
-constexpr int kClockRow = 1;
-constexpr std::string_view kClockUnit = " min.";
-constexpr int kShotsRow = 5;
-constexpr std::string_view kShotsWord = "Remates: ";
-// The game's Enter prompt says what the awaited Enter says better.
-constexpr auto kEnterPrompt = "ENTER -> continuar"_cp;
-// The match screen: the score on row 1 (home name ending at column 36, the
-// goals at 38 and 42, the away name from 44), the shots on row 5 (the
-// away side's from column 69), the commentary on rows 9..13 (the away
-// side's in yellow), the match's messages on row 13, the scorers from row
-// 2 on ("Rui Abreu 18´"), the home side's left of the score.
-constexpr int kScoreDash = 40;
-constexpr int kHomeNameFrom = 8;
-constexpr int kHomeNameTo = 36;
-constexpr int kHomeGoals = 38;
-constexpr int kAwayGoals = 42;
-constexpr int kAwayName = 44;
-constexpr int kAwayNameTo = 71;
-constexpr int kAwayShots = 69;
-constexpr int kCommentaryFirst = 9;
-constexpr int kCommentaryLast = 13;
-constexpr int kMessageRow = 13;
-constexpr unsigned char kMinuteMark = 0xEF;  // ´
-constexpr std::uint8_t kAwayColour = PaletteNumber(Colour::Yellow);
-constexpr std::string_view kGoalMark = " --> GOLO";
-constexpr std::string_view kHalfTime = "Intervalo";
-constexpr std::string_view kFullTime = "Fim do Jogo";
-// The pace of a watched match (extras), on the prompt's row.
-constexpr int kPaceRow = 24;
-constexpr std::string_view kPaceWord = "Ritmo x";
-// Screens said short.
-constexpr std::string_view kMainMenu = "MENU PRINCIPAL";
-constexpr std::string_view kNextRound = "6 - ";
-constexpr auto kNextMatch = "Próximo jogo:"_cp;
-// A fixture's screen: the clubs on row 5 (the away one from column 35),
-// the line-ups on rows 8..18.
-constexpr int kClubsRow = 5;
-constexpr int kAwayClub = 31;
-constexpr int kLineUpFirst = 8;
-constexpr int kLineUpLast = 18;
-constexpr std::string_view kWatchQuestion = "Quer ver este jogo";
-constexpr auto kPromotions = "Promoções para os séniores"_cp;
-constexpr std::string_view kNewPlayerAt = "Novo jogador no ";
-constexpr auto kBecomesSenior = " passa a sénior"_cp;
-constexpr std::string_view kTodaysMatches = "Jogos de hoje";
+// The match's parts that run as it goes on: never said as they run, but
+// whole when the match starts, and with each message that stops the clock.
+bool Runs(ScreenRole role) {
+  return role == ScreenRole::Clock || role == ScreenRole::HomeShots || role == ScreenRole::AwayShots;
+}
+// The score's parts, said with each goal, the pause and the end.
+bool OfScore(ScreenRole role) {
+  switch (role) {
+    case ScreenRole::HomeClub:
+    case ScreenRole::AwayClub:
+    case ScreenRole::HomeGoals:
+    case ScreenRole::AwayGoals:
+    case ScreenRole::Score:
+    case ScreenRole::HalfTimeScore: return true;
+    default: return false;
+  }
+}
+bool OfMessage(ScreenRole role) {
+  return role == ScreenRole::Goal || role == ScreenRole::HalfTime || role == ScreenRole::FullTime;
+}
+bool IsScorer(ScreenRole role) { return role == ScreenRole::HomeScorer || role == ScreenRole::AwayScorer; }
+bool IsCommentary(ScreenRole role) { return role == ScreenRole::HomeCommentary || role == ScreenRole::AwayCommentary; }
 
 bool IsFrame(unsigned char ch) {
   if (ch < ' ') return true;  // control pictures: arrows, bullets, faces
   const char32_t cp = Cp850ToUnicode(ch);
   return cp >= 0x2500 && cp <= 0x25FF;  // box drawing, blocks, shades, squares
-}
-
-bool IsClock(const std::string& text) {
-  std::size_t digits = 0;
-  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-  return digits > 0 && std::string_view(text).substr(digits) == kClockUnit;
-}
-
-// A part of a match screen that runs as the match goes on.
-bool Runs(int row, const std::string& text) {
-  return row == kClockRow ? IsClock(text) : row == kShotsRow && text.rfind(kShotsWord, 0) == 0;
 }
 
 // A key as the player says it.
@@ -111,21 +70,13 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-int Number(const std::string& text) {
+// The number a field holds: its first digits ("Remates: 3", "18 min.").
+int NumberIn(std::string_view text) {
   int n = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    n = n * 10 + (c - '0');
-  }
+  std::size_t c = 0;
+  while (c < text.size() && !std::isdigit(static_cast<unsigned char>(text[c]))) ++c;
+  for (; c < text.size() && std::isdigit(static_cast<unsigned char>(text[c])); ++c) n = n * 10 + (text[c] - '0');
   return n;
-}
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-bool IsScorer(const std::string& text) {
-  return !text.empty() && static_cast<unsigned char>(text.back()) == kMinuteMark;
 }
 
 // What the match screen shows of the match, read from its cells.
@@ -144,10 +95,6 @@ struct MatchView {
     return std::string(what) + ", " + spoken::Minutes(minute) + ": " + Score() + (shots ? ". " + Shots() : "");
   }
 };
-
-bool IsMatch(const Screen& screen) {
-  return IsClock(Trimmed(screen.TextAt(1, kClockRow, kHomeNameFrom - 1))) && screen.At(kScoreDash, kClockRow).ch == '-';
-}
 
 // A row's cells as they are said: frame characters and control pictures
 // are blanks, and so are runs of one separator character ("-----",
@@ -168,36 +115,44 @@ std::array<unsigned char, kScreenColumns> SaidCells(const Screen& screen, int ro
   return cells;
 }
 
-// A field of a screen (a club's name, which may hold any byte its file
-// held) as it is said: its words as its row says them, one blank apart.
-std::string FieldAt(const Screen& screen, int column, int row, int length) {
+// The cells of a role within a span of a row (a club's name, which may
+// hold any byte its file held), as they are said: their words as the row
+// says them, one blank apart.
+std::string FieldIn(const Screen& screen, ScreenRole role, int row, int column = 1, int length = kScreenColumns) {
   const auto cells = SaidCells(screen, row);
   std::string text;
   for (int c = std::max(column, 1); c < column + length && c <= kScreenColumns; ++c) {
+    if (screen.RoleAt(c, row) != role) continue;
     const char ch = static_cast<char>(cells[static_cast<std::size_t>(c - 1)]);
     if (ch != ' ' || (!text.empty() && text.back() != ' ')) text += ch;
   }
   return Trimmed(text);
 }
 
-MatchView ReadMatch(const Screen& screen) {
-  MatchView m;
-  m.minute = Number(screen.TextAt(1, kClockRow, kHomeNameFrom - 1));
-  m.home = FieldAt(screen, kHomeNameFrom, kClockRow, kHomeNameTo - kHomeNameFrom + 1);
-  m.homeGoals = Number(Trimmed(screen.TextAt(kHomeGoals, kClockRow, 2)));
-  m.awayGoals = Number(Trimmed(screen.TextAt(kAwayGoals, kClockRow, 2)));
-  m.away = FieldAt(screen, kAwayName, kClockRow, kAwayNameTo - kAwayName + 1);
-  const std::size_t word = kShotsWord.size();
-  m.homeShots = Number(screen.TextAt(1 + static_cast<int>(word), kShotsRow, 5));
-  m.awayShots = Number(screen.TextAt(kAwayShots + static_cast<int>(word), kShotsRow, 5));
-  return m;
+// The same, on the first row that holds the role.
+std::string Field(const Screen& screen, ScreenRole role) {
+  for (int r = 1; r <= kScreenRows; ++r)
+    if (std::string text = FieldIn(screen, role, r); !text.empty()) return text;
+  return {};
 }
 
-// "Rui Abreu 18´" as it is said, with his club.
-std::string ScorerSaid(const std::string& text, const std::string& club) {
-  const std::size_t blank = text.rfind(' ');
-  if (blank == std::string::npos) return spoken::Line(text);
-  return spoken::Scorer(text.substr(0, blank), club, Number(text.substr(blank + 1)));
+bool Shows(const Screen& screen, ScreenRole role) {
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenColumns; ++c)
+      if (screen.RoleAt(c, r) == role && screen.At(c, r).ch != ' ') return true;
+  return false;
+}
+
+MatchView ReadMatch(const Screen& screen) {
+  MatchView m;
+  m.minute = NumberIn(Field(screen, ScreenRole::Clock));
+  m.home = Field(screen, ScreenRole::HomeClub);
+  m.away = Field(screen, ScreenRole::AwayClub);
+  m.homeGoals = NumberIn(Field(screen, ScreenRole::HomeGoals));
+  m.awayGoals = NumberIn(Field(screen, ScreenRole::AwayGoals));
+  m.homeShots = NumberIn(Field(screen, ScreenRole::HomeShots));
+  m.awayShots = NumberIn(Field(screen, ScreenRole::AwayShots));
+  return m;
 }
 
 }  // namespace
@@ -281,18 +236,40 @@ void Announcer::SayOfMatch(MatchLine::Kind kind, const std::string& line) {
   matchPending_.push_back({kind, line});
 }
 
-void Announcer::SayRows(const Rows& rows, int first, int last) {
-  for (int r = first; r <= last; ++r) {
-    const std::string text = Join(rows[static_cast<std::size_t>(r - 1)]);
-    if (text != kEnterPrompt.view()) Say(spoken::Line(text));
-  }
+void Announcer::SayRows(const Screen& screen, const Rows& rows, int first, int last) {
+  for (int r = first; r <= last; ++r)
+    Say(spoken::Line(Join(Unprompted(screen, r, rows[static_cast<std::size_t>(r - 1)]))));
+}
+
+ScreenRole Announcer::RoleOf(const Screen& screen, int row, const Part& part) {
+  return screen.RoleAt(part.column, row);
+}
+
+// A row without the Enter prompt, which what the wait awaits says better.
+Announcer::Row Announcer::Unprompted(const Screen& screen, int row, const Row& parts) {
+  Row kept;
+  for (const Part& p : parts)
+    if (RoleOf(screen, row, p) != ScreenRole::Prompt) kept.push_back(p);
+  return kept;
+}
+
+// A scorer's line ("Rui Abreu 18´") as it is said, with his club; and his
+// minute, which orders the scorers.
+std::string Announcer::ScorerSaid(const Screen& screen, int row, const Part& part, const std::string& club) {
+  const int length = static_cast<int>(part.text.size());
+  const std::string name = FieldIn(screen, RoleOf(screen, row, part), row, part.column, length);
+  return spoken::Scorer(name, club, ScorerMinuteOf(screen, row, part));
+}
+
+int Announcer::ScorerMinuteOf(const Screen& screen, int row, const Part& part) {
+  return NumberIn(FieldIn(screen, ScreenRole::ScorerMinute, row, part.column, static_cast<int>(part.text.size())));
 }
 
 void Announcer::Present(const Screen& screen) {
   Rows now;
   for (int r = 1; r <= kScreenRows; ++r) now[static_cast<std::size_t>(r - 1)] = PartsOf(screen, r);
   const bool fresh = !seen_ || screen.Clears() != clears_;
-  if (detail_ == Detail::Short && Join(now[0]) == kPromotions.view()) {
+  if (detail_ == Detail::Short && screen.Kind() == ScreenKind::Promotion) {
     SeePromotion(screen, now);
   } else if (fresh) {
     HoldShownPromotion();
@@ -321,17 +298,11 @@ void Announcer::SeePromotion(const Screen& screen, const Rows& now) {
   promotionClears_ = screen.Clears();
   Promotion p;
   for (int r = 1; r <= kScreenRows; ++r) {
-    const std::string text = Join(now[static_cast<std::size_t>(r - 1)]);
-    if (text.empty() || text == kEnterPrompt.view()) continue;
-    p.lines.push_back(spoken::Line(text));
-    const std::size_t at = text.find(kNewPlayerAt);
-    const std::size_t colon = text.find(": ");
-    const std::size_t senior = text.find(kBecomesSenior.view());
-    if (at == 0 && colon != std::string::npos && senior != std::string::npos && senior > colon) {
-      p.club = text.substr(kNewPlayerAt.size(), colon - kNewPlayerAt.size());
-      p.player = text.substr(colon + 2, senior - colon - 2);
-    }
+    const std::string text = Join(Unprompted(screen, r, now[static_cast<std::size_t>(r - 1)]));
+    if (!text.empty()) p.lines.push_back(spoken::Line(text));
   }
+  p.club = Field(screen, ScreenRole::PromotedClub);
+  p.player = Field(screen, ScreenRole::PromotedPlayer);
   shownPromotion_.push_back(std::move(p));
 }
 
@@ -354,81 +325,87 @@ void Announcer::SayHeldPromotions() {
 void Announcer::SayNew(const Screen& screen, const Rows& now) {
   saidShort_ = false;
   shotOpen_ = false;
-  if (IsMatch(screen)) {
-    SayMatchOpening(screen, now);
-    return;
-  }
-  const std::string first = Join(now[0]);
   const bool brief = detail_ == Detail::Short;
-  if (first == kMainMenu) {
-    if (brief && menuHeard_) {
-      // On a return: the menu, and what "6" plays next.
-      Say(first);
-      for (const Row& row : now)
-        if (Join(row).rfind(kNextRound, 0) == 0) Say(spoken::Line(Join(row)));
-      saidShort_ = true;
+  switch (screen.Kind()) {
+    case ScreenKind::Match: SayMatchOpening(screen, now); return;
+    case ScreenKind::MainMenu:
+      if (brief && menuHeard_) {
+        // On a return: the menu, and what its next round line plays.
+        Say(TitleOf(screen));
+        for (int r = 1; r <= kScreenRows; ++r) {
+          const Row& row = now[static_cast<std::size_t>(r - 1)];
+          if (!row.empty() && RoleOf(screen, r, row.front()) == ScreenRole::NextRound) Say(spoken::Line(Join(row)));
+        }
+        saidShort_ = true;
+        return;
+      }
+      menuHeard_ = true;
+      break;
+    case ScreenKind::Fixture: SayFixture(screen, now); return;
+    case ScreenKind::TodaysMatches:
+      for (int r = 1; r <= kScreenRows; ++r) {
+        const std::string home = FieldIn(screen, ScreenRole::HomeClub, r);
+        const std::string away = FieldIn(screen, ScreenRole::AwayClub, r);
+        if (!home.empty() && !away.empty())
+          Say(spoken::Line(home + " contra " + away));
+        else
+          Say(spoken::Line(Join(Unprompted(screen, r, now[static_cast<std::size_t>(r - 1)]))));
+      }
       return;
-    }
-    menuHeard_ = true;
+    default: break;
   }
-  if (first == kNextMatch.view()) {
-    // A fixture: its clubs and the question first, the line-ups after
-    // (or on request).
-    Say(spoken::NextMatch(FieldAt(screen, 1, kClubsRow, kAwayClub - 1),
-                          FieldAt(screen, kAwayClub, kClubsRow, kScreenColumns - kAwayClub + 1)));
-    for (int r = 2; r <= kScreenRows; ++r) {
-      const std::string text = Join(now[static_cast<std::size_t>(r - 1)]);
-      if (r == kClubsRow || text.empty()) continue;
-      const bool question = text.rfind(kWatchQuestion, 0) == 0;
-      const bool lineUp = r >= kLineUpFirst && r <= kLineUpLast;
+  SayRows(screen, now, 1, kScreenRows);
+}
+
+// A fixture: its clubs and the question first, the line-ups after (or on
+// request).
+void Announcer::SayFixture(const Screen& screen, const Rows& now) {
+  Say(spoken::NextMatch(Field(screen, ScreenRole::HomeClub), Field(screen, ScreenRole::AwayClub)));
+  std::vector<int> lineUps;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    const Row& row = now[static_cast<std::size_t>(r - 1)];
+    if (row.empty()) continue;
+    const ScreenRole role = RoleOf(screen, r, row.front());
+    if (role == ScreenRole::Title || role == ScreenRole::HomeClub || role == ScreenRole::AwayClub) continue;
+    if (role == ScreenRole::Question) {
       // The keys it takes come next, as at every wait.
-      if (question)
-        Say(text.substr(0, kWatchQuestion.size()));
-      else if (!lineUp)
-        Say(spoken::Line(text));
-    }
-    if (brief) {
-      saidShort_ = true;
+      Say(FieldIn(screen, ScreenRole::Question, r));
+    } else if (role == ScreenRole::LineUp) {
+      lineUps.push_back(r);
     } else {
-      SayRows(now, kLineUpFirst, kLineUpLast);
+      Say(spoken::Line(Join(row)));
     }
-    return;
   }
-  if (first == kTodaysMatches) {
-    for (const Row& row : now) {
-      std::string text = Join(row);
-      if (const std::size_t dash = text.find(" - "); dash != std::string::npos && row.size() == 1)
-        text.replace(dash, 3, " contra ");
-      if (text != kEnterPrompt.view()) Say(spoken::Line(text));
-    }
-    return;
+  if (detail_ == Detail::Short) {
+    saidShort_ = true;
+  } else {
+    for (const int r : lineUps) Say(spoken::Line(Join(now[static_cast<std::size_t>(r - 1)])));
   }
-  SayRows(now, 1, kScreenRows);
 }
 
 // A match screen said whole: the kick-off of a watched match, or the final
 // screen of one that was not watched.
 void Announcer::SayMatchOpening(const Screen& screen, const Rows& now) {
   const MatchView m = ReadMatch(screen);
-  const bool ended = Join(now[kMessageRow - 1]).find(kFullTime) != std::string::npos;
+  const std::string fullTime = Field(screen, ScreenRole::FullTime);
   // An unwatched match's result is said short: the score and the scorers.
   const bool full = detail_ == Detail::Full;
   // A match that starts on view is watched: its kick-off opens a relato.
-  if (ended)
-    Say(full ? m.At(kFullTime, true) : std::string(kFullTime) + ": " + m.Score());
+  if (!fullTime.empty())
+    Say(full ? m.At(fullTime, true) : fullTime + ": " + m.Score());
   else
     SayOfMatch(MatchLine::Kind::KickOff, spoken::Minutes(m.minute) + ": " + m.Score());
   // The scorers in the order of their minutes.
   std::vector<std::pair<int, std::string>> scorers;
-  for (int r = 2; r <= kScreenRows; ++r) {
+  for (int r = 1; r <= kScreenRows; ++r) {
     Row other;
     for (const Part& p : now[static_cast<std::size_t>(r - 1)]) {
-      if (IsScorer(p.text)) {
-        const std::size_t blank = p.text.rfind(' ');
-        scorers.emplace_back(Number(blank == std::string::npos ? "" : p.text.substr(blank + 1)),
-                             ScorerSaid(p.text, p.column < kScoreDash ? m.home : m.away));
-      } else if (r != kShotsRow && r != kMessageRow && p.text != kEnterPrompt.view()) {
-        if (r == kPaceRow && p.text.rfind(kPaceWord, 0) == 0) pace_ = Number(p.text.substr(kPaceWord.size()));
+      const ScreenRole role = RoleOf(screen, r, p);
+      if (IsScorer(role)) {
+        scorers.emplace_back(ScorerMinuteOf(screen, r, p),
+                             ScorerSaid(screen, r, p, role == ScreenRole::HomeScorer ? m.home : m.away));
+      } else if (!Runs(role) && !OfScore(role) && !OfMessage(role) && role != ScreenRole::Prompt) {
+        if (role == ScreenRole::Pace) pace_ = NumberIn(p.text);
         other.push_back(p);
       }
     }
@@ -438,7 +415,7 @@ void Announcer::SayMatchOpening(const Screen& screen, const Rows& now) {
   for (const auto& s : scorers) Say(s.second);
 }
 
-// The title: the highlighted words that open the first row that holds
+// The title: the title's words that open the first row that holds
 // anything, or that row itself without a running clock; it follows the
 // screen (a match's score).
 std::string Announcer::TitleOf(const Screen& screen) {
@@ -447,15 +424,15 @@ std::string Announcer::TitleOf(const Screen& screen) {
     if (parts.empty()) continue;
     // The first part's cells are its columns, one by one.
     const Part& opening = parts.front();
-    std::size_t highlighted = 0;
-    while (highlighted < opening.text.size() &&
-           (opening.text[highlighted] == ' ' ||
-            screen.At(opening.column + static_cast<int>(highlighted), r).colour == kTitle))
-      ++highlighted;
+    std::size_t titled = 0;
+    while (titled < opening.text.size() &&
+           (opening.text[titled] == ' ' ||
+            screen.RoleAt(opening.column + static_cast<int>(titled), r) == ScreenRole::Title))
+      ++titled;
     Row rest;
     for (const Part& p : parts)
-      if (!(r == kClockRow && p.column == 1 && IsClock(p.text))) rest.push_back(p);
-    std::string title = highlighted > 0 ? opening.text.substr(0, highlighted) : Join(rest);
+      if (RoleOf(screen, r, p) != ScreenRole::Clock) rest.push_back(p);
+    std::string title = titled > 0 ? opening.text.substr(0, titled) : Join(rest);
     while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
     return title;
   }
@@ -487,63 +464,64 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
     const Row& old = r + shift <= kScreenRows ? rows_[static_cast<std::size_t>(r + shift - 1)] : nothing;
     if (row == old) continue;
     // A part is new unless the old row had it, in the same column.
-    for (const Part& p : row)
-      if (std::find(old.begin(), old.end(), p) == old.end() && p.text != kEnterPrompt.view()) fresh[i].push_back(p);
+    for (const Part& p : Unprompted(screen, r, row))
+      if (std::find(old.begin(), old.end(), p) == old.end()) fresh[i].push_back(p);
   }
-  if (IsMatch(screen)) {
-    SayMatchChanges(screen, now, fresh);
+  if (screen.Kind() == ScreenKind::Match) {
+    SayMatchChanges(screen, fresh);
     return;
   }
   for (const Row& row : fresh) Say(spoken::Line(Join(row)));
 }
 
 // A watched match as it goes: what happened, not the clock.
-void Announcer::SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh) {
+void Announcer::SayMatchChanges(const Screen& screen, const Rows& fresh) {
   const MatchView m = ReadMatch(screen);
   std::string goalBy;
-  bool halfTime = false;
-  bool fullTime = false;
-  for (int r = 2; r <= kScreenRows; ++r) {
+  std::string halfTime;
+  std::string fullTime;
+  for (int r = 1; r <= kScreenRows; ++r) {
     Row other;
     for (const Part& p : fresh[static_cast<std::size_t>(r - 1)]) {
-      if (r == kMessageRow && EndsWith(p.text, kGoalMark)) {
-        goalBy = p.text.substr(0, p.text.size() - kGoalMark.size());
-      } else if (r == kMessageRow && p.text == kHalfTime) {
-        halfTime = true;
-      } else if (r == kMessageRow && p.text == kFullTime) {
-        fullTime = true;
-      } else if (IsScorer(p.text) || Runs(r, p.text)) {
+      const ScreenRole role = RoleOf(screen, r, p);
+      const int length = static_cast<int>(p.text.size());
+      if (role == ScreenRole::Goal) {
+        goalBy = FieldIn(screen, role, r, p.column, length);
+      } else if (role == ScreenRole::HalfTime) {
+        halfTime = FieldIn(screen, role, r, p.column, length);
+      } else if (role == ScreenRole::FullTime) {
+        fullTime = FieldIn(screen, role, r, p.column, length);
+      } else if (IsScorer(role) || role == ScreenRole::ScorerMinute || Runs(role) || OfScore(role)) {
         // Said with the goal, the pause and the end.
-      } else if (r >= kCommentaryFirst && r <= kCommentaryLast) {
-        if (!shotOpen_) shotByHome_ = screen.At(p.column, r).colour != kAwayColour;
+      } else if (IsCommentary(role)) {
+        if (!shotOpen_) shotByHome_ = role == ScreenRole::HomeCommentary;
         shotOpen_ = true;
-        if (detail_ == Detail::Full) Say(spoken::Line(p.text));
+        // Only its own cells: a scorer's line it ran over is not its words.
+        if (detail_ == Detail::Full) Say(spoken::Line(FieldIn(screen, role, r, p.column, length)));
       } else {
-        if (r == kPaceRow && p.text.rfind(kPaceWord, 0) == 0) pace_ = Number(p.text.substr(kPaceWord.size()));
+        if (role == ScreenRole::Pace) pace_ = NumberIn(p.text);
         other.push_back(p);
       }
     }
     Say(spoken::Line(Join(other)));
   }
-  bool commentary = false;
-  for (int r = kCommentaryFirst; r < kCommentaryLast; ++r)
-    for (const Part& p : now[static_cast<std::size_t>(r - 1)]) commentary = commentary || !IsScorer(p.text);
+  const bool commentary = Shows(screen, ScreenRole::HomeCommentary) || Shows(screen, ScreenRole::AwayCommentary);
   if (!goalBy.empty()) {
     // The scorer: the last one listed on his club's side.
-    const bool home = goalBy == m.home;
+    const ScreenRole side = goalBy == m.home ? ScreenRole::HomeScorer : ScreenRole::AwayScorer;
     std::string scorer;
-    for (int r = 2; r <= kScreenRows; ++r)
-      for (const Part& p : now[static_cast<std::size_t>(r - 1)])
-        if (IsScorer(p.text) && (p.column < kScoreDash) == home) scorer = p.text;
-    SayOfMatch(MatchLine::Kind::Goal, spoken::Goal(scorer.empty() ? "" : ScorerSaid(scorer, goalBy), m.Score()));
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (const Part& p : PartsOf(screen, r))
+        if (RoleOf(screen, r, p) == side) scorer = ScorerSaid(screen, r, p, goalBy);
+    SayOfMatch(MatchLine::Kind::Goal, spoken::Goal(scorer, m.Score()));
     shotOpen_ = false;
   } else if (shotOpen_ && !commentary) {
     // At a faster pace only the goals keep up.
     if (pace_ <= 1) SayOfMatch(MatchLine::Kind::Shot, spoken::Miss(shotByHome_ ? m.home : m.away));
     shotOpen_ = false;
   }
-  if (halfTime) SayOfMatch(MatchLine::Kind::HalfTime, m.At(kHalfTime, true));
-  if (fullTime) SayOfMatch(MatchLine::Kind::FullTime, m.At(kFullTime, true));
+  if (!halfTime.empty()) SayOfMatch(MatchLine::Kind::HalfTime, m.At(halfTime, true));
+  if (!fullTime.empty()) SayOfMatch(MatchLine::Kind::FullTime, m.At(fullTime, true));
 }
 
 std::string Announcer::Take() {
@@ -567,12 +545,13 @@ std::string Announcer::Await(const Awaited& awaited) {
   if (wholeAsked_) {
     wholeAsked_ = false;
     saidShort_ = false;
-    SayRows(rows_, 1, kScreenRows);
+    SayRows(screen_, rows_, 1, kScreenRows);
   }
   awaited_ = words;
   // The menu said short offers its Enter to say it whole, at a wait that
   // leaves the Enter free.
-  if (saidShort_ && Join(rows_[0]) == kMainMenu && !awaited.Takes(key::kEnter)) words = spoken::ChooseOrHear();
+  if (saidShort_ && screen_.Kind() == ScreenKind::MainMenu && !awaited.Takes(key::kEnter))
+    words = spoken::ChooseOrHear();
   lineOpen_ = awaited.kind == Awaited::Kind::Line;
   if (pending_.empty() && words == lastAwaited_) {
     matchTaken_.clear();
@@ -606,8 +585,8 @@ void Announcer::Pressed(const Awaited& awaited, int key) {
 std::vector<Announcer::ShownLine> Announcer::ShownLines() const {
   std::vector<ShownLine> lines;
   for (int r = 1; r <= kScreenRows; ++r) {
-    const std::string row = RowWords(screen_, r);
-    if (row.empty() || row == kEnterPrompt.view()) continue;
+    const std::string row = Join(Unprompted(screen_, r, PartsOf(screen_, r)));
+    if (row.empty()) continue;
     std::string said = spoken::Line(row);
     if (!said.empty()) lines.push_back({r, std::move(said)});
   }
@@ -622,7 +601,7 @@ std::string Announcer::WholeScreen() const {
 }
 
 std::string Announcer::Repeat() const {
-  if (awaited_.empty() && IsMatch(screen_)) {
+  if (awaited_.empty() && screen_.Kind() == ScreenKind::Match) {
     const MatchView m = ReadMatch(screen_);
     return spoken::Minutes(m.minute) + ": " + m.Score();
   }

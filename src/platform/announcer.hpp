@@ -103,11 +103,17 @@ class Announcer {
   static Row PartsOf(const Screen& screen, int row);
   static std::string Join(const Row& parts);
   static std::string TitleOf(const Screen& screen);
+  // What a part is: the role of its first cell.
+  static ScreenRole RoleOf(const Screen& screen, int row, const Part& part);
+  static Row Unprompted(const Screen& screen, int row, const Row& parts);
+  static std::string ScorerSaid(const Screen& screen, int row, const Part& part, const std::string& club);
+  static int ScorerMinuteOf(const Screen& screen, int row, const Part& part);
   void SayNew(const Screen& screen, const Rows& now);
+  void SayFixture(const Screen& screen, const Rows& now);
   void SayMatchOpening(const Screen& screen, const Rows& now);
   void SayChanged(const Screen& screen, const Rows& now);
-  void SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh);
-  void SayRows(const Rows& rows, int first, int last);
+  void SayMatchChanges(const Screen& screen, const Rows& fresh);
+  void SayRows(const Screen& screen, const Rows& rows, int first, int last);
   void Say(const std::string& line);
   void SayOfMatch(MatchLine::Kind kind, const std::string& line);
   // A promotion screen: kept until it is known whether it waits for Enter

@@ -8,6 +8,8 @@ namespace bolanova {
 
 void Screen::Clear() {
   cells_.fill(Cell{' ', colour_});
+  roles_.fill(ScreenRole::Text);
+  kind_ = ScreenKind::Plain;
   column_ = 1;
   row_ = 1;
   pendingWrap_ = false;
@@ -25,6 +27,8 @@ void Screen::GotoXY(int column, int row) {
 void Screen::ScrollUp() {
   std::copy(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', colour_});
+  std::copy(roles_.begin() + kScreenColumns, roles_.end(), roles_.begin());
+  std::fill(roles_.end() - kScreenColumns, roles_.end(), ScreenRole::Text);
 }
 
 void Screen::NewLine() {
@@ -47,6 +51,7 @@ void Screen::WriteChar(unsigned char ch) {
   // end, takes one row and not two.
   if (pendingWrap_) NewLine();
   cells_[Index(column_, row_)] = Cell{ch, colour_};
+  roles_[Index(column_, row_)] = role_;
   if (column_ == kScreenColumns)
     pendingWrap_ = true;
   else
@@ -60,7 +65,10 @@ void Screen::Write(std::string_view cp850) {
 void Screen::ClearToEndOfLine() {
   // A full row has nothing after its cursor.
   if (pendingWrap_) return;
-  for (int c = column_; c <= kScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', colour_};
+  for (int c = column_; c <= kScreenColumns; ++c) {
+    cells_[Index(c, row_)] = Cell{' ', colour_};
+    roles_[Index(c, row_)] = ScreenRole::Text;
+  }
 }
 
 std::string Screen::TextAt(int column, int row, int length) const {

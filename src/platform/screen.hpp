@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/palette.hpp"
+#include "platform/screen_role.hpp"
 
 namespace bolanova {
 
@@ -40,6 +41,13 @@ class Screen {
 
   void SetColour(std::uint8_t colour) { colour_ = static_cast<std::uint8_t>(colour & 0x0F); }
   std::uint8_t Colour() const { return colour_; }
+  // What the characters written from now on are (screen_role.hpp), as the
+  // colour; a clear or a cleared span is plain text again.
+  void SetRole(ScreenRole role) { role_ = role; }
+  ScreenRole CurrentRole() const { return role_; }
+  ScreenRole RoleAt(int column, int row) const { return roles_[Index(column, row)]; }
+  void SetKind(ScreenKind kind) { kind_ = kind; }
+  ScreenKind Kind() const { return kind_; }
 
   // While a wrap is pending the cursor stands on column 80 of the full row.
   int CursorColumn() const { return column_; }
@@ -62,7 +70,7 @@ class Screen {
   std::uint32_t Clears() const { return clears_; }
 
   // Two screens are equal when they show the same; how often each was
-  // cleared does not count.
+  // cleared, and the roles, do not count.
   bool operator==(const Screen& other) const {
     return cells_ == other.cells_ && column_ == other.column_ && row_ == other.row_ && colour_ == other.colour_ &&
            cursorVisible_ == other.cursorVisible_ && pendingWrap_ == other.pendingWrap_;
@@ -73,6 +81,9 @@ class Screen {
   void ScrollUp();
 
   std::array<Cell, kScreenColumns * kScreenRows> cells_{};
+  std::array<ScreenRole, kScreenColumns * kScreenRows> roles_{};
+  ScreenRole role_ = ScreenRole::Text;
+  ScreenKind kind_ = ScreenKind::Plain;
   int column_ = 1;
   int row_ = 1;
   std::uint8_t colour_ = PaletteNumber(kBlankCellColour);

@@ -15,7 +15,7 @@ int OfferContract(Game& game, ContractOutcome outcome, int place) {
 
   ClearScreen(game);
   SetHighlightColour(game);
-  WriteLine(game, "Fim de época - Promoções e Despromoções"_cp);
+  WriteLineAs(game, ScreenRole::Title, "Fim de época - Promoções e Despromoções"_cp);
   SetNormalColour(game);
   // The lines follow one another, so a long club name wraps onto the next
   // row instead of being written over.

@@ -30,7 +30,7 @@ void ShowSeasonOpening(Game& game) {
 void ReportSeasonEndFailure(Game& game, const Cp850String& error) {
   ClearScreen(game);
   SetHighlightColour(game);
-  WriteLine(game, "Não foi possível terminar a época"_cp);
+  WriteLineAs(game, ScreenRole::Title, "Não foi possível terminar a época"_cp);
   SetNormalColour(game);
   GotoXY(game, 1, kErrorRow);
   WriteLine(game, error.cp850());
@@ -73,7 +73,7 @@ void ShowPromotionSummary(Game& game, const Promotions& promotions) {
     SetHighlightColour(game);
     std::string title("Promoções para os séniores nas outras equipas"_cp);
     if (pages > 1) title += " (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
-    WriteAt(game, 1, 1, title);
+    WriteAtAs(game, 1, 1, ScreenRole::Title, title);
     SetNormalColour(game);
     WriteAt(game, kClubColumn, kSummaryHeadRow, "Equipa");
     WriteAt(game, kLeaverColumn, kSummaryHeadRow, "Passa a sénior"_cp);
@@ -109,10 +109,8 @@ void PromoteYouth(Game& game, int p, int q, int squadAverage, const NameLists& n
     entry->club = p;
     entry->leaver = player;
   } else {
-    ClearScreen(game);
-    SetHighlightColour(game);
-    WriteLine(game, "Promoções para os séniores"_cp);
-    SetNormalColour(game);
+    StartScreen(game, "Promoções para os séniores"_cp);
+    SetScreenKind(game, ScreenKind::Promotion);
     WriteLine(game);
     WriteLeaver(game, club, player, " passa a sénior,"_cp);
   }

@@ -115,7 +115,7 @@ TableOrder ShowLeagueTable(Game& game) {
   ClearScreen(game);
   GotoXY(game, 1, kTitleRow);
   SetHighlightColour(game);
-  Write(game, "Classificação Geral"_cp);
+  WriteAs(game, ScreenRole::Title, "Classificação Geral"_cp);
   SetNormalColour(game);
   Write(game, LeagueTablePhase(s));
 

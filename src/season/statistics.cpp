@@ -78,7 +78,8 @@ void ShowStatistics(Game& game) {
   const Player& activeScorer = s.teams[st.activeScorer.club].players[st.activeScorer.slot];
 
   ClearScreen(game);
-  Heading(game, "Estatísticas"_cp);
+  SetHighlightColour(game);
+  WriteLineAs(game, ScreenRole::Title, "Estatísticas"_cp);
   WriteLine(game);
   Heading(game, "Melhor ataque: "_cp);
   Value(game, bestAttack.name.str() + " -> " + std::to_string(bestAttack.goalsFor) + " golos marcados");

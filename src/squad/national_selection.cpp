@@ -120,8 +120,8 @@ void ShowNationalSelection(Game& game, int lower, int upper) {
   ClearScreen(game);
   SetHighlightColour(game);
   GotoXY(game, 1, 1);
-  Write(game, "Selecção Nacional de Sub-"_cp);
-  Write(game, upper);
+  WriteAs(game, ScreenRole::Title, "Selecção Nacional de Sub-"_cp);
+  WriteAs(game, ScreenRole::Title, std::to_string(upper));
   SetNormalColour(game);
   DrawPlayerHeadings(game, kHeadRow, kEntryColumns);
   const std::string_view userClub = s.teams[s.userTeam].name.view();

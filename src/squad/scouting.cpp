@@ -49,7 +49,7 @@ constexpr int kSwapPromptRowUnmarked = 22;
 
 void WriteTitle(Game& game) {
   SetHighlightColour(game);
-  WriteAt(game, 1, 1, "Captações"_cp);
+  WriteAtAs(game, 1, 1, ScreenRole::Title, "Captações"_cp);
   SetNormalColour(game);
 }
 

@@ -99,6 +99,7 @@ TEST(AnnouncedSeason, EveryLineIsSaidInItsSpokenForm) {
       {"a slash between letters", std::regex("[A-Za-z]/[A-Za-z]")},
       {"the clock as it is shown", std::regex("[0-9] min\\.")},
       {"the half-time score as it is shown", std::regex("Int:")},
+      {"the shot counts as they run", std::regex("^Remates: ")},
   };
   const struct {
     const char* what;

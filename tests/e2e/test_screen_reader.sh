@@ -60,6 +60,12 @@ commentary="$(grep -Ef <(commentary_patterns) <<<"$round" || true)"
 grep -q "^Fim do Jogo, 9[0-4] minutos: .* [0-9]* a [0-9]* .*\. Remates: " <<<"$round" ||
   fail "the watched match's end is not said with its score and shots"
 grep -qx "Fim do Jogo: .* [0-9]* a [0-9]* .*" <<<"$round" || fail "an unwatched result is not said short"
+# What runs on the match screen (the clock, the shot counts) is said only
+# with half time and the end, never as it runs.
+running="$(grep -nE 'Remates' <<<"$round" | grep -vE '^[0-9]+:(Intervalo|Fim do Jogo), ' || true)"
+[[ -z "$running" ]] || fail "the shot counts are said as they run: $(head -3 <<<"$running")"
+clock="$(grep -nE '^[0-9]+ minutos?$|[0-9] min\.' <<<"$round" || true)"
+[[ -z "$clock" ]] || fail "the clock is said as it runs: $(head -3 <<<"$clock")"
 if goals="$(grep "^Golo! " <<<"$round")"; then
   grep -vq "^Golo! .*, do .*, aos [0-9]* minutos\?: .* [0-9]* a [0-9]* " <<<"$goals" &&
     fail "a goal without its scorer, club, minute or score: $goals"

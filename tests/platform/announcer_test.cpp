@@ -18,11 +18,52 @@ namespace {
 constexpr std::uint8_t kYellow = 14;
 constexpr std::uint8_t kWhite = 15;
 
-void At(Screen& s, int column, int row, std::string_view utf8, std::uint8_t colour = kWhite) {
+// The screens below are drawn as the game draws them: each text with its
+// colour and with what it is.
+void At(Screen& s, int column, int row, std::string_view utf8, std::uint8_t colour = kWhite,
+        ScreenRole role = ScreenRole::Text) {
   s.SetColour(colour);
+  s.SetRole(role);
   s.GotoXY(column, row);
   s.Write(Utf8ToCp850(utf8));
   s.SetColour(kWhite);
+  s.SetRole(ScreenRole::Text);
+}
+void At(Screen& s, int column, int row, std::string_view utf8, ScreenRole role) {
+  At(s, column, row, utf8, kWhite, role);
+}
+void Title(Screen& s, std::string_view utf8, ScreenKind kind = ScreenKind::Plain) {
+  At(s, 1, 1, utf8, kYellow, ScreenRole::Title);
+  s.SetKind(kind);
+}
+void Menu(Screen& s) { Title(s, "MENU PRINCIPAL", ScreenKind::MainMenu); }
+void Prompt(Screen& s) { At(s, 1, 24, "ENTER -> continuar", ScreenRole::Prompt); }
+void WatchQuestion(Screen& s) {
+  At(s, 1, 24, "Quer ver este jogo", ScreenRole::Question);
+  At(s, 19, 24, " (s/n) : ");
+}
+void Shots(Screen& s, bool home, int shots) {
+  At(s, home ? 1 : 69, 5, "Remates: " + std::to_string(shots), home ? ScreenRole::HomeShots : ScreenRole::AwayShots);
+}
+void ShowMinute(Screen& s, int minute) { At(s, 1, 1, std::to_string(minute) + " min.", ScreenRole::Clock); }
+void Goals(Screen& s, bool home, int goals) {
+  At(s, home ? 38 : 42, 1, std::to_string(goals), home ? ScreenRole::HomeGoals : ScreenRole::AwayGoals);
+}
+// "Rui 2´", the home side's left of the score.
+void Scorer(Screen& s, int column, int row, std::string_view name, int minute) {
+  At(s, column, row, name, column < 40 ? ScreenRole::HomeScorer : ScreenRole::AwayScorer);
+  At(s, column + static_cast<int>(Utf8ToCp850(name).size()) + 1, row, std::to_string(minute) + "´",
+     ScreenRole::ScorerMinute);
+}
+void GoalBy(Screen& s, int column, std::string_view club) {
+  At(s, column, 13, club, ScreenRole::Goal);
+  At(s, column + static_cast<int>(Utf8ToCp850(club).size()), 13, " --> GOLO");
+}
+void HalfTime(Screen& s) { At(s, 1, 13, "Intervalo", ScreenRole::HalfTime); }
+void FullTime(Screen& s) { At(s, 35, 13, "Fim do Jogo", ScreenRole::FullTime); }
+void Pace(Screen& s, int pace) {
+  At(s, 1, 24, "Ritmo x" + std::to_string(pace), ScreenRole::Pace);
+  At(s, 9, 24, "  (1, 2, 4: ritmo; ENTER: até ao fim)");
 }
 
 // One step of a sequence: the game draws on the screen and presents it,
@@ -58,20 +99,24 @@ std::string ScreenLines(int first, int last) {
 // 1, the shots on row 5.
 void KickOff(Screen& s) {
   s.Clear();
-  At(s, 1, 1, "0 min.");
-  At(s, 30, 1, "Benfica");
-  At(s, 38, 1, "0");
-  At(s, 40, 1, "-");
-  At(s, 42, 1, "0");
-  At(s, 44, 1, "Porto");
-  At(s, 1, 5, "Remates: 0");
-  At(s, 69, 5, "Remates: 0");
+  s.SetKind(ScreenKind::Match);
+  ShowMinute(s, 0);
+  At(s, 30, 1, "Benfica", ScreenRole::HomeClub);
+  Goals(s, true, 0);
+  At(s, 40, 1, "-", ScreenRole::Score);
+  Goals(s, false, 0);
+  At(s, 44, 1, "Porto", ScreenRole::AwayClub);
+  Shots(s, true, 0);
+  Shots(s, false, 0);
 }
 std::function<void(Screen&)> Minute(int m) {
-  return [m](Screen& s) { At(s, 1, 1, std::to_string(m) + " min."); };
+  return [m](Screen& s) { ShowMinute(s, m); };
 }
+// A line of a shot's commentary; the away side's in yellow.
 std::function<void(Screen&)> Commentary(int row, std::string_view line, std::uint8_t colour = kWhite) {
-  return [row, line, colour](Screen& s) { At(s, 1, row, line, colour); };
+  return [row, line, colour](Screen& s) {
+    At(s, 1, row, line, colour, colour == kYellow ? ScreenRole::AwayCommentary : ScreenRole::HomeCommentary);
+  };
 }
 void ClearCommentary(Screen& s) {
   for (int r = 7; r <= 16; ++r) {
@@ -84,7 +129,7 @@ const std::vector<Sequence> kSequences = {
     {"a new screen is said whole, without frames or lines, then what it awaits",
      {{[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+         Menu(s);
          At(s, 1, 2, "══════════════");
          At(s, 1, 3, "1 - Ver plantel");
          At(s, 1, 5, "┌────┐");
@@ -97,14 +142,14 @@ const std::vector<Sequence> kSequences = {
     {"the Enter prompt is said once, in the player's words",
      {{[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "Jogos de hoje", kYellow);
-         At(s, 1, 24, "ENTER -> continuar");
+         Title(s, "Jogos de hoje", ScreenKind::TodaysMatches);
+         Prompt(s);
        },
        kEnterWait, "Jogos de hoje\nENTER para continuar"}}},
     {"a changed screen says only its new rows; nothing new says nothing",
      {{[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "Gravar o jogo", kYellow);
+         Title(s, "Gravar o jogo");
          At(s, 1, 3, "Quer gravar o jogo (s/n) : ");
        },
        kYesNo, "Gravar o jogo\nQuer gravar o jogo (s ou n) :\ns ou n", 'x'},
@@ -159,14 +204,14 @@ const std::vector<Sequence> kSequences = {
       {Commentary(10, "e remata!"), std::nullopt, ""},
       {[](Screen& s) {
          ClearCommentary(s);
-         At(s, 20, 2, "Rui 2´");
-         At(s, 25, 13, "Benfica --> GOLO");
-         At(s, 38, 1, "1");
+         Scorer(s, 20, 2, "Rui", 2);
+         GoalBy(s, 25, "Benfica");
+         Goals(s, true, 1);
        },
        std::nullopt, "Golo! Rui, do Benfica, aos 2 minutos: Benfica 1 a 0 Porto"},
       {[](Screen& s) {
          ClearCommentary(s);
-         At(s, 1, 5, "Remates: 1");
+         Shots(s, true, 1);
          Minute(3)(s);
        },
        std::nullopt, ""},
@@ -176,12 +221,12 @@ const std::vector<Sequence> kSequences = {
       {ClearCommentary, std::nullopt, "Remate do Porto, sem golo"},
       {[](Screen& s) {
          Minute(46)(s);
-         At(s, 69, 5, "Remates: 1");
-         At(s, 1, 13, "Intervalo");
+         Shots(s, false, 1);
+         HalfTime(s);
        },
        std::nullopt, "Intervalo, 46 minutos: Benfica 1 a 0 Porto. Remates: Benfica 1, Porto 1"},
       {[](Screen& s) {
-         At(s, 72, 1, "Int:1-0");
+         At(s, 72, 1, "Int:1-0", ScreenRole::HalfTimeScore);
          ClearCommentary(s);
        },
        std::nullopt, ""},
@@ -189,15 +234,15 @@ const std::vector<Sequence> kSequences = {
       {Minute(60), std::nullopt, ""},
       {[](Screen& s) {
          Minute(92)(s);
-         At(s, 44, 2, "Zé Sá 91´");
-         At(s, 42, 1, "1");
-         At(s, 25, 13, "Porto --> GOLO");
+         Scorer(s, 44, 2, "Zé Sá", 91);
+         Goals(s, false, 1);
+         GoalBy(s, 25, "Porto");
        },
        std::nullopt, "Golo! Zé Sá, do Porto, aos 91 minutos: Benfica 1 a 1 Porto"},
       {[](Screen& s) {
          ClearCommentary(s);
-         At(s, 35, 13, "Fim do Jogo");
-         At(s, 1, 24, "ENTER -> continuar");
+         FullTime(s);
+         Prompt(s);
        },
        kEnterWait, "Fim do Jogo, 92 minutos: Benfica 1 a 1 Porto. Remates: Benfica 1, Porto 1\nENTER para continuar"}}},
     {"a club without a name (its file held only symbols) is left out of what is said of the match",
@@ -210,26 +255,26 @@ const std::vector<Sequence> kSequences = {
       {ClearCommentary, std::nullopt, "Remate, sem golo"},
       {[](Screen& s) {
          Minute(46)(s);
-         At(s, 69, 5, "Remates: 1");
-         At(s, 1, 13, "Intervalo");
+         Shots(s, false, 1);
+         HalfTime(s);
        },
        std::nullopt, "Intervalo, 46 minutos: Benfica 0 a 0. Remates: Benfica 0, 1"}}},
     {"an unwatched match says its result short: the score, then the scorers by their minutes",
      {{[](Screen& s) {
          s.Clear();
-         At(s, 1, 24, "Quer ver este jogo (s/n) : ");
+         WatchQuestion(s);
        },
        kWatch, "Quer ver este jogo (s ou n) :\ns ou n", 'n'},
       {[](Screen& s) {
          KickOff(s);
          Minute(93)(s);
-         At(s, 38, 1, "1");
-         At(s, 42, 1, "1");
-         At(s, 27, 2, "Rui Abreu 62´");
-         At(s, 44, 2, "Guilherme Santos 26´");
-         At(s, 1, 5, "Remates: 9");
-         At(s, 35, 13, "Fim do Jogo");
-         At(s, 1, 24, "ENTER -> continuar");
+         Goals(s, true, 1);
+         Goals(s, false, 1);
+         Scorer(s, 27, 2, "Rui Abreu", 62);
+         Scorer(s, 44, 2, "Guilherme Santos", 26);
+         Shots(s, true, 9);
+         FullTime(s);
+         Prompt(s);
        },
        kEnterWait,
        "Fim do Jogo: Benfica 1 a 1 Porto\nGuilherme Santos, do Porto, aos 26 minutos\nRui Abreu, do Benfica, aos 62 "
@@ -238,14 +283,14 @@ const std::vector<Sequence> kSequences = {
      {{[](Screen& s) {
          s.Clear();
          for (int i = 1; i <= 11; ++i) {
-           At(s, 1, 7 + i, std::to_string(i) + " - (M) Casa " + std::to_string(i));
-           At(s, 30, 7 + i, std::to_string(i) + " - (M) Fora " + std::to_string(i));
+           At(s, 1, 7 + i, std::to_string(i) + " - (M) Casa " + std::to_string(i), ScreenRole::LineUp);
+           At(s, 30, 7 + i, std::to_string(i) + " - (M) Fora " + std::to_string(i), ScreenRole::LineUp);
          }
-         At(s, 1, 1, "Próximo jogo:", kYellow);
-         At(s, 5, 5, "Benfica");
-         At(s, 35, 5, "Porto");
+         Title(s, "Próximo jogo:", ScreenKind::Fixture);
+         At(s, 5, 5, "Benfica", ScreenRole::HomeClub);
+         At(s, 35, 5, "Porto", ScreenRole::AwayClub);
          At(s, 1, 3, "Jogo da sua equipa - (Porto)", kYellow);
-         At(s, 1, 24, "Quer ver este jogo (s/n) : ");
+         WatchQuestion(s);
        },
        kWatch, "Próximo jogo: Benfica contra Porto\nJogo da sua equipa, (Porto)\nQuer ver este jogo\ns ou n",
        key::kEnter},
@@ -262,21 +307,21 @@ const std::vector<Sequence> kSequences = {
      "whole",
      {{[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+         Menu(s);
          At(s, 1, 3, "1 - Ver plantel");
-         At(s, 1, 4, "6 - 3ª Jornada");
+         At(s, 1, 4, "6 - 3ª Jornada", ScreenRole::NextRound);
        },
        Awaited::OneOf("16"), "MENU PRINCIPAL\n1, Ver plantel\n6, 3ª Jornada\n1 ou 6", '1'},
       {[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "Plantel", kYellow);
+         Title(s, "Plantel");
        },
        kEnterWait, "Plantel\nENTER para continuar"},
       {[](Screen& s) {
          s.Clear();
-         At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+         Menu(s);
          At(s, 1, 3, "1 - Ver plantel");
-         At(s, 1, 4, "6 - 3ª Jornada");
+         At(s, 1, 4, "6 - 3ª Jornada", ScreenRole::NextRound);
        },
        Awaited::OneOf("16"), "MENU PRINCIPAL\n6, 3ª Jornada\nescolha; ENTER diz as opções", key::kEnter},
       {Nothing, Awaited::OneOf("16"), "MENU PRINCIPAL\n1, Ver plantel\n6, 3ª Jornada\n1 ou 6"}}},
@@ -371,12 +416,12 @@ TEST(Announcer, TitleIsTheHighlightedOpeningOrTheFirstLine) {
     const char* title;
   } cases[] = {
       {[](Screen& s) {
-         At(s, 1, 1, "Classificação Geral", kYellow);
+         Title(s, "Classificação Geral");
          At(s, 20, 1, " - Época 1 - Início de Campeonato");
        },
        "Classificação Geral"},
-      {[](Screen& s) { At(s, 1, 1, "Próximo jogo:", kYellow); }, "Próximo jogo"},
-      {[](Screen& s) { At(s, 36, 10, "Bolanova", kYellow); }, "Bolanova"},
+      {[](Screen& s) { Title(s, "Próximo jogo:", ScreenKind::Fixture); }, "Próximo jogo"},
+      {[](Screen& s) { At(s, 36, 10, "Bolanova", kYellow, ScreenRole::Title); }, "Bolanova"},
       {KickOff, "Benfica 0 - 0 Porto"},
       {[](Screen& s) { At(s, 1, 3, "7ª Jornada - Resultados"); }, "7ª Jornada - Resultados"},
   };
@@ -392,8 +437,8 @@ TEST(Announcer, TitleIsTheHighlightedOpeningOrTheFirstLine) {
   Announcer announcer;
   KickOff(match);
   announcer.Present(match);
-  At(match, 1, 1, "7 min.");
-  At(match, 42, 1, "1");
+  ShowMinute(match, 7);
+  Goals(match, false, 1);
   announcer.Present(match);
   EXPECT_EQ(Cp850ToUtf8(announcer.Title()), "Benfica 0 - 1 Porto");
 }
@@ -401,7 +446,7 @@ TEST(Announcer, TitleIsTheHighlightedOpeningOrTheFirstLine) {
 TEST(Announcer, RepeatsTheLastAndReadsTheWholeScreen) {
   Screen screen;
   Announcer announcer;
-  At(screen, 1, 1, "MENU PRINCIPAL", kYellow);
+  Menu(screen);
   At(screen, 1, 3, "1 - Ver plantel");
   announcer.Present(screen);
   announcer.Await(Awaited::OneOf("1"));
@@ -418,11 +463,11 @@ TEST(Announcer, RepeatsTheLastAndReadsTheWholeScreen) {
 TEST(Announcer, ShowsTheScreenLineByLineWithItsRows) {
   Screen screen;
   Announcer announcer;
-  At(screen, 1, 1, "MENU PRINCIPAL", kYellow);
+  Menu(screen);
   At(screen, 1, 3, "4 - Classificação");
   At(screen, 1, 4, "-----------");
   At(screen, 1, 22, "Nome do jogo a gravar: toq");
-  At(screen, 1, 24, "ENTER -> continuar");
+  Prompt(screen);
   announcer.Present(screen);
   announcer.Await(Awaited::Line(8));
   std::vector<std::string> lines;
@@ -490,9 +535,9 @@ TEST(Announcer, ASymbolLeftOutOfALineLeavesNoBlankAtItsEndsAndJoinsNothing) {
 TEST(Announcer, AMenuSaidShortOffersItsEnterOnlyWhenTheEnterIsFree) {
   const auto menu = [](Screen& s) {
     s.Clear();
-    At(s, 1, 1, "MENU PRINCIPAL", kYellow);
+    Menu(s);
     At(s, 1, 3, "1 - Ver plantel");
-    At(s, 1, 4, "6 - 3ª Jornada");
+    At(s, 1, 4, "6 - 3ª Jornada", ScreenRole::NextRound);
   };
   const struct {
     Awaited awaited;
@@ -539,8 +584,12 @@ TEST(Spoken, ABlankNameIsLeftOutWithTheWordsThatTieItIn) {
 std::function<void(Screen&)> Promotion(std::string_view club, std::string_view player) {
   return [club, player](Screen& s) {
     s.Clear();
-    At(s, 1, 1, "Promoções para os séniores", kYellow);
-    At(s, 1, 3, "Novo jogador no " + std::string(club) + ": " + std::string(player) + " passa a sénior,");
+    Title(s, "Promoções para os séniores", ScreenKind::Promotion);
+    At(s, 1, 3, "Novo jogador no ");
+    At(s, 17, 3, club, ScreenRole::PromotedClub);
+    At(s, 17 + static_cast<int>(Utf8ToCp850(club).size()), 3, ": ");
+    At(s, 19 + static_cast<int>(Utf8ToCp850(club).size()), 3, player, ScreenRole::PromotedPlayer);
+    At(s, 19 + static_cast<int>(Utf8ToCp850(club).size() + Utf8ToCp850(player).size()), 3, " passa a sénior,");
     At(s, 1, 4, "ele marcou 2 golos esta época, 5 golos no total");
     At(s, 1, 5, "Entra para seu lugar Novo " + std::string(player) + " de 14 anos");
   };
@@ -566,7 +615,7 @@ TEST(Announcer, OtherClubsPromotionsInOneLineEachTheUsersWhole) {
   announcer.Pressed(kEnterWait, key::kEnter);
   goesBy("Vitória", "Luís");
   screen.Clear();
-  At(screen, 1, 1, "MENU PRINCIPAL", kYellow);
+  Menu(screen);
   announcer.Present(screen);
   said.push_back(Cp850ToUtf8(announcer.Await(Awaited::OneOf("6"))));
   EXPECT_EQ(said, (std::vector<std::string>{
@@ -581,22 +630,22 @@ TEST(Announcer, DuringAMatchRepeatGivesTheMinuteAndTheScoreAndTheScreenAwaitsNot
   Screen screen;
   Announcer announcer;
   screen.Clear();
-  At(screen, 1, 24, "Quer ver este jogo (s/n) : ");
+  WatchQuestion(screen);
   announcer.Present(screen);
   announcer.Await(kWatch);
   announcer.Pressed(kWatch, 's');
   KickOff(screen);
   announcer.Present(screen);
   announcer.Take();
-  At(screen, 1, 1, "37 min.");
-  At(screen, 42, 1, "1");
+  ShowMinute(screen, 37);
+  Goals(screen, false, 1);
   Commentary(9, "Zé remata", kYellow)(screen);
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "37 minutos: Benfica 0 a 1 Porto");
   EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()), "37 minutos  Benfica 0 a 1 Porto\nRemates: 0  Remates: 0\nZé remata")
       << "nothing is awaited during the match";
   // At its end the Enter is awaited again.
-  At(screen, 35, 13, "Fim do Jogo");
+  FullTime(screen);
   announcer.Present(screen);
   announcer.Await(kEnterWait);
   EXPECT_EQ(Cp850ToUtf8(announcer.WholeScreen()),
@@ -610,8 +659,8 @@ TEST(Announcer, ClubNamesOfTheMatchAreSaidWithoutFramesOrControlPictures) {
   Screen screen;
   Announcer announcer;
   KickOff(screen);
-  At(screen, 30, 1, "Ben─ca ");
-  At(screen, 44, 1, "Por\x07to");
+  At(screen, 30, 1, "Ben─ca ", ScreenRole::HomeClub);
+  At(screen, 44, 1, "Por\x07to", ScreenRole::AwayClub);
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Por to");
   EXPECT_EQ(Cp850ToUtf8(announcer.Repeat()), "0 minutos: Ben ca 0 a 0 Por to");
@@ -623,18 +672,18 @@ TEST(Announcer, ClubNamesAreSaidWithoutLinesAsEveryRowIs) {
   Screen screen;
   Announcer announcer;
   KickOff(screen);
-  At(screen, 29, 1, "Ben---ca");
-  At(screen, 44, 1, "Porto=====");
+  At(screen, 29, 1, "Ben---ca", ScreenRole::HomeClub);
+  At(screen, 44, 1, "Porto=====", ScreenRole::AwayClub);
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Ben ca 0 a 0 Porto");
-  At(screen, 1, 1, "46 min.");
-  At(screen, 1, 13, "Intervalo");
+  ShowMinute(screen, 46);
+  HalfTime(screen);
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Intervalo, 46 minutos: Ben ca 0 a 0 Porto. Remates: Ben ca 0, Porto 0");
   screen.Clear();
-  At(screen, 1, 1, "Próximo jogo:", kYellow);
-  At(screen, 5, 5, "Ben***ca\x01");
-  At(screen, 35, 5, "#####");
+  Title(screen, "Próximo jogo:", ScreenKind::Fixture);
+  At(screen, 5, 5, "Ben***ca\x01", ScreenRole::HomeClub);
+  At(screen, 35, 5, "#####", ScreenRole::AwayClub);
   announcer.Present(screen);
   EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "Próximo jogo: Ben ca");
 }
@@ -649,15 +698,15 @@ TEST(Announcer, AtAFasterPaceOnlyTheGoalsAreToldAndInFullDetailTheCommentaryIs) 
       if (const std::string text = announcer.Take(); !text.empty()) said.push_back(Cp850ToUtf8(text));
     };
     step(KickOff);
-    if (faster) step([](Screen& s) { At(s, 1, 24, "Ritmo x2  (1, 2, 4: ritmo; ENTER: até ao fim)"); });
+    if (faster) step([](Screen& s) { Pace(s, 2); });
     step(Commentary(9, "Rui remata"));
     step(ClearCommentary);
     step(Commentary(9, "Rui remata outra vez"));
     step([](Screen& s) {
       ClearCommentary(s);
-      At(s, 26, 2, "Rui 9´");
-      At(s, 38, 1, "1");
-      At(s, 25, 13, "Benfica --> GOLO");
+      Scorer(s, 26, 2, "Rui", 9);
+      Goals(s, true, 1);
+      GoalBy(s, 25, "Benfica");
     });
     return said;
   };
@@ -696,7 +745,7 @@ TEST(Announcing, DeliversRunningScreensAtEachSleepAndEndsAtTheKeyRead) {
   Announcing announcing(shown, keys, clock, sink);
 
   screen.Clear();
-  At(screen, 1, 24, "Quer ver este jogo (s/n) : ");
+  WatchQuestion(screen);
   announcing.presenter().Present(screen);
   EXPECT_EQ(announcing.keyboard().ReadKey(kWatch), 's');
   KickOff(screen);
@@ -710,7 +759,7 @@ TEST(Announcing, DeliversRunningScreensAtEachSleepAndEndsAtTheKeyRead) {
   ClearCommentary(screen);
   announcing.presenter().Present(screen);
   announcing.clock().SleepUntil({0, 80});
-  At(screen, 35, 13, "Fim do Jogo");
+  FullTime(screen);
   announcing.presenter().Present(screen);
   EXPECT_EQ(announcing.keyboard().ReadKey(kEnterWait), key::kEnter);
 

@@ -134,15 +134,22 @@ TEST(Relato, TheSoundKeySilencesItAndItSaysOnlyTheMatch) {
   announcer.Present(screen);
   sink.Announce(announcer.Await(Awaited::OneOf("6")), true, announcer);
   announcer.Pressed(Awaited::OneOf("6"), '6');
+  // The match screen, as the match draws it: each part with what it is.
   screen.Clear();
-  screen.GotoXY(1, 1);
-  screen.Write("0 min.");
-  screen.GotoXY(30, 1);
-  screen.Write("Porto");
-  screen.GotoXY(38, 1);
-  screen.Write("0 - 0");
-  screen.GotoXY(44, 1);
-  screen.Write("Braga");
+  screen.SetKind(ScreenKind::Match);
+  const struct {
+    int column;
+    const char* text;
+    ScreenRole role;
+  } parts[] = {{1, "0 min.", ScreenRole::Clock}, {30, "Porto", ScreenRole::HomeClub},
+               {38, "0", ScreenRole::HomeGoals}, {40, "-", ScreenRole::Score},
+               {42, "0", ScreenRole::AwayGoals}, {44, "Braga", ScreenRole::AwayClub}};
+  for (const auto& part : parts) {
+    screen.GotoXY(part.column, 1);
+    screen.SetRole(part.role);
+    screen.Write(part.text);
+  }
+  screen.SetRole(ScreenRole::Text);
   announcer.Present(screen);
   clock.now = 3000;
   sink.Announce(announcer.Take(), false, announcer);

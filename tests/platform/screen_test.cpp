@@ -268,4 +268,46 @@ TEST(Screen, TextAtStopsAtTheScreenEdge) {
 }
 
 }  // namespace
+TEST(Screen, EachCellKeepsWhatItWasWrittenAsUntilItIsBlankedOrScrolled) {
+  Screen s;
+  s.SetKind(ScreenKind::Match);
+  s.GotoXY(1, 5);
+  s.SetRole(ScreenRole::HomeShots);
+  s.Write("Remates: 3");
+  s.SetRole(ScreenRole::Text);
+  s.Write("  x");
+  EXPECT_EQ(s.RoleAt(1, 5), ScreenRole::HomeShots);
+  EXPECT_EQ(s.RoleAt(10, 5), ScreenRole::HomeShots);
+  EXPECT_EQ(s.RoleAt(13, 5), ScreenRole::Text);
+  // Written over, a cell is what wrote it last.
+  s.GotoXY(5, 5);
+  s.SetRole(ScreenRole::HomeScorer);
+  s.Write("Rui");
+  EXPECT_EQ(s.RoleAt(4, 5), ScreenRole::HomeShots);
+  EXPECT_EQ(s.RoleAt(5, 5), ScreenRole::HomeScorer);
+  // Roles show nothing: a screen that shows the same is the same.
+  Screen plain;
+  plain.GotoXY(1, 5);
+  plain.Write("Remates: 3  x");
+  plain.GotoXY(5, 5);
+  plain.Write("Rui");
+  EXPECT_EQ(s, plain);
+  // Blanked from the cursor, the cells are plain text again.
+  s.SetRole(ScreenRole::Text);
+  s.GotoXY(3, 5);
+  s.ClearToEndOfLine();
+  EXPECT_EQ(s.RoleAt(2, 5), ScreenRole::HomeShots);
+  EXPECT_EQ(s.RoleAt(5, 5), ScreenRole::Text);
+  // A scroll carries them up with their cells.
+  s.GotoXY(1, kScreenRows);
+  s.NewLine();
+  EXPECT_EQ(s.RoleAt(1, 4), ScreenRole::HomeShots);
+  EXPECT_EQ(s.RoleAt(1, 5), ScreenRole::Text);
+  EXPECT_EQ(s.RoleAt(1, kScreenRows), ScreenRole::Text);
+  // A clear makes the screen plain, cells and kind.
+  s.Clear();
+  EXPECT_EQ(s.RoleAt(1, 4), ScreenRole::Text);
+  EXPECT_EQ(s.Kind(), ScreenKind::Plain);
+}
+
 }  // namespace bolanova
