@@ -119,6 +119,11 @@ std::array<unsigned char, kScreenColumns> SaidCells(const Screen& screen, int ro
 // hold any byte its file held), as they are said: their words as the row
 // says them, one blank apart.
 std::string FieldIn(const Screen& screen, ScreenRole role, int row, int column = 1, int length = kScreenColumns) {
+  const int first = std::max(column, 1);
+  const int end = std::min(column + length, kScreenColumns + 1);
+  bool held = false;
+  for (int c = first; c < end && !held; ++c) held = screen.RoleAt(c, row) == role;
+  if (!held) return {};
   const auto cells = SaidCells(screen, row);
   std::string text;
   for (int c = std::max(column, 1); c < column + length && c <= kScreenColumns; ++c) {
