@@ -311,7 +311,7 @@ await run('while the phone\'s keyboard is open the bar leaves it its keys', asyn
     await page.tap('#keybar button[data-key="Enter"]');
     n = await nextWait(page, n);
     await page.tap('#keybar button[data-key="n"]');
-    n = await nextWait(page, n);
+    await nextWait(page, n);
     await page.tap('#game');
     let s = await shown(page);
     check(JSON.stringify(s.keys.map((k) => k.key)) === '["Backspace","Enter"]', `the keyboard shut: the bar offers ${s.keys.map((k) => k.key)}`);

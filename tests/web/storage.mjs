@@ -33,7 +33,7 @@ export function storedBytes(page, name) {
 // #saves downloads: the game's current directory), or null.
 export function memoryBytes(page, name) {
   return page.evaluate((path) => {
-    try { return Array.from(FS.readFile(path)); } catch (e) { return null; }
+    try { return Array.from(FS.readFile(path)); } catch { return null; }
   }, name);
 }
 

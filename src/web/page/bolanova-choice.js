@@ -3,11 +3,11 @@
 // for by the page's address (?name=value).
 
 export function recalled(key) {
-  try { return localStorage.getItem(key); } catch (e) { return null; }
+  try { return localStorage.getItem(key); } catch { return null; }
 }
 
 export function remember(key, value) {
-  try { localStorage.setItem(key, value); } catch (e) { /* kept for this visit only */ }
+  try { localStorage.setItem(key, value); } catch { /* kept for this visit only */ }
 }
 
 // The address's value for `name`, or null.

@@ -185,7 +185,7 @@ export function startSaves() {
         }
         try {
           tx.abort();
-        } catch (committing) {
+        } catch {
           return; // too late to abort: its complete (or abort) event tells
         }
         // Aborted before it committed: it never will, and none of its
@@ -206,7 +206,7 @@ export function startSaves() {
         };
         function fail(error) {
           thrown = error;
-          try { tx.abort(); } catch (ignored) { /* already over */ }
+          try { tx.abort(); } catch { /* already over */ }
         }
         function guard(step) {
           return function () {
@@ -269,10 +269,10 @@ export function startSaves() {
   // The files of the folder the game may list.
   function folderFiles() {
     var names;
-    try { names = FS.readdir(folder); } catch (e) { return []; }
+    try { names = FS.readdir(folder); } catch { return []; }
     return names.filter(function (name) {
       if (!listable(name, files)) return false;
-      try { return FS.isFile(FS.stat(folder + '/' + name).mode); } catch (e) { return false; }
+      try { return FS.isFile(FS.stat(folder + '/' + name).mode); } catch { return false; }
     });
   }
 
@@ -301,15 +301,15 @@ export function startSaves() {
       try {
         var contents = bytesOf(record);
         var current = null;
-        try { current = FS.readFile(path); } catch (e) { /* not in memory yet */ }
+        try { current = FS.readFile(path); } catch { /* not in memory yet */ }
         if (current === null || !sameBytes(current, contents)) FS.writeFile(path, contents);
-      } catch (e) {
+      } catch {
         unreadable.push(name + ' (' + NOT_TAKEN + ')');
       }
     });
     folderFiles().forEach(function (name) {
       if (records.has(name) || pending.has(name)) return;
-      try { FS.unlink(folder + '/' + name); } catch (e) { /* already gone */ }
+      try { FS.unlink(folder + '/' + name); } catch { /* already gone */ }
     });
     changed();
   }
@@ -320,7 +320,7 @@ export function startSaves() {
     try {
       if (record) FS.writeFile(path, bytesOf(record));
       else FS.unlink(path);
-    } catch (e) { /* already as stored */ }
+    } catch { /* already as stored */ }
     changed();
   }
 
@@ -335,7 +335,7 @@ export function startSaves() {
     if (channel !== null) {
       channel.postMessage('changed');
     } else {
-      try { localStorage.setItem(CHANNEL, String(Date.now()) + Math.random()); } catch (e) { /* no other tab told */ }
+      try { localStorage.setItem(CHANNEL, String(Date.now()) + Math.random()); } catch { /* no other tab told */ }
     }
   }
   // Before the game has started, its start reads the folder.
@@ -370,7 +370,7 @@ export function startSaves() {
     try {
       var node = FS.stat(path);
       if (FS.isFile(node.mode)) record = { timestamp: new Date(), mode: node.mode, contents: FS.readFile(path) };
-    } catch (e) { /* removed */ }
+    } catch { /* removed */ }
     sent(name);
     return serial(function () {
       return transact('readwrite', function (db, keep, guard) {
