@@ -213,9 +213,7 @@ namespace {
 
 // A new file gets 0666 less the umask, as any program's would.
 constexpr int kNewFileMode = 0666;
-constexpr int kSuffixLength = 6;
 constexpr int kNameAttempts = 100;
-constexpr std::string_view kTemporaryMark = ".tmp-";
 
 WriteCalls& SystemCalls() {
   static WriteCalls calls;
@@ -247,7 +245,7 @@ std::string TemporarySuffix() {
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
   x ^= x >> 31;
   std::string out;
-  for (int i = 0; i < kSuffixLength; ++i) {
+  for (int i = 0; i < kTemporarySuffixLength; ++i) {
     out += kChars[x % (sizeof(kChars) - 1)];
     x /= sizeof(kChars) - 1;
   }
@@ -271,7 +269,7 @@ PosixFileSystem::PosixFileSystem() : calls_(SystemCalls()) {}
 
 bool IsTemporaryOf(std::string_view name, std::string_view target) {
   const std::string_view mark = kTemporaryMark;
-  if (name.size() != target.size() + mark.size() + static_cast<std::size_t>(kSuffixLength)) return false;
+  if (name.size() != target.size() + mark.size() + static_cast<std::size_t>(kTemporarySuffixLength)) return false;
   if (name.substr(0, target.size()) != target || name.substr(target.size(), mark.size()) != mark) return false;
   const std::string_view suffix = name.substr(target.size() + mark.size());
   return std::all_of(suffix.begin(), suffix.end(),

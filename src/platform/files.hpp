@@ -156,6 +156,11 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // letters come after "z".
 bool ListedBefore(std::string_view a, std::string_view b);
 
+// A temporary file that WriteLines makes for the file NAME is named NAME,
+// kTemporaryMark and kTemporarySuffixLength letters or digits.
+inline constexpr std::string_view kTemporaryMark = ".tmp-";
+inline constexpr int kTemporarySuffixLength = 6;
+
 // Whether `name` is a temporary file that WriteLines made for the file
 // `target` (a name, no directory): the target's name, ".tmp-" and exactly
 // six letters or digits. Any other name is someone else's file.

@@ -1,16 +1,22 @@
 // The game's side of the page: the calls of page_bridge.hpp, each handed to
-// the page's script (page/bolanova-page.js, Module.page). The key read and
-// the writing and reading of the saved games yield to the browser through
-// Asyncify.
+// the page's script (page/bolanova-page.js, Module.page). The start, the key
+// read and the writing and reading of the saved games yield to the browser
+// through Asyncify.
 mergeInto(LibraryManager.library, {
-  bolanova_page_init: function (upperHalf, keyNames, keyCodes, keyCount) {
+  bolanova_page_init__deps: ['$Asyncify'],
+  bolanova_page_init: function (upperHalf, keyNames, keyCodes, keyCount, files) {
     var table = [];
     for (var i = 0; i < 128; i++) table.push(HEAPU32[(upperHalf >> 2) + i]);
     var keys = {};
     for (var k = 0; k < keyCount; k++) {
       keys[UTF8ToString(HEAPU32[(keyNames >> 2) + k])] = HEAP32[(keyCodes >> 2) + k];
     }
-    Module.page.init(table, keys);
+    var given = JSON.parse(UTF8ToString(files));
+    // handleSleep runs the start only on the first call (the game resumes
+    // through a second one).
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.init(table, keys, given).then(function () { wakeUp(); });
+    });
   },
 
   bolanova_page_parameter: function (name, out, size) {
@@ -27,7 +33,7 @@ mergeInto(LibraryManager.library, {
   },
 
   bolanova_page_extras: function () {
-    return window.BolanovaExtrasOn ? 1 : 0;
+    return Module.page.extras ? 1 : 0;
   },
 
   bolanova_present_row: function (row, html) {
@@ -44,7 +50,7 @@ mergeInto(LibraryManager.library, {
   },
 
   bolanova_awaited: function (kind, keys, count, foldCase, maxLength) {
-    Module.page.awaited(['keys', 'enter', 'line'][kind], Array.from(HEAPU8.subarray(keys, keys + count)),
+    Module.page.setAwaited(['keys', 'enter', 'line'][kind], Array.from(HEAPU8.subarray(keys, keys + count)),
                         !!foldCase, maxLength);
   },
 

@@ -1,17 +1,23 @@
 // The browser edition: the web backends of this folder under the one runner.
-// The page's script (library_bolanova.js, page/) has mounted the saved
-// games' folder and read it back from IndexedDB before main starts.
+// The game makes its folders and hands the page its files' names; the
+// page's script (library_bolanova.js, page/) reads the saved games' folder
+// back from IndexedDB before the game goes on.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "app/run_game.hpp"
+#include "career/career_report.hpp"
+#include "core/data_files.hpp"
 #include "platform/announcing.hpp"
 #include "platform/cp850.hpp"
+#include "platform/files.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/screen.hpp"
 #include "savegame/prompts.hpp"
@@ -78,6 +84,19 @@ std::string Website(std::string built) {
   return website.size() <= kLongestWebsite ? website : std::string();
 }
 
+// What the page's script knows of the game's files, as JSON: the saved
+// games' folder; a saved game's ending (any case); the temporary files a
+// write makes (NAME, the mark, that many letters or digits), never listed;
+// the career's report, offered for download with the saved games; and the
+// beginnings of a data set's files, which an upload may bring.
+std::string PageFiles() {
+  const auto quoted = [](std::string_view text) { return '"' + std::string(text) + '"'; };
+  return "{\"saves\":" + quoted(kSavesDirectory) + ",\"savedGame\":" + quoted(kSaveExtension) +
+         ",\"temporary\":" + quoted(kTemporaryMark) + ",\"temporaryLength\":" + std::to_string(kTemporarySuffixLength) +
+         ",\"report\":" + quoted(kCareerReportName) + ",\"dataFiles\":[" + quoted(TeamFileName("")) + "," +
+         quoted(NameFileName("")) + "]}";
+}
+
 int Play() {
   std::uint32_t upper[kCp850Upper.size()];
   for (std::size_t i = 0; i < kCp850Upper.size(); ++i) upper[i] = kCp850Upper[i];
@@ -87,7 +106,11 @@ int Play() {
     keyNames[i] = kPageKeys[i].name;
     keyCodes[i] = kPageKeys[i].code;
   }
-  bolanova_page_init(upper, keyNames, keyCodes, static_cast<int>(std::size(kPageKeys)));
+  // The saved games' folder (read back into by the page's start) and the
+  // scratch file's, both in the page's memory.
+  ::mkdir(kSavesDirectory, 0777);
+  ::mkdir(kScratchDirectory, 0777);
+  bolanova_page_init(upper, keyNames, keyCodes, static_cast<int>(std::size(kPageKeys)), PageFiles().c_str());
 
   Settings settings = DefaultSettings();
   settings.website = Website(settings.website);

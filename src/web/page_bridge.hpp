@@ -1,16 +1,21 @@
 #pragma once
 // The calls between the game's web backends and the page's script
-// (library_bolanova.js). Three of them yield to the browser: the key read
-// and the writing and reading of the saved games' storage; the sleep of the
-// waits is emscripten_sleep.
+// (library_bolanova.js). Four of them yield to the browser: the start, the
+// key read and the writing and reading of the saved games' storage; the
+// sleep of the waits is emscripten_sleep.
 
 #include <cstdint>
 
 extern "C" {
 // The page's script learns the code page 850 table (the code point of each
-// byte 0x80..0xFF) and the codes of the keys it names: keyNames[i] is sent
-// as keyCodes[i] (platform/keyboard.hpp), for `keyCount` keys.
-void bolanova_page_init(const std::uint32_t* upperHalf, const char* const* keyNames, const int* keyCodes, int keyCount);
+// byte 0x80..0xFF), the codes of the keys it names (keyNames[i] is sent as
+// keyCodes[i], platform/keyboard.hpp, for `keyCount` keys) and the game's
+// files (`files`, JSON: the saved games' folder and the names the game
+// gives its files, main.cpp), and reads the saved games' folder back from
+// the browser's storage; yields until it has (a storage that cannot be read
+// is told on the page, and the folder is left as it is).
+void bolanova_page_init(const std::uint32_t* upperHalf, const char* const* keyNames, const int* keyCodes, int keyCount,
+                        const char* files);
 // A URL parameter of the page into `out` (UTF-8, cut to size - 1); false
 // when the page's address has none.
 bool bolanova_page_parameter(const char* name, char* out, int size);

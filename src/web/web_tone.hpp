@@ -5,8 +5,7 @@
 namespace bolanova {
 
 // The speaker of the page: a WebAudio square wave, each tone heard for at
-// least 30 ms. Every event also goes to window.bolanovaToneLog in the tone
-// log's format.
+// least 30 ms (the page's tone(), bolanova-page.js).
 class WebTone final : public Tone {
  public:
   explicit WebTone(Clock& clock) : clock_(clock) {}

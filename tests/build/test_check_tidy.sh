@@ -4,7 +4,9 @@
 # that name before another clang-format) and checks with shellcheck 0.9,
 # refuses any other version in two lines that say what it found, what it
 # wants and how to get it, and asks scripts/install-deps --tidy for a tool
-# that is missing where apt-get is.
+# that is missing where apt-get is. A tree with the web edition's
+# JavaScript is checked with ESLint too, as tests/web/package.json pins it
+# (scripts/install-web-tools installs it), and refused in another version.
 set -euo pipefail
 source_dir="${BOLANOVA_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/bolanova-check-tidy-test.XXXXXX")"
@@ -15,6 +17,9 @@ fail() {
 }
 real_clang_format="$(command -v clang-format-14)" || fail "no clang-format-14 here (scripts/install-deps --tidy)"
 real_shellcheck="$(command -v shellcheck)" || fail "no shellcheck here (scripts/install-deps --tidy)"
+real_node="$(command -v node)" || fail "no Node.js here (scripts/install-deps --tidy)"
+real_web_tools="$source_dir/tests/web/node_modules"
+[[ -x "$real_web_tools/.bin/eslint" ]] || fail "no ESLint in $real_web_tools (scripts/install-web-tools)"
 
 # The tree: the script, .clang-format, a C++ file and a shell script, both
 # tidy. scripts/install-deps is a fake that notes its arguments and, with
@@ -38,7 +43,7 @@ chmod +x "$tree/scripts/"*
 # files itself).
 bin="$work/bin"
 mkdir "$bin"
-for tool in dirname find sed sort head grep xargs nproc cat ln; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+for tool in dirname find sed sort head grep xargs nproc cat ln env; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 # fake <name> <version line>: a tool that tells its version and notes any
 # other call. What was there goes first: written through, a link to the
 # real tool would overwrite it.
@@ -126,4 +131,40 @@ run
 expect "shellcheck 0.10" 1 "check-tidy: the tree is checked with shellcheck 0.9, and $bin/shellcheck is 0.10.0.
 $how_shellcheck"
 [[ -z "$(calls)" ]] || fail "shellcheck 0.10: it ran $(calls)"
+use shellcheck "$real_shellcheck"
+
+# The web edition's JavaScript, and its tools: the pinned version's
+# manifest and ESLint's configuration, the installed tools (the real ones,
+# each package by a link) and a fake scripts/install-web-tools that notes
+# its call.
+mkdir -p "$tree/src/web/page" "$tree/tests/web/node_modules/.bin"
+cp "$source_dir/tests/web/package.json" "$source_dir/tests/web/eslint.config.mjs" "$tree/tests/web/"
+for package in "$real_web_tools"/*; do ln -s "$package" "$tree/tests/web/node_modules/"; done
+ln -s "$real_web_tools/eslint/bin/eslint.js" "$tree/tests/web/node_modules/.bin/eslint"
+printf '#!/bin/bash\necho "install-web-tools $*" >>"$FAKE_CALLS"\n' >"$tree/scripts/install-web-tools"
+chmod +x "$tree/scripts/install-web-tools"
+use node "$real_node"
+eslint_wanted="$(cd "$tree/tests/web" && "$real_node" -p "require('./package.json').dependencies.eslint")"
+printf 'export function answer() { return 42; }\n' >"$tree/src/web/page/answer.js"
+run
+expect "tidy JavaScript" 0 ""
+[[ "$(calls)" == "install-web-tools " ]] || fail "tidy JavaScript: it ran $(calls)"
+# ... a finding fails it, the file and the finding named.
+printf 'export function answer() { var unused = 1; return 42; }\n' >"$tree/src/web/page/answer.js"
+run
+[[ "$(cat "$work/status")" == 1 ]] || fail "untidy JavaScript: status $(cat "$work/status"), not 1"
+grep -q "answer.js" "$work/out" && grep -q "'unused' is assigned a value but never used" "$work/out" ||
+  fail "untidy JavaScript: the finding is not named: $(cat "$work/out")"
+[[ "$(tail -n 1 "$work/err")" == "check-tidy: ESLint found problems in the web edition's JavaScript" ]] ||
+  fail "untidy JavaScript: it ended \"$(tail -n 1 "$work/err")\""
+printf 'export function answer() { return 42; }\n' >"$tree/src/web/page/answer.js"
+# ... and another ESLint is refused.
+eslint="$tree/tests/web/node_modules/.bin/eslint"
+rm "$eslint"
+printf '#!/bin/bash\nif [[ "$1" == --version ]]; then echo "v8.57.0"; exit 0; fi\necho "eslint $*" >>"$FAKE_CALLS"\nexit 3\n' >"$eslint"
+chmod +x "$eslint"
+run
+expect "ESLint 8" 1 "check-tidy: the tree is checked with ESLint $eslint_wanted, and $eslint is 8.57.0.
+check-tidy: another version finds otherwise; get ESLint $eslint_wanted with scripts/install-web-tools (npm ci in tests/web)"
+[[ "$(calls)" == "install-web-tools " ]] || fail "ESLint 8: it ran $(calls)"
 echo "ok"

@@ -54,7 +54,7 @@ await run('extras: the career report is offered as a download once a season ends
     await save(alone, 'jogo');
     const names = await page.locator('#saves a').allTextContents();
     check(JSON.stringify(names) === JSON.stringify(['carreira.txt', 'jogo.sav']), `offered: ${names.join(', ')}`);
-    const kept = await page.evaluate(() => FS.readdir('/saves'));
+    const kept = await page.evaluate(() => FS.readdir('.')); // the game's folder, its current directory
     check(kept.includes('jogo.car'), `no jogo.car beside jogo.sav: ${kept.join(', ')}`);
     check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
   } finally {

@@ -37,7 +37,7 @@ await run('extras: the checkbox and ?extras=1 start the game with them, remember
     const alone = new Pair(null, page);
     await press(page, '2');
     await alone.expect('Tácticas de jogo', 'tactics');
-    const bar = await page.evaluate(() => window.bolanovaAwaited.keys);
+    const bar = await page.evaluate(() => Module.page.awaited.keys);
     check(bar.includes('\u001b'), `the tactics menu does not offer Esc: ${JSON.stringify(bar)}`);
     await press(page, 'Escape');
     await alone.expect(J_LINE, 'back at the menu');
@@ -62,7 +62,7 @@ await run('extras: the checkbox and ?extras=1 start the game with them, remember
     let shown = await menu(page);
     check(shown.includes(J_LINE), `?extras=1 does not show the J line:\n${shown}`);
     // The key bar, drawn from what the menu takes, has J too.
-    const menuKeys = await page.evaluate(() => window.bolanovaAwaited.keys);
+    const menuKeys = await page.evaluate(() => Module.page.awaited.keys);
     check(menuKeys.includes('J'), `the main menu's keys lack J: ${JSON.stringify(menuKeys)}`);
     await page.goto(url + '?seed=1&nowait=1');
     check(await boxChecked(page), '?extras=1 was not remembered');

@@ -57,7 +57,7 @@ if (!firefox) {
     await both.press('Enter');
     await both.expect('MENU PRINCIPAL', 'main menu after the table');
     await save(both, 'raposa');
-    const bytes = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/saves/raposa.sav'))));
+    const bytes = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('raposa.sav'))));
     check(bytes.equals(readFileSync(join(terminal.dir, 'raposa.sav'))), "the page's raposa.sav is not the terminal edition's");
     await other.waitForFunction(() => [...document.querySelectorAll('#saves a')].some((a) => a.textContent === 'raposa.sav'), { timeout: TIMEOUT });
 
@@ -95,7 +95,7 @@ if (!firefox) {
       toggle: document.getElementById('view').textContent,
     }));
     const until = (text) => page.waitForFunction((t) => [...document.querySelectorAll('#reading p')].some((p) => p.textContent.includes(t)) &&
-      window.bolanovaAwaited.waiting, { timeout: TIMEOUT }, text);
+      Module.page.awaited.waiting, { timeout: TIMEOUT }, text);
     await until('ENTER para continuar');
     let v = await view();
     check(v.view === 'reading' && v.shown && v.screen === 0 && v.toggle === 'Ecrã 80 x 25', `the reading view is not shown: ${JSON.stringify(v)}`);

@@ -26,7 +26,7 @@ await run('the page shows the title screen before the game has loaded, as the ga
     let d = screenDifference('the title in the page and the terminal', fromTerminal, written);
     check(d === null, d);
     const page = await openPage(live, url + '?seed=1&nowait=1');
-    await page.waitForFunction(() => window.bolanovaAwaited.waiting);
+    await page.waitForFunction(() => Module.page.awaited.waiting);
     const drawn = await readScreen(page);
     d = screenDifference('the title in the page and as the game draws it', drawn, written);
     check(d === null, d);

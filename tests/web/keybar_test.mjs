@@ -14,7 +14,7 @@ const SMALLEST_TARGET = 44; // CSS px, each way
 // it (the game's own key read says what it takes), with the bar's keys, the
 // screen and the boxes to check.
 async function nextWait(page, after) {
-  await page.waitForFunction((n) => window.bolanovaAwaited.waiting && window.bolanovaAwaited.wait > n, after,
+  await page.waitForFunction((n) => Module.page.awaited.waiting && Module.page.awaited.wait > n, after,
     { timeout: TIMEOUT }).catch(async () => {
     throw new Error(`the game did not wait again after wait ${after}; the screen is:\n${await screenText(page)}`);
   });
@@ -22,7 +22,7 @@ async function nextWait(page, after) {
     const box = (e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; };
     const bar = document.getElementById('keybar');
     return {
-      awaited: { ...window.bolanovaAwaited },
+      awaited: { ...Module.page.awaited },
       bar: [...bar.querySelectorAll('button')].map((b) => ({ key: b.dataset.key, box: box(b) })),
       barBox: box(bar),
       screenBox: box(document.getElementById('screen')),

@@ -3,7 +3,7 @@
 // screen read back cell by cell (text and colour) from <pre id="screen">.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { extname, join, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -13,6 +13,9 @@ export const SITE = process.env.BOLANOVA_WEB_SITE || join(ROOT, 'build-web', 'si
 export const ROWS = 25;
 export const COLUMNS = 80;
 export const TIMEOUT = Number(process.env.BOLANOVA_WEB_TIMEOUT || 15000);
+// The site's files, as the build names them (src/web/site.json): the
+// page's script modules (modules), the game's (game), ...
+export const SITE_FILES = JSON.parse(readFileSync(join(ROOT, 'src', 'web', 'site.json'), 'utf8'));
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',

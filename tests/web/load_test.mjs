@@ -1,10 +1,9 @@
 // A file of the game that does not come (answered 404) is told below the
 // screen within 3 s, in Portuguese, naming the file and saying to try
 // again: the game, its WebAssembly, its data and each script of the page.
-import { serveSite, launch, openPage, check, sleep } from './lib.mjs';
+import { serveSite, launch, openPage, check, sleep, SITE_FILES } from './lib.mjs';
 
-const FILES = ['bolanova.js', 'bolanova.wasm', 'bolanova.data', 'bolanova-page.js', 'bolanova-saves.js', 'bolanova-fit.js',
-  'keybar.js', 'announcer.js', 'bolanova-contrast.js', 'bolanova-extras.js', 'bolanova-relato.js', 'bolanova-reading.js'];
+const FILES = [...SITE_FILES.game, ...SITE_FILES.modules];
 
 const name = 'a file of the game that does not load is told on the page';
 const site = await serveSite();
@@ -32,7 +31,7 @@ try {
   site.control.missing = [];
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await openPage(context, site.url + '?seed=1&nowait=1');
-  await page.waitForFunction(() => window.bolanovaAwaited && window.bolanovaAwaited.waiting);
+  await page.waitForFunction(() => window.Module && Module.page.awaited.waiting);
   check(await page.evaluate(() => document.getElementById('status').textContent === ''), 'a page with every file tells a failure');
   check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
   await context.close();

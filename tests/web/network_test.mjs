@@ -10,17 +10,17 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serveSite, launch, openPage, check, ROOT, SITE, TIMEOUT } from './lib.mjs';
+import { serveSite, launch, openPage, check, ROOT, SITE, SITE_FILES, TIMEOUT } from './lib.mjs';
 
 const OLD = { 'Last-Modified': 'Mon, 01 Jan 2024 00:00:00 GMT' };
-const ready = (page) => page.waitForFunction(() => window.bolanovaAwaited && window.bolanovaAwaited.waiting, null, { timeout: TIMEOUT });
+const ready = (page) => page.waitForFunction(() => window.Module && Module.page.awaited.waiting, null, { timeout: TIMEOUT });
 
 // A new version of the site, as the build makes it: index.html and the
 // page's script both changed, and the site stamped with its new version.
 function deploy(dir, n) {
   const index = join(dir, 'index.html');
   writeFileSync(index, readFileSync(index, 'utf8').replace(/<html lang="pt"[^>]*>/, `<html lang="pt" data-deploy="${n}">`));
-  const script = join(dir, 'bolanova-page.js');
+  const script = join(dir, SITE_FILES.modules[0]);
   writeFileSync(script, readFileSync(script, 'utf8').replace(/\nwindow\.bolanovaDeploy = \d+;\n$/, '\n') + `\nwindow.bolanovaDeploy = ${n};\n`);
   execFileSync('cmake', [`-DSITE=${dir}`, '-P', join(ROOT, 'src', 'web', 'stamp_site.cmake')]);
 }
@@ -52,7 +52,7 @@ try {
   site.control.stalled = true;
   const started = Date.now();
   await page.goto(site.url + '?seed=2&nowait=1', { waitUntil: 'commit', timeout: 3000 });
-  await page.waitForFunction(() => window.bolanovaAwaited && window.bolanovaAwaited.waiting, null, { timeout: 3000 });
+  await page.waitForFunction(() => window.Module && Module.page.awaited.waiting, null, { timeout: 3000 });
   const took = Date.now() - started;
   check(took < 3000, `with a stalled server the game opened after ${took} ms`);
   check(await page.evaluate(() => document.getElementById('newer').hidden), 'a newer version is told with nothing new');

@@ -19,9 +19,26 @@ function checkTimes(lines) {
   check(times.every((t, i) => Number.isInteger(t) && (i === 0 || t >= times[i - 1])), `tone times go back: ${lines}`);
 }
 
+// Installed in a context before its page loads: every tone the game asks
+// of the page, logged as the terminal edition logs them ("T start F",
+// "T switch F", "T stop", T in hundredths).
+function logTones() {
+  window.tonesHeard = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const page = window.Module.page;
+    const tone = page.tone;
+    page.tone = (event, frequency, hundredths) => {
+      const t = Math.floor(hundredths);
+      window.tonesHeard.push(event === 0 ? `${t} start ${frequency}` : event === 1 ? `${t} switch ${frequency}` : `${t} stop`);
+      tone(event, frequency, hundredths);
+    };
+  });
+}
+
 await run('keys and tones in both editions', async ({ browser, url }) => {
   const terminal = new TerminalGame({ BOLANOVA_TONE_LOG: 'tones.log' }, ['-sound']);
   const context = await browser.newContext();
+  await context.addInitScript(logTones);
   try {
     const page = await openPage(context, url + '?seed=1&nowait=1&sound=1');
     const both = new Pair(terminal, page);
@@ -77,7 +94,7 @@ await run('keys and tones in both editions', async ({ browser, url }) => {
     await both.expect('Fim do Jogo', "a watched match's final screen");
     await both.press('Enter');
 
-    const pageTones = await page.evaluate(() => window.bolanovaToneLog.slice());
+    const pageTones = await page.evaluate(() => window.tonesHeard.slice());
     const terminalTones = readFileSync(join(terminal.dir, 'tones.log'), 'latin1').trim().split('\n');
     check(pageTones.length > 0, 'no tones were logged');
     checkTimes(pageTones);

@@ -24,11 +24,11 @@ async function shot(page, name) {
 }
 
 async function nextWait(page, after) {
-  await page.waitForFunction((n) => window.bolanovaAwaited.waiting && window.bolanovaAwaited.wait > n, after,
+  await page.waitForFunction((n) => Module.page.awaited.waiting && Module.page.awaited.wait > n, after,
     { timeout: TIMEOUT }).catch(async () => {
     throw new Error(`the game did not wait again after wait ${after}; the screen is:\n${await screenText(page)}`);
   });
-  return page.evaluate(() => window.bolanovaAwaited.wait);
+  return page.evaluate(() => Module.page.awaited.wait);
 }
 
 // What the page shows: the view, the reading view's lines and type, the
@@ -311,7 +311,7 @@ await run('while the phone\'s keyboard is open the bar leaves it its keys', asyn
     await page.tap('#keybar button[data-key="Enter"]');
     n = await nextWait(page, n);
     await page.tap('#keybar button[data-key="n"]');
-    n = await nextWait(page, n);
+    await nextWait(page, n);
     await page.tap('#game');
     let s = await shown(page);
     check(JSON.stringify(s.keys.map((k) => k.key)) === '["Backspace","Enter"]', `the keyboard shut: the bar offers ${s.keys.map((k) => k.key)}`);
@@ -324,11 +324,11 @@ await run('while the phone\'s keyboard is open the bar leaves it its keys', asyn
     await shot(page, 'keyboard-open-390x508');
     await page.keyboard.insertText('pt');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => window.bolanovaAwaited.waiting && document.getElementById('screen').textContent.includes('Modos de jogo'),
+    await page.waitForFunction(() => Module.page.awaited.waiting && document.getElementById('screen').textContent.includes('Modos de jogo'),
       null, { timeout: TIMEOUT });
     await page.setViewportSize({ width: 390, height: 844 });
     await page.tap('#keybar button[data-key="1"]');
-    await page.waitForFunction(() => window.bolanovaAwaited.waiting && window.bolanovaAwaited.kind === 'line', null, { timeout: TIMEOUT });
+    await page.waitForFunction(() => Module.page.awaited.waiting && Module.page.awaited.kind === 'line', null, { timeout: TIMEOUT });
     s = await shown(page);
     check(JSON.stringify(s.keys.map((k) => k.key)) === '["Backspace","Enter"]' && s.tapToType !== null,
       `the keyboard shut again: the bar offers ${s.keys.map((k) => k.key)}, hint ${s.tapToType}`);

@@ -136,13 +136,13 @@ await run('relato: off by default; no Portuguese voice is told once; a late shot
       // The lag: one line held in the voice, shots and a goal waiting; 5 s
       // on, the shots are dropped and the goal is said.
       await page.evaluate(() => {
-        window.bolanovaRelato.on = true;
+        Module.page.relato.on = true;
         document.getElementById('relato').click();
       });
       const said = await page.evaluate(async () => {
         window.bolanovaSpoken.length = 0;
         window.bolanovaSpeechHeld = true;
-        const r = window.bolanovaRelato;
+        const r = Module.page.relato;
         r.sound(true);
         r.line('0 minutos: A 0 a 0 B', true);
         r.line('Remate do A, sem golo', false);

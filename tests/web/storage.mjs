@@ -30,11 +30,11 @@ export function storedBytes(page, name) {
 }
 
 // The bytes of `name` in the page's own folder (what the game loads and
-// #saves downloads), or null.
+// #saves downloads: the game's current directory), or null.
 export function memoryBytes(page, name) {
   return page.evaluate((path) => {
-    try { return Array.from(FS.readFile(path)); } catch (e) { return null; }
-  }, '/saves/' + name);
+    try { return Array.from(FS.readFile(path)); } catch { return null; }
+  }, name);
 }
 
 // Records put into the store as they are given: [key, value] pairs, built

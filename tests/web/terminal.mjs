@@ -47,6 +47,8 @@ export class TerminalGame {
     for (const line of lines) {
       let row = '';
       const colour = [];
+      // tmux's colours, escape sequences of the terminal's own.
+      // eslint-disable-next-line no-control-regex
       for (const part of line.split(/(\x1b\[[0-9;]*m)/)) {
         if (part.startsWith('\x1b[')) {
           const codes = part.slice(2, -1) === '' ? [0] : part.slice(2, -1).split(';').map(Number);

@@ -8,7 +8,7 @@
 // BOLANOVA_WEBKIT_SCREENSHOT=FILE.png keeps a picture of the main menu at
 // 1024 x 768.
 import { writeFileSync } from 'node:fs';
-import { serveSite, check, readScreen, TIMEOUT, sleep } from './lib.mjs';
+import { serveSite, check, TIMEOUT, sleep } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
 import { save } from './play.mjs';
 import { WebKit, missing } from './webdriver.mjs';

@@ -10,15 +10,20 @@
 // kick-off and the first line of a match) go out as one paragraph, so that
 // a reader never drops the first for the second; one made at a key read
 // goes at once, with what came just before it.
-'use strict';
 
-(function () {
-  var KEPT = 40; // paragraphs: the last few dozen
-  var MOMENT = 100; // ms in which announcements are said together
-  var REPEAT_KEY = 'F2';
-  var SCREEN_KEY = 'F3';
+var KEPT = 40; // paragraphs: the last few dozen
+var MOMENT = 100; // ms in which announcements are said together
+var REPEAT_KEY = 'F2';
+var SCREEN_KEY = 'F3';
 
-  var region = document.getElementById('announcer');
+// The page's title for a screen's title.
+export function pageTitle(title) {
+  return title && title !== 'Bolanova' ? 'Bolanova \u2013 ' + title : 'Bolanova';
+}
+
+// Says in `region` what the game announces; returns announce(), which the
+// game calls.
+export function startAnnouncer(region) {
   var last = '';
   var screen = '';
   var waiting = [];
@@ -42,7 +47,7 @@
   }
 
   function announce(text, awaits, title, whole, repeat) {
-    document.title = title && title !== 'Bolanova' ? 'Bolanova \u2013 ' + title : 'Bolanova';
+    document.title = pageTitle(title);
     screen = whole;
     last = repeat || last;
     if (!text) return;
@@ -62,5 +67,5 @@
     if (event.key === SCREEN_KEY && screen) say(screen, 'screen');
   }, true);
 
-  window.bolanovaAnnouncer = { announce: announce };
-})();
+  return announce;
+}

@@ -2,23 +2,24 @@
 // class "vivid" on the page; bolanova.css holds both palettes). Off by
 // default; turned on or off by the page's checkbox #vivid, or by the
 // address (?contrast=high, ?contrast=classic), and remembered.
-'use strict';
+import { asked, recalled, remember } from './bolanova-choice.js';
 
-window.BolanovaContrast = function (toggle) {
-  var KEY = 'bolanova-contrast';
-  var stored = null;
-  try { stored = localStorage.getItem(KEY); } catch (e) { /* nothing remembered */ }
-  var asked = new URLSearchParams(location.search).get('contrast');
-  var on = stored === 'high';
-  if (asked === 'high') on = true;
-  else if (asked === 'classic' || asked === 'normal') on = false;
+const KEY = 'bolanova-contrast';
 
-  function apply(vivid, remember) {
+// Whether the colours are vivid: as the address asks, else as remembered.
+export function vividFrom(stored, askedFor) {
+  if (askedFor === 'high') return true;
+  if (askedFor === 'classic' || askedFor === 'normal') return false;
+  return stored === 'high';
+}
+
+export function startContrast(toggle) {
+  const askedFor = asked('contrast');
+  function apply(vivid, kept) {
     document.documentElement.classList.toggle('vivid', vivid);
     toggle.checked = vivid;
-    if (!remember) return;
-    try { localStorage.setItem(KEY, vivid ? 'high' : 'classic'); } catch (e) { /* kept for this visit only */ }
+    if (kept) remember(KEY, vivid ? 'high' : 'classic');
   }
-  apply(on, asked !== null);
-  toggle.addEventListener('change', function () { apply(toggle.checked, true); });
-};
+  apply(vividFrom(recalled(KEY), askedFor), askedFor !== null);
+  toggle.addEventListener('change', () => { apply(toggle.checked, true); });
+}

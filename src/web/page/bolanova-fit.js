@@ -6,15 +6,35 @@
 // vez", any bar of controls) is given its room first, and so is a bar of
 // keys at its side (a phone turned), or "Jogar outra vez" there. In the reading view (reading()) the
 // screen is not shown, and nothing is fitted.
-'use strict';
 
-window.BolanovaFit = function (game, frame, turn, hasKeys, reading) {
-  var ROWS = 25;
-  var COLUMNS = 80;
-  var LINE = 1.2; // the rows' line height, in font sizes
-  var MARGIN = 0.99; // of the width and height, so that rounding never cuts a column
-  var TURN_BELOW = 9; // px: characters narrower than this are hard to read
-  var TURN_GAIN = 1.1; // turning is suggested only where it gives this much more
+var ROWS = 25;
+var COLUMNS = 80;
+var LINE = 1.2; // the rows' line height, in font sizes
+var MARGIN = 0.99; // of the width and height, so that rounding never cuts a column
+var TURN_BELOW = 9; // px: characters narrower than this are hard to read
+var TURN_GAIN = 1.1; // turning is suggested only where it gives this much more
+
+// The font size (px) at which the whole screen fits `width` x `height` px,
+// a character being `cell` font sizes wide; never below 1 px.
+export function fontFor(width, height, cell) {
+  return Math.max(1, Math.min(width * MARGIN / (COLUMNS * cell), height * MARGIN / (ROWS * LINE)));
+}
+
+// Whether to suggest turning a phone held upright (`width` x `height` px,
+// its characters `cell` font sizes wide): its characters are small, and
+// turned, with `asideTurned` px of keys at the side, they would be a tenth
+// larger or more. `upright` is the font size upright.
+export function turnSuggested(width, height, cell, upright, asideTurned) {
+  return height > width && upright * cell < TURN_BELOW &&
+    fontFor(height - asideTurned, width, cell) >= upright * TURN_GAIN;
+}
+
+// Fits the screen (`frame`, in `game`) whenever the window changes, and
+// returns the fit. `hasKeys()` says whether the game has the keys,
+// `reading()` whether the reading view shows instead of the screen, and
+// `sideWidth(height)` how wide a bar of keys at the side of a window
+// `height` px high would be.
+export function startFit(game, frame, turn, hasKeys, reading, sideWidth) {
 
   // A character's width for a font size of 1 px, as the browser draws it.
   function advance() {
@@ -65,14 +85,6 @@ window.BolanovaFit = function (game, frame, turn, hasKeys, reading) {
     });
     return widest;
   }
-  function asideWhenTurned(height) {
-    var keybar = window.bolanovaKeybar;
-    return keybar ? keybar.sideWidth(height) : 0;
-  }
-
-  function fontFor(width, height, cell) {
-    return Math.max(1, Math.min(width * MARGIN / (COLUMNS * cell), height * MARGIN / (ROWS * LINE)));
-  }
 
   function fit() {
     var view = visible();
@@ -86,8 +98,7 @@ window.BolanovaFit = function (game, frame, turn, hasKeys, reading) {
     // more when turned, each with the room its key bar takes there.
     turn.hidden = true;
     var upright = fontFor(view.width - aside(), view.height - below(), cell);
-    turn.hidden = !(view.height > view.width && upright * cell < TURN_BELOW &&
-      fontFor(view.height - asideWhenTurned(view.width), view.width, cell) >= upright * TURN_GAIN);
+    turn.hidden = !turnSuggested(view.width, view.height, cell, upright, sideWidth(view.width));
     var size = fontFor(view.width - aside(), view.height - below(), cell);
     frame.style.fontSize = size + 'px';
     // Some engines (WebKit) draw each character a whole number of pixels
@@ -116,4 +127,4 @@ window.BolanovaFit = function (game, frame, turn, hasKeys, reading) {
   if (document.fonts && document.fonts.ready) document.fonts.ready.then(fit);
   fit();
   return fit;
-};
+}

@@ -7,29 +7,37 @@
 // there; a tap on #view switches to the exact 80 x 25 screen and back,
 // remembered in this browser (or asked by the address: ?view=leitura,
 // ?view=ecra). The game's screen itself is the same in either.
-'use strict';
+import { asked, recalled, remember } from './bolanova-choice.js';
 
-window.BolanovaReading = function (reading, toggle, changed) {
-  var KEY = 'bolanova-view'; // "leitura" or "ecra", once the player has chosen
-  var SMALL = 9; // px: characters narrower than this are hard to read
-  var CELL = 0.6; // a character's width, in font sizes
+var KEY = 'bolanova-view'; // "leitura" or "ecra", once the player has chosen
+var SMALL = 9; // px: characters narrower than this are hard to read
+var CELL = 0.6; // a character's width, in font sizes
+
+// Whether a window `width` x `height` px offers the reading view: upright,
+// with the 80 x 25 screen's characters small in it.
+export function readingOffered(width, height) {
+  return height > width && Math.min(width * 0.98 / (80 * CELL), height * 0.98 / 30) < SMALL;
+}
+
+// The view (`reading`, switched by `toggle`); `changed()` is called when it
+// changes.
+export function startReading(reading, toggle, changed) {
   var root = document.documentElement;
   var coarse = window.matchMedia('(pointer: coarse)');
 
-  var choice = null;
-  try { choice = localStorage.getItem(KEY); } catch (e) { /* nothing remembered */ }
-  function remember(view) {
+  var choice = recalled(KEY);
+  function choose(view) {
     choice = view;
-    try { localStorage.setItem(KEY, view); } catch (e) { /* kept for this visit only */ }
+    remember(KEY, view);
   }
-  var asked = new URLSearchParams(location.search).get('view');
-  if (asked === 'leitura' || asked === 'ecra') remember(asked);
+  var askedFor = asked('view');
+  if (askedFor === 'leitura' || askedFor === 'ecra') choose(askedFor);
 
   function offered() {
     var v = window.visualViewport;
     var width = v ? v.width * v.scale : window.innerWidth;
     var height = v ? v.height * v.scale : window.innerHeight;
-    return height > width && Math.min(width * 0.98 / (80 * CELL), height * 0.98 / 30) < SMALL;
+    return readingOffered(width, height);
   }
   // Until the game runs, the page's first paint is the title on the 80 x 25
   // screen (bolanova.css).
@@ -47,7 +55,7 @@ window.BolanovaReading = function (reading, toggle, changed) {
     changed();
   }
   toggle.addEventListener('click', function () {
-    remember(on() ? 'ecra' : 'leitura');
+    choose(on() ? 'ecra' : 'leitura');
     apply();
   });
   window.addEventListener('resize', apply);
@@ -133,4 +141,4 @@ window.BolanovaReading = function (reading, toggle, changed) {
       changed();
     },
   };
-};
+}

@@ -12,25 +12,37 @@
 // with its sound on; its sound key ("S") silences the relato with the
 // tones, and so does the checkbox, at once. A device with no Portuguese
 // voice is told so once, under the control, and the game plays on silent.
-'use strict';
+import { asked, recalled, remember, switchedOn } from './bolanova-choice.js';
 
-(function () {
-  var KEY = 'bolanova-relato';
-  var RATE = 1.15; // a commentator's pace
-  var LONGEST_LAG = 4000; // ms a shot that was no goal may wait to be said
-  var VOICES_WAIT = 1500; // ms the device may take to list its voices
-  var NO_VOICE = 'Este dispositivo não tem voz portuguesa: o relato fica em silêncio e o jogo continua.';
+var KEY = 'bolanova-relato';
+var RATE = 1.15; // a commentator's pace
+var LONGEST_LAG = 4000; // ms a shot that was no goal may wait to be said
+var VOICES_WAIT = 1500; // ms the device may take to list its voices
+var NO_VOICE = 'Este dispositivo não tem voz portuguesa: o relato fica em silêncio e o jogo continua.';
 
-  var toggle = document.getElementById('relato');
-  var stored = null;
-  try { stored = localStorage.getItem(KEY); } catch (e) { /* nothing remembered */ }
-  var asked = new URLSearchParams(location.search).get('relato');
-  var on = stored === 'on';
-  if (asked !== null) on = asked !== '' && asked !== '0';
-  function remember(value) {
-    try { localStorage.setItem(KEY, value ? 'on' : 'off'); } catch (e) { /* kept for this visit only */ }
-  }
-  if (asked !== null) remember(on);
+function portuguese(voices, region) {
+  return voices.find(function (v) { return (v.lang || '').replace('_', '-').toLowerCase() === region; });
+}
+// The voice of the relato among the device's `voices`: Portugal's, else
+// Brazil's, else any Portuguese one; false when there is none.
+export function voiceOf(voices) {
+  var found = portuguese(voices, 'pt-pt') || portuguese(voices, 'pt-br') ||
+    voices.find(function (v) { return /^pt\b/i.test(v.lang || ''); });
+  return found || false;
+}
+
+// What of the `queue` ({ text, kept, at }) is still to be said at `now`
+// (ms): what is kept, and any other line that has not waited too long.
+export function stillToSay(queue, now) {
+  return queue.filter(function (item) { return item.kept || now - item.at <= LONGEST_LAG; });
+}
+
+// The relato of the checkbox `toggle`: { on, line(text, kept), sound(on) },
+// the game's side.
+export function startRelato(toggle) {
+  var askedFor = asked('relato');
+  var on = switchedOn(recalled(KEY), askedFor);
+  if (askedFor !== null) remember(KEY, on ? 'on' : 'off');
 
   var synth = window.speechSynthesis || null;
   var soundOn = false;
@@ -39,17 +51,12 @@
   var voice = null; // the chosen voice, false when the device has none
   var told = false;
 
-  function portuguese(voices, region) {
-    return voices.find(function (v) { return (v.lang || '').replace('_', '-').toLowerCase() === region; });
-  }
   // The voice, once the device has listed its voices (or has taken too
   // long to).
   function chooseVoice(listed) {
     var voices = synth ? synth.getVoices() : [];
     if (voices.length === 0 && !listed) return null;
-    var found = portuguese(voices, 'pt-pt') || portuguese(voices, 'pt-br') ||
-      voices.find(function (v) { return /^pt\b/i.test(v.lang || ''); });
-    return found || false;
+    return voiceOf(voices);
   }
   function settle(listed) {
     if (voice !== null) return;
@@ -81,8 +88,7 @@
   // What waits too long to be said is left out: only a shot that was no
   // goal.
   function dropStale() {
-    var now = Date.now();
-    queue = queue.filter(function (item) { return item.kept || now - item.at <= LONGEST_LAG; });
+    queue = stillToSay(queue, Date.now());
   }
 
   function pump() {
@@ -119,13 +125,13 @@
     toggle.checked = on;
     toggle.addEventListener('change', function () {
       on = toggle.checked;
-      window.bolanovaRelato.on = on;
-      remember(on);
+      relato.on = on;
+      remember(KEY, on ? 'on' : 'off');
       if (!on) silence();
     });
   }
 
-  window.bolanovaRelato = {
+  var relato = {
     on: on,
     line: function (text, kept) {
       if (!live() || !text) return;
@@ -138,4 +144,5 @@
       if (!value) silence();
     },
   };
-})();
+  return relato;
+}

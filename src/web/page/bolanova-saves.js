@@ -1,6 +1,6 @@
-// The saved games' folder (/saves in the game's memory) and the browser's
-// persistent storage behind it: one IndexedDB record per file, written one
-// file at a time. A change writes only the file changed, in the same
+// The saved games' folder (in the game's memory, named by the game) and the
+// browser's persistent storage behind it: one IndexedDB record per file,
+// written one file at a time. A change writes only the file changed, in the same
 // transaction that reads back every other file, so that no tab ever takes
 // away a file another tab wrote; the folder is read back before the game
 // lists it, and every other open tab of the page is told to read it again.
@@ -10,39 +10,105 @@
 // not kept, and never calls one lost that is kept. A record the page cannot
 // take as a file (a damaged profile, another program's) is passed over and
 // named, and the others are read all the same.
-'use strict';
 
-window.BolanovaSaves = (function () {
-  var FOLDER = '/saves';
-  // Named and laid out as earlier versions of the page kept their saves:
-  // those are read as they are.
-  var DB_NAME = '/saves';
-  var DB_VERSION = 21;
-  var STORE = 'FILE_DATA';
-  // A transaction the storage has not begun in this time (another tab
-  // holds the store) is given up: aborted, and told failed once the storage
-  // has taken the abort. One begun, or committing, is waited for. Short
-  // enough that a storage that never answers is told within a second.
-  var PATIENCE = 800; // ms
-  // A saved game is about 9 KiB and a data set's file a few: a record
-  // far bigger is none of them, and only fills the page's memory.
-  var LARGEST = 1024 * 1024; // bytes
-  var CHANNEL = 'bolanova-saves';
+// Named and laid out as earlier versions of the page kept their saves
+// (Emscripten's IDBFS: a database named by the folder, one record a file
+// under its path): those are read as they are.
+var DB_VERSION = 21;
+var STORE = 'FILE_DATA';
+// A transaction the storage has not begun in this time (another tab
+// holds the store) is given up: aborted, and told failed once the storage
+// has taken the abort. One begun, or committing, is waited for. Short
+// enough that a storage that never answers is told within a second.
+var PATIENCE = 800; // ms
+// A saved game is about 9 KiB and a data set's file a few: a record
+// far bigger is none of them, and only fills the page's memory.
+var LARGEST = 1024 * 1024; // bytes
+var CHANNEL = 'bolanova-saves';
 
-  // What the game shows after "O jogo não foi gravado: NOME.sav: " (an
-  // 80-column line) and the page after its own words: short, in Portuguese.
-  var FULL = 'sem espaço no armazenamento do navegador';
-  var NO_ANSWER = 'o armazenamento não respondeu';
-  var REFUSED = 'o armazenamento do navegador recusou';
-  // Why a record is passed over, after its name in the page's status line.
-  var BAD_NAME = 'nome inválido';
-  var NOT_A_FILE = 'não tem o conteúdo de um ficheiro';
-  var TOO_BIG = 'maior do que 1 MiB';
-  var NOT_TAKEN = 'a memória da página não o aceitou';
-  // Why an upload is refused, after its name.
-  var HIDDEN_NAME = 'o nome não pode começar por um ponto';
-  var SLASH_NAME = 'o nome não pode ter / nem \\';
+// What the game shows after "O jogo não foi gravado: NOME.sav: " (an
+// 80-column line) and the page after its own words: short, in Portuguese.
+var FULL = 'sem espaço no armazenamento do navegador';
+var NO_ANSWER = 'o armazenamento não respondeu';
+var REFUSED = 'o armazenamento do navegador recusou';
+// Why a record is passed over, after its name in the page's status line.
+var BAD_NAME = 'nome inválido';
+var NOT_A_FILE = 'não tem o conteúdo de um ficheiro';
+var TOO_BIG = 'maior do que 1 MiB';
+var NOT_TAKEN = 'a memória da página não o aceitou';
+// Why an upload is refused, after its name.
+var HIDDEN_NAME = 'o nome não pode começar por um ponto';
+var SLASH_NAME = 'o nome não pode ter / nem \\';
 
+// The rules below take the game's files as the game hands them to the
+// page when it starts (main.cpp): { saves, the saved games' folder;
+// savedGame, a saved game's ending; temporary and temporaryLength, the
+// mark and the letters or digits after it of a write's temporary file;
+// report, the career's report; dataFiles, the beginnings of a data set's
+// files }.
+
+// The name under the folder of a record's key; null for a key outside
+// it, '' for one no file of the folder can have.
+export function nameOf(key, folder) {
+  if (typeof key !== 'string' || key.indexOf(folder + '/') !== 0) return null;
+  var name = key.slice(folder.length + 1);
+  if (name.indexOf('/') >= 0) return null; // a folder's file inside the folder: never the game's
+  return name === '.' || name === '..' ? '' : name;
+}
+
+function endsWith(name, ending) {
+  return name.length >= ending.length && name.slice(name.length - ending.length).toLowerCase() === ending.toLowerCase();
+}
+
+// Whether `name` is a file of the folder the game may list: not hidden,
+// and none of the game's own temporary files, made and renamed or removed
+// within one write.
+export function listable(name, files) {
+  if (name[0] === '.') return false;
+  var at = name.lastIndexOf(files.temporary);
+  var letters = name.slice(at + files.temporary.length);
+  return !(at >= 0 && letters.length === files.temporaryLength && /^[A-Za-z0-9]*$/.test(letters));
+}
+
+// Whether the listable `name` is offered for download: a saved game, or
+// the career's report that the extras write at each season's end.
+export function offered(name, files) {
+  return endsWith(name, files.savedGame) || name === files.report;
+}
+
+// The name an uploaded saved game (a name with the saved games' ending, in
+// any case) is kept under: its stem as given, and the ending as the game
+// lists and opens saved games (an old DOS name is all upper case).
+// `refused` says why a name is not kept: one the game could never name or
+// list.
+export function savedGameName(fileName, files) {
+  var stem = fileName.slice(0, -files.savedGame.length);
+  if (stem === '' || stem[0] === '.') return { refused: HIDDEN_NAME };
+  if (/[/\\]/.test(stem)) return { refused: SLASH_NAME };
+  return { name: stem + files.savedGame };
+}
+
+// Saved games and a data set's files go beside the others, where the game
+// looks for them; nothing else is taken. The name a file of `size` bytes
+// called `fileName` is kept under ({ name }), why it is not ({ refused }),
+// or null for a file that is not one of the game's: anything far bigger
+// than a saved game or a data set's file is none, and would only fill the
+// page's memory.
+export function uploadPlace(fileName, size, files) {
+  if (size > LARGEST) return null;
+  if (endsWith(fileName, files.savedGame)) return savedGameName(fileName, files);
+  var dataFile = files.dataFiles.some(function (start) {
+    var rest = fileName.slice(start.length);
+    return fileName.slice(0, start.length).toLowerCase() === start.toLowerCase() && rest !== '' && !/[/\\]/.test(rest);
+  });
+  return dataFile ? { name: fileName } : null;
+}
+
+// The saved games' folder of the game and the storage behind it; start()
+// is given the game's files.
+export function startSaves() {
+  var files = null;
+  var folder = null;
   var known = new Map(); // name -> record, as the storage last held it
   var unreadable = []; // "name (why)" of the records the last read passed over
   var pending = new Map(); // name -> how many changes of it are on their way to the storage
@@ -62,7 +128,7 @@ window.BolanovaSaves = (function () {
     if (database !== null) return database;
     database = new Promise(function (resolve, reject) {
       if (typeof indexedDB === 'undefined' || indexedDB === null) throw new Error('no IndexedDB');
-      var request = indexedDB.open(DB_NAME, DB_VERSION);
+      var request = indexedDB.open(folder, DB_VERSION);
       request.onupgradeneeded = function () {
         var db = request.result;
         var store = db.objectStoreNames.contains(STORE) ? request.transaction.objectStore(STORE) : db.createObjectStore(STORE);
@@ -119,7 +185,7 @@ window.BolanovaSaves = (function () {
         }
         try {
           tx.abort();
-        } catch (committing) {
+        } catch {
           return; // too late to abort: its complete (or abort) event tells
         }
         // Aborted before it committed: it never will, and none of its
@@ -140,7 +206,7 @@ window.BolanovaSaves = (function () {
         };
         function fail(error) {
           thrown = error;
-          try { tx.abort(); } catch (ignored) { /* already over */ }
+          try { tx.abort(); } catch { /* already over */ }
         }
         function guard(step) {
           return function () {
@@ -162,15 +228,6 @@ window.BolanovaSaves = (function () {
     var run = queue.then(step);
     queue = run.catch(function () {});
     return run;
-  }
-
-  // The name under the folder of a record's key; null for a key outside
-  // it, '' for one no file of the folder can have.
-  function nameOf(key) {
-    if (typeof key !== 'string' || key.indexOf(FOLDER + '/') !== 0) return null;
-    var name = key.slice(FOLDER.length + 1);
-    if (name.indexOf('/') >= 0) return null; // a folder's file inside the folder: never the game's
-    return name === '.' || name === '..' ? '' : name;
   }
 
   var BYTES = ['[object Uint8Array]', '[object ArrayBuffer]'];
@@ -196,7 +253,7 @@ window.BolanovaSaves = (function () {
         done(records, passedOver);
         return;
       }
-      var name = nameOf(cursor.key);
+      var name = nameOf(cursor.key, folder);
       var record = cursor.value;
       if (name === '') {
         passedOver.push(cursor.key + ' (' + BAD_NAME + ')');
@@ -209,17 +266,13 @@ window.BolanovaSaves = (function () {
     });
   }
 
-  // The game's own temporary files, NAME.tmp- and six letters or digits,
-  // made and renamed or removed within one write.
-  var TEMPORARY = /\.tmp-[A-Za-z0-9]{6}$/;
-
   // The files of the folder the game may list.
   function folderFiles() {
     var names;
-    try { names = FS.readdir(FOLDER); } catch (e) { return []; }
+    try { names = FS.readdir(folder); } catch { return []; }
     return names.filter(function (name) {
-      if (name[0] === '.' || TEMPORARY.test(name)) return false;
-      try { return FS.isFile(FS.stat(FOLDER + '/' + name).mode); } catch (e) { return false; }
+      if (!listable(name, files)) return false;
+      try { return FS.isFile(FS.stat(folder + '/' + name).mode); } catch { return false; }
     });
   }
 
@@ -244,30 +297,30 @@ window.BolanovaSaves = (function () {
     known = records;
     records.forEach(function (record, name) {
       if (pending.has(name)) return;
-      var path = FOLDER + '/' + name;
+      var path = folder + '/' + name;
       try {
         var contents = bytesOf(record);
         var current = null;
-        try { current = FS.readFile(path); } catch (e) { /* not in memory yet */ }
+        try { current = FS.readFile(path); } catch { /* not in memory yet */ }
         if (current === null || !sameBytes(current, contents)) FS.writeFile(path, contents);
-      } catch (e) {
+      } catch {
         unreadable.push(name + ' (' + NOT_TAKEN + ')');
       }
     });
     folderFiles().forEach(function (name) {
       if (records.has(name) || pending.has(name)) return;
-      try { FS.unlink(FOLDER + '/' + name); } catch (e) { /* already gone */ }
+      try { FS.unlink(folder + '/' + name); } catch { /* already gone */ }
     });
     changed();
   }
 
   function restore(name) {
-    var path = FOLDER + '/' + name;
+    var path = folder + '/' + name;
     var record = known.get(name);
     try {
       if (record) FS.writeFile(path, bytesOf(record));
       else FS.unlink(path);
-    } catch (e) { /* already as stored */ }
+    } catch { /* already as stored */ }
     changed();
   }
 
@@ -282,10 +335,11 @@ window.BolanovaSaves = (function () {
     if (channel !== null) {
       channel.postMessage('changed');
     } else {
-      try { localStorage.setItem(CHANNEL, String(Date.now()) + Math.random()); } catch (e) { /* no other tab told */ }
+      try { localStorage.setItem(CHANNEL, String(Date.now()) + Math.random()); } catch { /* no other tab told */ }
     }
   }
-  function onAnnounced() { read().catch(function () {}); }
+  // Before the game has started, its start reads the folder.
+  function onAnnounced() { if (files !== null) read().catch(function () {}); }
   if (channel !== null) channel.onmessage = onAnnounced;
   else window.addEventListener('storage', function (event) { if (event.key === CHANNEL) onAnnounced(); });
 
@@ -311,12 +365,12 @@ window.BolanovaSaves = (function () {
   // the folder lacks it), reading every other file back in the same
   // transaction. The file's bytes are taken at once.
   function store(name) {
-    var path = FOLDER + '/' + name;
+    var path = folder + '/' + name;
     var record = null;
     try {
       var node = FS.stat(path);
       if (FS.isFile(node.mode)) record = { timestamp: new Date(), mode: node.mode, contents: FS.readFile(path) };
-    } catch (e) { /* removed */ }
+    } catch { /* removed */ }
     sent(name);
     return serial(function () {
       return transact('readwrite', function (db, keep, guard) {
@@ -344,38 +398,29 @@ window.BolanovaSaves = (function () {
 
   // Writes a file into the folder and the storage (an upload).
   function add(name, bytes) {
-    FS.writeFile(FOLDER + '/' + name, bytes);
+    FS.writeFile(folder + '/' + name, bytes);
     return store(name);
   }
 
-  // The name an uploaded saved game (a name ending in ".sav", in any case)
-  // is kept under: its stem as given, and ".sav" as the game lists and
-  // opens saved games (an old DOS name is all upper case). `refused` says
-  // why a name is not kept: one the game could never name or list.
-  function savedGameName(fileName) {
-    var stem = fileName.slice(0, -'.sav'.length);
-    if (stem === '' || stem[0] === '.') return { refused: HIDDEN_NAME };
-    if (/[/\\]/.test(stem)) return { refused: SLASH_NAME };
-    return { name: stem + '.sav' };
-  }
-
-  // The files offered for download: the saved games, and the career's
-  // report that the extras write at each season's end.
-  var REPORT = 'carreira.txt';
   function savedGames() {
-    return folderFiles().filter(function (name) { return /\.sav$/i.test(name) || name === REPORT; }).sort();
+    return folderFiles().filter(function (name) { return offered(name, files); }).sort();
   }
 
   return {
-    FOLDER: FOLDER,
-    LARGEST: LARGEST,
+    // The game's files (above) are known: the folder is read from the
+    // storage.
+    start: function (given) {
+      files = given;
+      folder = files.saves;
+      return read();
+    },
+    files: function () { return files; },
     read: read,
     store: store,
     add: add,
     savedGames: savedGames,
-    savedGameName: savedGameName,
     // "name (why)" of each record the last read passed over.
     unreadable: function () { return unreadable.slice(); },
     onChange: function (listener) { listeners.push(listener); },
   };
-})();
+}

@@ -1,6 +1,6 @@
 // The key bar: a button for each key the game takes now, for players
 // without a keyboard. It is drawn from what the game's key read says it
-// takes (window.bolanovaAwaited, kept by bolanova-page.js), never from a
+// takes (the page's `awaited`, kept by bolanova-page.js), never from a
 // copy of the menus. Shown on touch screens, and wherever the player turns
 // it on (remembered in this browser). While a line is read it offers Enter
 // and Backspace, and the phone's own keyboard opens for the text; while that
@@ -9,26 +9,109 @@
 // Classificação" on the screen: "4 Classificação"; "(s/n)": "Sim", "Não").
 // Under the screen, or at its side in a window too low for both (a phone
 // turned), as large as the keys awaited need; gone while nothing is.
-'use strict';
+import { recalled, remember } from './bolanova-choice.js';
 
-(function () {
-  var STORED = 'bolanova-keybar'; // "on" or "off", once the player has chosen
+var STORED = 'bolanova-keybar'; // "on" or "off", once the player has chosen
+var KEY_SIZE = 48; // px, each way: a thumb's target
+var SIDE_GAP = 2; // px between two keys at the side, and around them
+var LOW = 500; // px: a window this low or lower takes the keys at its side
+var GONE_AFTER = 250; // ms of nothing awaited before the bar goes
+
+// ---- where: under the screen, or at its side in a low, wide window ----
+export function placeFor(view) { return view.width > view.height && view.height <= LOW ? 'side' : 'under'; }
+// Columns of keys at the side of a window `height` px high.
+export function sideColumns(keys, height) {
+  var perColumn = Math.max(1, Math.floor((height - SIDE_GAP) / (KEY_SIZE + SIDE_GAP)));
+  return Math.max(1, Math.ceil(keys / perColumn));
+}
+export function sideWidthFor(columns) { return columns * (KEY_SIZE + SIDE_GAP) + SIDE_GAP; }
+
+// ---- the keys ----
+// Keys and their labels for what is awaited. A letter that the screen
+// takes in both cases (the "s/n" questions, the menu's "P" and "p") does
+// the same either way and gets one button, in the case the screen lists
+// first; control keys (the menu's hidden Ctrl+R) get none.
+var BACKSPACE = { key: 'Backspace', label: '\u232B', name: 'Apagar' };
+var ENTER = { key: 'Enter', label: 'Enter', name: 'Enter' };
+// The extras' way back, offered where the game takes it.
+var ESCAPE = { key: 'Escape', label: 'Esc', name: 'Voltar' };
+// What a key does, in its screen's words: the rest of a row "K - ..."
+// (up to the next column), or, for "(s/n)", "Sim" and "Não"; `rows` are
+// the screen's rows of text.
+var YES_NO = { s: 'Sim', n: 'N\u00e3o' };
+export function labelFor(ch, rows) {
+  var folded = ch.toLowerCase();
+  for (var r = 0; r < rows.length; r++) {
+    var text = rows[r];
+    var at = -1;
+    for (var i = text.indexOf(' - '); i > 0; i = text.indexOf(' - ', i + 1)) {
+      var key = text[i - 1];
+      var starts = i === 1 || text.slice(Math.max(0, i - 3), i - 1).trim() === '';
+      if (starts && (key === ch || key.toLowerCase() === folded && key.toUpperCase() === ch.toUpperCase())) {
+        at = i + 3;
+        break;
+      }
+    }
+    if (at < 0) continue;
+    var end = text.indexOf('  ', at);
+    var label = (end < 0 ? text.slice(at) : text.slice(at, end)).trim();
+    if (label) return label;
+  }
+  if (YES_NO[folded] && rows.some(function (t) { return t.indexOf('(s/n)') >= 0; })) return YES_NO[folded];
+  return '';
+}
+// The buttons for what is `awaited` (its kind and keys), the screen's
+// `rows` of text given, and whether the phone's own keyboard is open.
+export function buttonsFor(awaited, rows, keyboardIsOpen) {
+  if (awaited.kind === 'enter') return [ENTER];
+  if (awaited.kind === 'line') return keyboardIsOpen ? [] : [BACKSPACE, ENTER];
+  var taken = [];
+  var seen = new Set();
+  for (var ch of awaited.keys) {
+    var cp = ch.codePointAt(0);
+    if (cp === 0x1B) {
+      taken.push(ESCAPE);
+      continue;
+    }
+    if (cp < 0x20 || cp === 0x7F) continue;
+    var folded = ch.toUpperCase();
+    if (seen.has(folded)) continue;
+    seen.add(folded);
+    taken.push({ key: ch, label: ch, name: ch, says: labelFor(ch, rows) });
+  }
+  return taken;
+}
+
+// Keys with their words take rows of a few keys each (bolanova.css): shown
+// under the screen where those rows stay in the lower part of the window,
+// in a thumb's reach; elsewhere (at the side, on the smallest phones) each
+// key shows its key alone, its words still its name. `place` is where the
+// bar is, `view` the window's size.
+var WORDS_WIDTH = 92; // px, the narrowest key with its words
+var BAR_GAP = 6; // px between keys under the screen, and around them
+var REACH = 0.4; // of the window's height, from its bottom
+export function wordsFit(buttons, place, view) {
+  if (!buttons.some(function (b) { return b.says; })) return true;
+  if (place === 'side') return false;
+  var columns = Math.max(1, Math.floor((view.width - BAR_GAP) / (WORDS_WIDTH + BAR_GAP)));
+  var rowsNeeded = Math.ceil(buttons.length / columns);
+  return rowsNeeded * (KEY_SIZE + BAR_GAP) + BAR_GAP <= REACH * view.height;
+}
+
+// The bar, drawn from `page.awaited` at each "bolanova-awaited" event on
+// the document, its keys typed through `page.keys`; returns what the fit
+// of the screen needs to know: sideWidth(height), the bar's width at the
+// side of a window `height` px high, for the keys awaited now.
+export function startKeybar(page) {
   var bar = document.getElementById('keybar');
   var keysElement = document.getElementById('keys');
   var root = document.documentElement;
   var coarse = window.matchMedia('(pointer: coarse)');
   var tapToType = document.getElementById('tap-to-type');
-  var KEY_SIZE = 48; // px, each way: a thumb's target
-  var SIDE_GAP = 2; // px between two keys at the side, and around them
-  var LOW = 500; // px: a window this low or lower takes the keys at its side
-  var GONE_AFTER = 250; // ms of nothing awaited before the bar goes
 
   // ---- shown or not: by default on touch screens, else as the player chose ----
-  function chosen() {
-    try { return localStorage.getItem(STORED); } catch (e) { return null; }
-  }
   function shown() {
-    var choice = chosen();
+    var choice = recalled(STORED);
     return choice === null ? coarse.matches : choice === 'on';
   }
 
@@ -41,7 +124,7 @@
   label.appendChild(document.createTextNode(' Teclas do jogo no ecrã (para jogar só com toques)'));
   document.getElementById('controls').appendChild(label);
   toggle.addEventListener('change', function () {
-    try { localStorage.setItem(STORED, toggle.checked ? 'on' : 'off'); } catch (e) { /* kept for this visit only */ }
+    remember(STORED, toggle.checked ? 'on' : 'off');
     apply(toggle.checked);
   });
   // A screen that gains or loses touch (a tablet's keyboard taken off)
@@ -56,18 +139,10 @@
     draw();
   }
 
-  // ---- where: under the screen, or at its side in a low, wide window ----
   function visible() {
     var v = window.visualViewport;
     return v ? { width: v.width * v.scale, height: v.height * v.scale } : { width: window.innerWidth, height: window.innerHeight };
   }
-  function placeFor(view) { return view.width > view.height && view.height <= LOW ? 'side' : 'under'; }
-  // Columns of keys at the side of a window `height` px high.
-  function sideColumns(keys, height) {
-    var perColumn = Math.max(1, Math.floor((height - SIDE_GAP) / (KEY_SIZE + SIDE_GAP)));
-    return Math.max(1, Math.ceil(keys / perColumn));
-  }
-  function sideWidthFor(columns) { return columns * (KEY_SIZE + SIDE_GAP) + SIDE_GAP; }
 
   // ---- its height, which the screen's fit leaves free: --keybar-height ----
   // (0px while hidden); a change is followed by a resize event, on which
@@ -122,41 +197,8 @@
   }
   if (window.ResizeObserver) new ResizeObserver(measure).observe(bar);
 
-  // ---- the keys ----
-  // Keys and their labels for what is awaited. A letter that the screen
-  // takes in both cases (the "s/n" questions, the menu's "P" and "p") does
-  // the same either way and gets one button, in the case the screen lists
-  // first; control keys (the menu's hidden Ctrl+R) get none.
-  var BACKSPACE = { key: 'Backspace', label: '\u232B', name: 'Apagar' };
-  var ENTER = { key: 'Enter', label: 'Enter', name: 'Enter' };
-  // The extras' way back, offered where the game takes it.
-  var ESCAPE = { key: 'Escape', label: 'Esc', name: 'Voltar' };
-  // What a key does, in its screen's words: the rest of a row "K - ..."
-  // (up to the next column), or, for "(s/n)", "Sim" and "Não".
-  var YES_NO = { s: 'Sim', n: 'N\u00e3o' };
   function screenRows() {
     return Array.prototype.map.call(document.querySelectorAll('#screen > .row'), function (r) { return r.textContent; });
-  }
-  function labelFor(ch, rows) {
-    var folded = ch.toLowerCase();
-    for (var r = 0; r < rows.length; r++) {
-      var text = rows[r];
-      var at = -1;
-      for (var i = text.indexOf(' - '); i > 0; i = text.indexOf(' - ', i + 1)) {
-        var key = text[i - 1];
-        var starts = i === 1 || text.slice(Math.max(0, i - 3), i - 1).trim() === '';
-        if (starts && (key === ch || key.toLowerCase() === folded && key.toUpperCase() === ch.toUpperCase())) {
-          at = i + 3;
-          break;
-        }
-      }
-      if (at < 0) continue;
-      var end = text.indexOf('  ', at);
-      var label = (end < 0 ? text.slice(at) : text.slice(at, end)).trim();
-      if (label) return label;
-    }
-    if (YES_NO[folded] && rows.some(function (t) { return t.indexOf('(s/n)') >= 0; })) return YES_NO[folded];
-    return '';
   }
   // The phone's own keyboard is open: the window has lost much of its
   // height (to the keyboard) since it was last seen whole at this width.
@@ -169,43 +211,6 @@
     return document.activeElement === keysElement && keysElement.inputMode !== 'none' &&
       wholeHeight[key] - view.height > KEYBOARD;
   }
-  function buttonsFor(awaited) {
-    if (awaited.kind === 'enter') return [ENTER];
-    if (awaited.kind === 'line') return keyboardOpen() ? [] : [BACKSPACE, ENTER];
-    var taken = [];
-    var seen = new Set();
-    var rows = screenRows();
-    for (var ch of awaited.keys) {
-      var cp = ch.codePointAt(0);
-      if (cp === 0x1B) {
-        taken.push(ESCAPE);
-        continue;
-      }
-      if (cp < 0x20 || cp === 0x7F) continue;
-      var folded = ch.toUpperCase();
-      if (seen.has(folded)) continue;
-      seen.add(folded);
-      taken.push({ key: ch, label: ch, name: ch, says: labelFor(ch, rows) });
-    }
-    return taken;
-  }
-
-  // Keys with their words take rows of a few keys each (bolanova.css): shown
-  // under the screen where those rows stay in the lower part of the window,
-  // in a thumb's reach; elsewhere (at the side, on the smallest phones) each
-  // key shows its key alone, its words still its name.
-  var WORDS_WIDTH = 92; // px, the narrowest key with its words
-  var BAR_GAP = 6; // px between keys under the screen, and around them
-  var REACH = 0.4; // of the window's height, from its bottom
-  function wordsFit(buttons) {
-    if (!buttons.some(function (b) { return b.says; })) return true;
-    if (root.dataset.keybarPlace === 'side') return false;
-    var view = visible();
-    var columns = Math.max(1, Math.floor((view.width - BAR_GAP) / (WORDS_WIDTH + BAR_GAP)));
-    var rowsNeeded = Math.ceil(buttons.length / columns);
-    return rowsNeeded * (KEY_SIZE + BAR_GAP) + BAR_GAP <= REACH * view.height;
-  }
-
   // Nothing awaited for a moment, or no key to offer: the bar goes (between
   // two key reads of one screen it stays).
   var goneTimer = null;
@@ -217,11 +222,13 @@
     else delete bar.dataset.empty;
   }
   function draw() {
-    var awaited = window.bolanovaAwaited;
+    var awaited = page.awaited;
     root.dataset.keybarPlace = placeFor(visible());
     bar.textContent = '';
     bar.dataset.awaited = awaited.waiting ? awaited.kind : '';
-    var buttons = awaited.waiting ? buttonsFor(awaited) : [];
+    // (the keyboard measured only for a line: a measure keeps the window's
+    // height as seen then)
+    var buttons = awaited.waiting ? buttonsFor(awaited, screenRows(), awaited.kind === 'line' && keyboardOpen()) : [];
     shownKeys = buttons.length;
     buttons.forEach(function (b) {
       var button = document.createElement('button');
@@ -245,7 +252,7 @@
       button.tabIndex = -1;
       bar.appendChild(button);
     });
-    bar.toggleAttribute('data-bare', !wordsFit(buttons));
+    bar.toggleAttribute('data-bare', !wordsFit(buttons, root.dataset.keybarPlace, visible()));
     bar.style.gridTemplateColumns = root.dataset.keybarPlace === 'side' && buttons.length ?
       'repeat(' + sideColumns(buttons.length, visible().height) + ', ' + KEY_SIZE + 'px)' : '';
     if (buttons.length) setGone(false);
@@ -264,32 +271,24 @@
   document.addEventListener('bolanova-awaited', draw);
   // A turned phone moves the keys, and a phone's keyboard that opens or
   // closes takes or gives back its keys.
-  var redraw = function () { if (window.bolanovaAwaited.waiting) draw(); };
+  var redraw = function () { if (page.awaited.waiting) draw(); };
   window.addEventListener('orientationchange', redraw);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', redraw);
   else window.addEventListener('resize', redraw);
   keysElement.addEventListener('focus', redraw);
   keysElement.addEventListener('blur', redraw);
 
-  // What the fit of the screen needs to know: the bar's width at the side
-  // of a window `height` px high, for the keys awaited now.
-  window.bolanovaKeybar = {
-    sideWidth: function (h) {
-      if (root.dataset.keybar !== 'on') return 0;
-      return sideWidthFor(sideColumns(Math.max(1, shownKeys), h));
-    },
-  };
 
   // ---- the phone's own keyboard: open for a line, closed otherwise ----
   // With the bar shown, a key read that is not a line keeps the phone's
   // keyboard shut (it would cover the screen and the bar); a line opens it,
   // and a tap on the screen opens it again if it was put away.
   function lineAwaited() {
-    var awaited = window.bolanovaAwaited;
+    var awaited = page.awaited;
     return awaited.waiting && awaited.kind === 'line';
   }
   function typing() {
-    var awaited = window.bolanovaAwaited;
+    var awaited = page.awaited;
     if (!awaited.waiting) return; // between two keys of a line: as it was
     var mode = root.dataset.keybar === 'on' && awaited.kind !== 'line' ? 'none' : 'text';
     if (keysElement.inputMode === mode) return;
@@ -312,11 +311,17 @@
   bar.addEventListener('pointerdown', function (event) { event.preventDefault(); });
   bar.addEventListener('click', function (event) {
     var button = event.target.closest('button[data-key]');
-    if (button === null || !window.bolanovaAwaited.waiting) return;
+    if (button === null || !page.awaited.waiting) return;
     var key = button.dataset.key;
-    if (key === 'Enter' || key === 'Backspace' || key === 'Escape') window.bolanovaKeys.press(key);
-    else window.bolanovaKeys.type(key);
+    if (key === 'Enter' || key === 'Backspace' || key === 'Escape') page.keys.press(key);
+    else page.keys.type(key);
   });
 
   apply(shown());
-})();
+  return {
+    sideWidth: function (h) {
+      if (root.dataset.keybar !== 'on') return 0;
+      return sideWidthFor(sideColumns(Math.max(1, shownKeys), h));
+    },
+  };
+}

@@ -19,10 +19,10 @@
 
 var VERSION = '';
 var CACHE = 'bolanova-' + VERSION;
-var PAGE = './';
-var FILES = [PAGE, 'bolanova.css', 'bolanova-page.js', 'keybar.js', 'announcer.js', 'bolanova-saves.js',
-  'bolanova-fit.js', 'bolanova-contrast.js', 'bolanova-extras.js', 'bolanova-relato.js', 'bolanova-reading.js', 'bolanova.js', 'bolanova.wasm', 'bolanova.data',
-  'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png', 'apple-touch-icon.png'];
+// The site's files (site.json), the page's own address first: written in
+// by the build.
+var FILES = [];
+var PAGE = FILES[0];
 var PATIENCE = 2000; // ms: a server slower than this is taken as not answering
 
 // The game's code, style and data carry the version in their address.
