@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/run_game.hpp"
+#include "career/career_file.hpp"
 #include "career/career_report.hpp"
 #include "core/data_files.hpp"
 #include "platform/announcing.hpp"
@@ -85,16 +86,18 @@ std::string Website(std::string built) {
 }
 
 // What the page's script knows of the game's files, as JSON: the saved
-// games' folder; a saved game's ending (any case); the temporary files a
+// games' folder; a saved game's ending (any case) and its career's (the
+// extras' NAME.car beside NAME.sav), both offered and taken; the temporary
+// files a
 // write makes (NAME, the mark, that many letters or digits), never listed;
 // the career's report, offered for download with the saved games; and the
 // beginnings of a data set's files, which an upload may bring.
 std::string PageFiles() {
   const auto quoted = [](std::string_view text) { return '"' + std::string(text) + '"'; };
   return "{\"saves\":" + quoted(kSavesDirectory) + ",\"savedGame\":" + quoted(kSaveExtension) +
-         ",\"temporary\":" + quoted(kTemporaryMark) + ",\"temporaryLength\":" + std::to_string(kTemporarySuffixLength) +
-         ",\"report\":" + quoted(kCareerReportName) + ",\"dataFiles\":[" + quoted(TeamFileName("")) + "," +
-         quoted(NameFileName("")) + "]}";
+         ",\"career\":" + quoted(kCareerExtension) + ",\"temporary\":" + quoted(kTemporaryMark) +
+         ",\"temporaryLength\":" + std::to_string(kTemporarySuffixLength) + ",\"report\":" + quoted(kCareerReportName) +
+         ",\"dataFiles\":[" + quoted(TeamFileName("")) + "," + quoted(NameFileName("")) + "]}";
 }
 
 int Play() {

@@ -42,7 +42,8 @@ var SLASH_NAME = 'o nome não pode ter / nem \\';
 
 // The rules below take the game's files as the game hands them to the
 // page when it starts (main.cpp): { saves, the saved games' folder;
-// savedGame, a saved game's ending; temporary and temporaryLength, the
+// savedGame, a saved game's ending; career, the ending of the career kept
+// beside a saved game (NAME.car next to NAME.sav); temporary and temporaryLength, the
 // mark and the letters or digits after it of a write's temporary file;
 // report, the career's report; dataFiles, the beginnings of a data set's
 // files }.
@@ -70,10 +71,11 @@ export function listable(name, files) {
   return !(at >= 0 && letters.length === files.temporaryLength && /^[A-Za-z0-9]*$/.test(letters));
 }
 
-// Whether the listable `name` is offered for download: a saved game, or
-// the career's report that the extras write at each season's end.
+// Whether the listable `name` is offered for download: a saved game, the
+// career kept beside it, or the career's report that the extras write at
+// each season's end.
 export function offered(name, files) {
-  return endsWith(name, files.savedGame) || name === files.report;
+  return endsWith(name, files.savedGame) || endsWith(name, files.career) || name === files.report;
 }
 
 // The name an uploaded saved game (a name with the saved games' ending, in
@@ -81,14 +83,18 @@ export function offered(name, files) {
 // lists and opens saved games (an old DOS name is all upper case).
 // `refused` says why a name is not kept: one the game could never name or
 // list.
-export function savedGameName(fileName, files) {
-  var stem = fileName.slice(0, -files.savedGame.length);
+export function savedGameName(fileName, files) { return keptName(fileName, files.savedGame); }
+
+// The same for a file of another of the game's endings (the career beside
+// a saved game): "RAPOSA.CAR" is kept as "RAPOSA.car", beside "RAPOSA.sav".
+function keptName(fileName, ending) {
+  var stem = fileName.slice(0, -ending.length);
   if (stem === '' || stem[0] === '.') return { refused: HIDDEN_NAME };
   if (/[/\\]/.test(stem)) return { refused: SLASH_NAME };
-  return { name: stem + files.savedGame };
+  return { name: stem + ending };
 }
 
-// Saved games and a data set's files go beside the others, where the game
+// Saved games, their careers and a data set's files go beside the others, where the game
 // looks for them; nothing else is taken. The name a file of `size` bytes
 // called `fileName` is kept under ({ name }), why it is not ({ refused }),
 // or null for a file that is not one of the game's: anything far bigger
@@ -97,6 +103,7 @@ export function savedGameName(fileName, files) {
 export function uploadPlace(fileName, size, files) {
   if (size > LARGEST) return null;
   if (endsWith(fileName, files.savedGame)) return savedGameName(fileName, files);
+  if (endsWith(fileName, files.career)) return keptName(fileName, files.career);
   var dataFile = files.dataFiles.some(function (start) {
     var rest = fileName.slice(start.length);
     return fileName.slice(0, start.length).toLowerCase() === start.toLowerCase() && rest !== '' && !/[/\\]/.test(rest);

@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import { listable, nameOf, offered, savedGameName, uploadPlace } from '../../../src/web/page/bolanova-saves.js';
 
 // The game's files as the game hands them to the page (src/web/main.cpp).
-const GAME = { saves: '/saves', savedGame: '.sav', temporary: '.tmp-', temporaryLength: 6, report: 'carreira.txt',
+const GAME = { saves: '/saves', savedGame: '.sav', career: '.car', temporary: '.tmp-', temporaryLength: 6, report: 'carreira.txt',
   dataFiles: ['equipas.', 'nomes.'] };
 // Other names, to show that the page holds none of its own.
-const OTHER = { saves: '/jogos', savedGame: '.jogo', temporary: '~', temporaryLength: 3, report: 'r.txt', dataFiles: ['t-'] };
+const OTHER = { saves: '/jogos', savedGame: '.jogo', career: '.c', temporary: '~', temporaryLength: 3, report: 'r.txt', dataFiles: ['t-'] };
 
 test("a record's key names a file of the folder", () => {
   for (const [key, name] of [['/saves/a.sav', 'a.sav'], ['/saves/.', ''], ['/saves/..', ''], ['/saves/x/y', null],
@@ -29,13 +29,16 @@ test("a write's temporary files and hidden files are never listed", () => {
   assert.equal(listable('a.sav.tmp-a1B2c3', OTHER), true);
 });
 
-test('the saved games and the career report are offered', () => {
-  for (const [name, shown] of [['liga.sav', true], ['LIGA.SAV', true], ['liga.car', false], ['carreira.txt', true],
+test('the saved games, their careers and the career report are offered', () => {
+  for (const [name, shown] of [['liga.sav', true], ['LIGA.SAV', true], ['liga.car', true], ['LIGA.CAR', true],
+    ['liga.carro', false], ['carreira.txt', true],
     ['CARREIRA.TXT', false], ['equipas.pt', false], ['sav', false]]) {
     assert.equal(offered(name, GAME), shown, name);
   }
   assert.equal(offered('a.JOGO', OTHER), true);
   assert.equal(offered('a.sav', OTHER), false);
+  assert.equal(offered('a.c', OTHER), true);
+  assert.equal(offered('a.car', OTHER), false);
 });
 
 test("an uploaded saved game keeps its stem and takes the game's ending", () => {
@@ -52,10 +55,14 @@ test('an upload is kept when it is a saved game or a data set file of a sane siz
     ['liga.sav', 9000, { name: 'liga.sav' }], ['LIGA.SAV', 9000, { name: 'LIGA.sav' }],
     ['equipas.pt', 900, { name: 'equipas.pt' }], ['NOMES.BR', 900, { name: 'NOMES.BR' }],
     ['equipas.', 900, null], ['equipas', 900, null], ['foto.png', 900, null], ['notas.txt', 10, null],
+    ['RAPOSA.CAR', 900, { name: 'RAPOSA.car' }], ['liga.car', 900, { name: 'liga.car' }],
+    ['.car', 900, { refused: 'o nome não pode começar por um ponto' }], ['a/b.car', 900, { refused: 'o nome não pode ter / nem \\' }],
     ['liga.sav', 1024 * 1024, { name: 'liga.sav' }], ['liga.sav', 1024 * 1024 + 1, null], ['nomes.pt', 2e6, null],
   ]) {
     assert.deepEqual(uploadPlace(name, size, GAME), place, `${name}, ${size} bytes`);
   }
   assert.deepEqual(uploadPlace('t-xx', 10, OTHER), { name: 't-xx' });
   assert.deepEqual(uploadPlace('equipas.pt', 10, OTHER), null);
+  assert.deepEqual(uploadPlace('X.C', 10, OTHER), { name: 'X.c' });
+  assert.deepEqual(uploadPlace('x.car', 10, OTHER), null);
 });
