@@ -88,8 +88,8 @@ std::string Website(std::string built) {
 // What the page's script knows of the game's files, as JSON: the saved
 // games' folder; a saved game's ending (any case) and its career's (the
 // extras' NAME.car beside NAME.sav), both offered and taken; the temporary
-// files a
-// write makes (NAME, the mark, that many letters or digits), never listed;
+// files a write makes (NAME, the mark, that many letters or digits), never
+// listed;
 // the career's report, offered for download with the saved games; and the
 // beginnings of a data set's files, which an upload may bring.
 std::string PageFiles() {
