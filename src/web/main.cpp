@@ -89,9 +89,8 @@ std::string Website(std::string built) {
 // games' folder; a saved game's ending (any case) and its career's (the
 // extras' NAME.car beside NAME.sav), both offered and taken; the temporary
 // files a write makes (NAME, the mark, that many letters or digits), never
-// listed;
-// the career's report, offered for download with the saved games; and the
-// beginnings of a data set's files, which an upload may bring.
+// listed; the career's report, offered for download with the saved games;
+// and the beginnings of a data set's files, which an upload may bring.
 std::string PageFiles() {
   const auto quoted = [](std::string_view text) { return '"' + std::string(text) + '"'; };
   return "{\"saves\":" + quoted(kSavesDirectory) + ",\"savedGame\":" + quoted(kSaveExtension) +
