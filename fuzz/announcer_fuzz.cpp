@@ -11,7 +11,10 @@
 // Input: a run of operations, each a byte and its arguments: 0 clear;
 // 1 move (column, row); 2 write (n, then n bytes); 3 colour; 4 line end;
 // 5 present; 6 await (kind, then the keys or the limit) and the key it
-// gets; 7 the clock sleeps (what a running screen showed).
+// gets; 7 the clock sleeps (what a running screen showed); 8 what the
+// characters written next are (a role); 9 what the screen is (a kind).
+// The roles and kinds are the screens' own words to the announcer, but
+// any of them on any cells must be said as soundly.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool wholeSaid = false;
   std::string lastWords;
   for (std::size_t n = 0; n < kMostOperations && !in.Rest().empty(); ++n) {
-    switch (in.Byte() % 8) {
+    switch (in.Byte() % 10) {
       case 0: screen.Clear(); break;
       case 1: {
         const int column = in.Byte() % (kScreenColumns + 2);
@@ -118,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (lastWords != words) wholeSaid = false;
         break;
       }
+      case 8: screen.SetRole(static_cast<ScreenRole>(in.Byte() % kScreenRoleCount)); break;
+      case 9: screen.SetKind(static_cast<ScreenKind>(in.Byte() % kScreenKindCount)); break;
       default: CheckLines(announcer.Take()); break;
     }
   }

@@ -156,17 +156,44 @@ def keyscript():
 
 
 def announcer():
-    def at(column, row, text, colour=15):
+    # The roles and kinds by their place in screen_role.hpp.
+    roles = ["Text", "Title", "Prompt", "Question", "LineUp", "NextRound", "Clock", "HomeClub", "AwayClub",
+             "HomeGoals", "AwayGoals", "Score", "HalfTimeScore", "HomeShots", "AwayShots", "HomeScorer",
+             "AwayScorer", "ScorerMinute", "HomeCommentary", "AwayCommentary", "Goal", "HalfTime", "FullTime",
+             "Pace", "PromotedClub", "PromotedPlayer"]
+    kinds = ["Plain", "MainMenu", "Fixture", "TodaysMatches", "Match", "Promotion"]
+
+    def at(column, row, text, colour=15, role="Text"):
         data = text.encode("cp850")
-        return bytes([3, colour, 1, column, row, 2, len(data)]) + data
+        return bytes([3, colour, 8, roles.index(role), 1, column, row, 2, len(data)]) + data
+
+    def kind(name):
+        return bytes([9, kinds.index(name)])
     enter = bytes([6, 0, 13])
-    menu = bytes([0]) + at(1, 1, "MENU PRINCIPAL", 14) + at(1, 3, "1 - Ver plantel") + at(1, 4, "═" * 20) \
+    menu = bytes([0]) + kind("MainMenu") + at(1, 1, "MENU PRINCIPAL", 14, "Title") + at(1, 3, "1 - Ver plantel") \
+        + at(1, 4, "═" * 20) + at(1, 5, "6 - 1ª Jornada", role="NextRound") \
         + bytes([5, 6, 1, 4]) + b"1SsP" + b"x" + bytes([5, 6, 1, 4]) + b"1SsP" + b"S"
     write("announcer", "menu", menu)
-    match = bytes([0]) + at(1, 1, "0 min.") + at(30, 1, "Benfica 0 - 0 Porto") + at(1, 5, "Remates: 0") \
-        + bytes([5, 7]) + at(1, 1, "1 min.") + bytes([5, 7]) + at(1, 9, "Rui remata -----") + bytes([5, 7]) \
-        + at(1, 1, "46 min.") + at(1, 13, "Intervalo") + bytes([5, 7]) + at(35, 13, "Fim do Jogo") + bytes([5]) + enter
+    match = bytes([0]) + kind("Match") + at(1, 1, "0 min.", role="Clock") + at(30, 1, "Benfica", role="HomeClub") \
+        + at(38, 1, "0", role="HomeGoals") + at(40, 1, "-", role="Score") + at(42, 1, "0", role="AwayGoals") \
+        + at(44, 1, "Porto", role="AwayClub") + at(1, 5, "Remates: 0", role="HomeShots") \
+        + at(69, 5, "Remates: 0", role="AwayShots") + bytes([5, 7]) + at(1, 1, "1 min.", role="Clock") + bytes([5, 7]) \
+        + at(1, 9, "Rui remata -----", role="HomeCommentary") + bytes([5, 7]) + at(1, 9, " " * 20) + bytes([5, 7]) \
+        + at(20, 2, "Rui", role="HomeScorer") + at(24, 2, "2\u00b4", role="ScorerMinute") \
+        + at(25, 13, "Benfica", role="Goal") + at(32, 13, " --> GOLO") + at(38, 1, "1", role="HomeGoals") \
+        + bytes([5, 7]) + at(1, 1, "46 min.", role="Clock") + at(1, 13, "Intervalo", role="HalfTime") \
+        + bytes([5, 7]) + at(35, 13, "Fim do Jogo", role="FullTime") + at(1, 24, "ENTER -> continuar", role="Prompt") \
+        + bytes([5]) + enter
     write("announcer", "match", match)
+    fixture = bytes([0]) + kind("Fixture") + at(1, 1, "Próximo jogo:", 14, "Title") \
+        + at(5, 5, "Benfica", role="HomeClub") + at(35, 5, "Porto", role="AwayClub") \
+        + at(1, 8, "1 - (G) Rui", role="LineUp") + at(30, 8, "1 - (G) Zé", role="LineUp") \
+        + at(1, 24, "Quer ver este jogo", role="Question") + at(19, 24, " (s/n) : ") + bytes([5, 6, 1, 2]) + b"sn" + b"x" \
+        + bytes([5, 6, 1, 2]) + b"sn" + b"n" + bytes([0, 9, kinds.index("Promotion")]) \
+        + at(1, 1, "Promoções para os séniores", 14, "Title") + at(1, 3, "Novo jogador no ") \
+        + at(17, 3, "Porto", role="PromotedClub") + at(22, 3, ": ") + at(24, 3, "Tó", role="PromotedPlayer") \
+        + at(26, 3, " passa a sénior,") + bytes([5, 7]) + enter
+    write("announcer", "fixture-and-promotion", fixture)
     line = bytes([0]) + at(1, 3, "Escreva o seu nome: ") + bytes([5, 6, 2, 8, ord("A")]) + at(21, 3, "A") \
         + bytes([5, 6, 2, 8, 13]) + bytes([4] * 30) + at(1, 25, "fim") + bytes([5]) + enter
     write("announcer", "line-and-scroll", line)

@@ -44,6 +44,8 @@ enum class ScreenRole : std::uint8_t {
   PromotedClub,
   PromotedPlayer,
 };
+// How many roles there are (the last above, plus one).
+inline constexpr int kScreenRoleCount = static_cast<int>(ScreenRole::PromotedPlayer) + 1;
 
 // What a whole screen is, where the announcer says it its own way; set
 // after the screen is cleared, and plain again at the next clear.
@@ -55,5 +57,6 @@ enum class ScreenKind : std::uint8_t {
   Match,
   Promotion,  // the user's club's promotion to the seniors
 };
+inline constexpr int kScreenKindCount = static_cast<int>(ScreenKind::Promotion) + 1;
 
 }  // namespace bolanova
