@@ -390,7 +390,13 @@ DirectoryProbe PosixFileSystem::ProbeCurrentDirectory() {
     probe.listError = SystemError(errno);
   }
   const std::string name = StartupProbeName();
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  // A probe of this very name was left by an earlier game that had this
+  // process id and was killed before it could remove it: no live game owns
+  // it, and the directory is no less writable for it.
+  if (struct stat st{}; fd < 0 && errno == EEXIST && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                        ::unlink(name.c_str()) == 0)
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     probe.error = SystemError(errno);
     return probe;

@@ -191,6 +191,20 @@ TEST_F(PosixFiles, TheProbeWritesInTheCurrentDirectoryAndLeavesNothing) {
   EXPECT_EQ(Entries(), Lines{});
 }
 
+TEST_F(PosixFiles, AProbeLeftByAKilledGameOfTheSameProcessIdIsNoHindrance) {
+  // A game killed during its start-up probe leaves the file; a later game
+  // that gets the same process id finds it in its way.
+  Put(StartupProbeName(), "\n");
+  const DirectoryProbe probe = ProbeIn(dir_, false);
+  EXPECT_TRUE(probe.writable) << probe.error;
+  EXPECT_EQ(Entries(), Lines{});
+  // Anything else of that name is not the game's to remove.
+  std::filesystem::create_directory(Path(StartupProbeName()));
+  const DirectoryProbe blocked = ProbeIn(dir_, false);
+  EXPECT_FALSE(blocked.writable);
+  EXPECT_EQ(Entries(), Lines{StartupProbeName()});
+}
+
 TEST_F(PosixFiles, TheProbeReportsTheSystemsErrorWhereNothingCanBeMade) {
   // A current directory that was removed takes no file, even for root.
   const std::string gone = Path("apagado");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -405,11 +406,12 @@ TEST(Signals, ASecondQuitWaitsUntilTheFirstHasGivenTheTerminalBack) {
 class StartupProbe : public test::TempDirTest {};
 
 TEST_F(StartupProbe, TheFileSystemsProbeHasTheNameTheHandlersRemove) {
-  // A file of that name in the way: the probe cannot make its own.
+  // A directory of that name in the way (a file there would be taken for
+  // a killed game's probe and removed): the probe cannot make its own.
   EXPECT_EXIT(
       {
         if (chdir(dir_.c_str()) != 0) std::_Exit(2);
-        std::ofstream(StartupProbeName()) << "in the way\n";
+        if (mkdir(StartupProbeName().c_str(), 0700) != 0) std::_Exit(3);
         PosixFileSystem files;
         const DirectoryProbe probe = files.ProbeCurrentDirectory();
         std::_Exit(!probe.writable && probe.error == SystemError(EEXIST) ? 46 : 6);
