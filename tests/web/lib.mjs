@@ -176,13 +176,13 @@ export function check(condition, message) {
   if (!condition) throw new Error(message);
 }
 
-// Runs the test body with a served site and a browser, reporting failure
-// as a non-zero exit.
+// Runs the test body with a served site (its `control` changes how it
+// serves) and a browser, reporting failure as a non-zero exit.
 export async function run(name, body) {
   const site = await serveSite();
   const browser = await launch();
   try {
-    await body({ browser, url: site.url });
+    await body({ browser, url: site.url, control: site.control });
     console.log(`ok - ${name}`);
   } catch (e) {
     console.error(`FAIL - ${name}: ${e.stack || e}`);
