@@ -70,12 +70,17 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// The number a field holds: its first digits ("Remates: 3", "18 min.").
+// The number a field holds: its first digits ("Remates: 3", "18 min."),
+// at most nine of them (no number of the game's screens has more; a field
+// of any bytes may).
+constexpr int kMostDigits = 9;
 int NumberIn(std::string_view text) {
   int n = 0;
   std::size_t c = 0;
   while (c < text.size() && !std::isdigit(static_cast<unsigned char>(text[c]))) ++c;
-  for (; c < text.size() && std::isdigit(static_cast<unsigned char>(text[c])); ++c) n = n * 10 + (text[c] - '0');
+  for (int digits = 0; c < text.size() && std::isdigit(static_cast<unsigned char>(text[c])) && digits < kMostDigits;
+       ++c, ++digits)
+    n = n * 10 + (text[c] - '0');
   return n;
 }
 

@@ -653,6 +653,18 @@ TEST(Announcer, DuringAMatchRepeatGivesTheMinuteAndTheScoreAndTheScreenAwaitsNot
   EXPECT_EQ(announcer.Repeat(), announcer.Last());
 }
 
+TEST(Announcer, ANumberOfTheMatchIsReadToItsFirstNineDigits) {
+  // The goals' cells hold whatever was written there last: a run of digits
+  // longer than any number of the game is read to its first nine.
+  Screen screen;
+  Announcer announcer;
+  KickOff(screen);
+  At(screen, 38, 1, "44444444444444444444", ScreenRole::HomeGoals);
+  At(screen, 60, 1, "Porto", ScreenRole::AwayClub);
+  announcer.Present(screen);
+  EXPECT_EQ(Cp850ToUtf8(announcer.Take()), "0 minutos: Benfica 444444444 a 0 Porto");
+}
+
 TEST(Announcer, ClubNamesOfTheMatchAreSaidWithoutFramesOrControlPictures) {
   // A club's name holds what its file held: a box-drawing character and a
   // control byte (drawn as a picture) are blanks when the score is said.
