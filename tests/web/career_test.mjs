@@ -3,12 +3,12 @@
 // games, and downloads as plain UTF-8 text with the season and the chart;
 // a save's NAME.car is offered beside its NAME.sav, and the two taken into
 // another browser bring the game back with its career.
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { run, openPage, check, readScreen, sleep, TIMEOUT } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
-import { save } from './play.mjs';
+import { download, loadGame, save } from './play.mjs';
 
 // Presses `key` and waits until the screen is another one.
 async function step(page, key) {
@@ -42,11 +42,8 @@ await run('extras: the career report is offered as a download once a season ends
       screen = await step(page, screen.includes('Quer ver este jogo') ? 'n' : 'Enter');
     screen = await step(page, '6');
     while (!screen.startsWith('MENU PRINCIPAL')) screen = await step(page, screen.includes('Aceita (s/n)') ? 'n' : 'Enter');
-    const link = page.locator('#saves a', { hasText: 'carreira.txt' });
-    await link.waitFor({ timeout: TIMEOUT });
-    const [file] = await Promise.all([page.waitForEvent('download'), link.click()]);
-    check(file.suggestedFilename() === 'carreira.txt', `the link downloads "${file.suggestedFilename()}"`);
-    const bytes = readFileSync(await file.path());
+    await page.locator('#saves a', { hasText: 'carreira.txt' }).waitFor({ timeout: TIMEOUT });
+    const bytes = await download(page, 'carreira.txt');
     const text = bytes.toString('utf8');
     check(Buffer.from(text, 'utf8').equals(bytes), 'the report is not UTF-8');
     check(text.startsWith('Bolanova - carreira de Ana\r\n'), `the report begins:\n${text.slice(0, 200)}`);
@@ -59,11 +56,7 @@ await run('extras: the career report is offered as a download once a season ends
     check(JSON.stringify(names) === JSON.stringify(['carreira.txt', 'jogo.car', 'jogo.sav']), `offered: ${names.join(', ')}`);
     const kept = await page.evaluate(() => FS.readdir('.')); // the game's folder, its current directory
     check(kept.includes('jogo.car'), `no jogo.car beside jogo.sav: ${kept.join(', ')}`);
-    for (const name of ['jogo.sav', 'jogo.car']) {
-      const [got] = await Promise.all([page.waitForEvent('download'), page.locator('#saves a', { hasText: name }).click()]);
-      check(got.suggestedFilename() === name, `the link downloads "${got.suggestedFilename()}", not "${name}"`);
-      downloaded[name] = readFileSync(await got.path());
-    }
+    for (const name of ['jogo.sav', 'jogo.car']) downloaded[name] = await download(page, name);
     check(page.bolanovaErrors.length === 0, `errors in the page's console: ${page.bolanovaErrors.join('; ')}`);
   } finally {
     await context.close();
@@ -84,12 +77,7 @@ await run('extras: the career report is offered as a download once a season ends
     await page.waitForFunction(() => /RAPOSA\.car/.test(document.getElementById('status').textContent));
     const status = await page.locator('#status').textContent();
     check(status.includes('RAPOSA.sav') && status.includes('RAPOSA.car'), `the upload says: ${status}`);
-    await alone.press('Enter');
-    await alone.expect('Quer carregar um jogo gravado (s/n)', 'load question');
-    await alone.press('s');
-    await alone.expect('Nome do jogo gravado:', 'load name');
-    await alone.type('RAPOSA');
-    await alone.press('Enter');
+    await loadGame(alone, 'RAPOSA', true);
     await alone.expect('MENU PRINCIPAL', 'main menu after loading the upload');
     await alone.press('k');
     const career = (await alone.expect('Carreira', 'career screen')).text.join('\n');

@@ -1,6 +1,10 @@
 // Longer stretches of play the page's tests share: a save from the main
-// menu, and a matchday from the main menu back to it (the tactics first,
-// a formation chosen, then each match watched or not as `watch` says, by its number from 0).
+// menu, a load, a saved game's download, and a matchday from the main menu
+// back to it.
+import { readFileSync } from 'node:fs';
+import { TIMEOUT, check } from './lib.mjs';
+
+// Saves the game as `name` from the main menu, back to it.
 export async function save(pair, name) {
   await pair.press('g');
   await pair.expect('Quer gravar o jogo (s/n)', 'save question');
@@ -13,7 +17,30 @@ export async function save(pair, name) {
   await pair.expect('MENU PRINCIPAL', 'main menu after saving');
 }
 
-import { TIMEOUT } from './lib.mjs';
+// A saved game's link below the screen, clicked: the bytes it downloads,
+// under its own name.
+export async function download(page, name) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.locator('#saves a', { hasText: name }).click()]);
+  check(file.suggestedFilename() === name, `the link downloads "${file.suggestedFilename()}", not "${name}"`);
+  return readFileSync(await file.path());
+}
+
+// Loads the saved game `name`, from the title or from the main menu; the
+// screen after it is the caller's to expect.
+export async function loadGame(pair, name, fromTitle) {
+  if (fromTitle) {
+    await pair.expect('Bolanova', 'title');
+    await pair.press('Enter');
+  } else {
+    await pair.press('c');
+  }
+  await pair.expect('Quer carregar um jogo gravado (s/n)', 'load question');
+  await pair.press('s');
+  await pair.expect('Nome do jogo gravado:', 'load name');
+  await pair.type(name);
+  await pair.press('Enter');
+}
+
 
 // The first of `texts` that a settled screen shows.
 async function either(pair, texts) {
@@ -26,6 +53,9 @@ async function either(pair, texts) {
   }
 }
 
+// A matchday from the main menu back to it: the tactics first, a formation
+// chosen, then each match watched or not as `watch` says, by its number
+// from 0.
 export async function playMatchday(pair, watch = () => false) {
   await pair.press('6');
   if (await either(pair, ['Escolha a táctica da sua equipa!', 'Jogos de hoje']) !== 'Jogos de hoje') {

@@ -8,7 +8,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { run, openPage, check, screenDifference } from './lib.mjs';
 import { Pair, newGame } from './pair.mjs';
-import { save } from './play.mjs';
+import { download, loadGame as load, save } from './play.mjs';
 import { TerminalGame } from './terminal.mjs';
 
 const SAVE_LINES = 1960;
@@ -19,26 +19,6 @@ function checkLayout(name, bytes) {
   const lines = text.slice(0, -2).split('\r\n');
   check(lines.length === SAVE_LINES, `${name} has ${lines.length} lines, not ${SAVE_LINES}`);
   check(!lines.some((l) => l.includes('\n') || l.includes('\r')), `${name} has a line end other than CR LF`);
-}
-
-async function download(page, name) {
-  const [file] = await Promise.all([page.waitForEvent('download'), page.locator('#saves a', { hasText: name }).click()]);
-  check(file.suggestedFilename() === name, `the link downloads "${file.suggestedFilename()}", not "${name}"`);
-  return readFileSync(await file.path());
-}
-
-async function load(pair, name, fromTitle) {
-  if (fromTitle) {
-    await pair.expect('Bolanova', 'title');
-    await pair.press('Enter');
-  } else {
-    await pair.press('c');
-  }
-  await pair.expect('Quer carregar um jogo gravado (s/n)', 'load question');
-  await pair.press('s');
-  await pair.expect('Nome do jogo gravado:', 'load name');
-  await pair.type(name);
-  await pair.press('Enter');
 }
 
 async function squad(pair, name) {
