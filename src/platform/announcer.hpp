@@ -14,6 +14,11 @@
 // Editions deliver the text: the page to its live region, the terminal's
 // line mode as plain lines.
 //
+// What a part of a screen is (a title, the clock, a scorer, the Enter
+// prompt) it reads from the roles the screens give their cells and the kind
+// they give the screen (screen_role.hpp), never from where a screen puts
+// what.
+//
 // Every text here is code page 850, lines joined by '\n'.
 
 #include <array>
