@@ -51,6 +51,8 @@ void WritePace(Game& game) {
   const int column = screen.CursorColumn();
   const int row = screen.CursorRow();
   const std::uint8_t colour = screen.Colour();
+  // Drawn amid the commentary's lines: what they are goes on after it.
+  const ScreenRole role = screen.CurrentRole();
   screen.SetColour(static_cast<std::uint8_t>(kNormalColour));
   screen.GotoXY(1, kPaceRow);
   screen.SetRole(ScreenRole::Pace);
@@ -60,6 +62,7 @@ void WritePace(Game& game) {
   screen.ClearToEndOfLine();
   screen.GotoXY(column, row);
   screen.SetColour(colour);
+  screen.SetRole(role);
 }
 
 // Takes the keys typed during a watched match: 1, 2 and 4 set the pace,

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "core/console.hpp"
 #include "lineup/formations.hpp"
 #include "match/match.hpp"
+#include "platform/announcer.hpp"
+#include "platform/cp850.hpp"
 #include "support/test_game.hpp"
 
 namespace bolanova {
@@ -66,8 +69,9 @@ struct Played {
   std::vector<int> dropped;
   int paceAfter = 1;
   std::string offered;
-  std::size_t typedLeft = 0;  // keys typed and neither taken nor dropped
-  std::size_t readsLeft = 0;  // keys of the script not read
+  std::size_t typedLeft = 0;      // keys typed and neither taken nor dropped
+  std::size_t readsLeft = 0;      // keys of the script not read
+  std::vector<std::string> said;  // what a screen-reader user hears of it, line by line
 };
 
 // One watched match of two even clubs, seeded alike every time.
@@ -105,6 +109,12 @@ Played PlayWatched(bool extras, int pace, std::deque<std::pair<std::int64_t, int
       break;
     }
     p.paceRows.push_back(test::RowOf(t.presenter.shots[i], 24));
+  }
+  Announcer announcer;
+  for (const Screen& shown : t.presenter.shots) {
+    announcer.Present(shown);
+    std::istringstream lines(Cp850ToUtf8(announcer.Take()));
+    for (std::string line; std::getline(lines, line);) p.said.push_back(line);
   }
   p.dropped = keyboard.dropped;
   p.paceAfter = game.matchPace;
@@ -147,6 +157,19 @@ TEST(MatchPace, AKeyChangesThePaceForTheRestOfTheMatchAndTheNext) {
   const std::int64_t rest = (original.took - 3000) / 4;
   EXPECT_GT(p.took, 3000 + rest - rest / 10) << original.took;
   EXPECT_LT(p.took, 3000 + rest + rest / 10) << original.took;
+}
+
+TEST(MatchPace, APaceChangedAmidTheCommentaryLeavesItToTheScreen) {
+  // Keys all through the match, many of them during a shot's lines: the
+  // pace row is drawn again, and the lines after it are still commentary,
+  // which the short stream leaves to the screen.
+  std::deque<std::pair<std::int64_t, int>> typed;
+  for (std::int64_t at = 150; at < 6000; at += 150) typed.emplace_back(at, at % 300 == 0 ? '2' : '1');
+  const Played p = PlayWatched(true, 1, typed);
+  ASSERT_FALSE(p.said.empty());
+  const std::regex heard(
+      "^([0-9]+ minutos?: |Remate d[oa] .*, sem golo$|Golo! |Intervalo, |Fim do Jogo, |Ritmo [0-9]+ )");
+  for (const std::string& line : p.said) EXPECT_TRUE(std::regex_search(line, heard)) << line;
 }
 
 TEST(MatchPace, EnterPlaysTheRestAtOnceToTheFinalWhistle) {
