@@ -145,10 +145,10 @@ class Match {
   void DrawShots() {
     for (const Side* side : {&home_, &away_}) {
       const bool home = side == &home_;
+      const ScreenRole role = home ? ScreenRole::HomeShots : ScreenRole::AwayShots;
       GotoXY(game_, home ? 1 : kAwayShotsColumn, kShotsRow);
-      game_.screen.SetRole(home ? ScreenRole::HomeShots : ScreenRole::AwayShots);
-      Write(game_, "Remates: ");
-      WriteLineAs(game_, home ? ScreenRole::HomeShots : ScreenRole::AwayShots, Number(side->shots));
+      WriteAs(game_, role, "Remates: ");
+      WriteLineAs(game_, role, Number(side->shots));
     }
   }
 
@@ -187,10 +187,9 @@ class Match {
     halfTimePlayed_ = true;
     minute_ = kHalfTimeMinute;
     GotoXY(game_, kHalfTimeScoreColumn, 1);
-    game_.screen.SetRole(ScreenRole::HalfTimeScore);
-    Write(game_, "Int:");
-    Write(game_, Number(state_.homeScore));
-    Write(game_, "-");
+    WriteAs(game_, ScreenRole::HalfTimeScore, "Int:");
+    WriteAs(game_, ScreenRole::HalfTimeScore, Number(state_.homeScore));
+    WriteAs(game_, ScreenRole::HalfTimeScore, "-");
     WriteLineAs(game_, ScreenRole::HalfTimeScore, Number(state_.awayScore));
     ClearMessageRow();
   }
@@ -246,8 +245,7 @@ class Match {
     GotoXY(game_, homeSide ? (nameColumn < 1 ? 1 : nameColumn) : kAwayScorerColumn, row);
     WriteAs(game_, homeSide ? ScreenRole::HomeScorer : ScreenRole::AwayScorer, name);
     Write(game_, " ");
-    game_.screen.SetRole(ScreenRole::ScorerMinute);
-    Write(game_, Number(minute_));
+    WriteAs(game_, ScreenRole::ScorerMinute, Number(minute_));
     const char mark = static_cast<char>(kMinuteMark);
     WriteLineAs(game_, ScreenRole::ScorerMinute, std::string_view(&mark, 1));
   }

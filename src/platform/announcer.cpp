@@ -146,10 +146,11 @@ std::string Field(const Screen& screen, ScreenRole role) {
   return {};
 }
 
-bool Shows(const Screen& screen, ScreenRole role) {
+// Whether the screen shows anything of the roles `of` takes.
+bool Shows(const Screen& screen, bool (*of)(ScreenRole)) {
   for (int r = 1; r <= kScreenRows; ++r)
     for (int c = 1; c <= kScreenColumns; ++c)
-      if (screen.RoleAt(c, r) == role && screen.At(c, r).ch != ' ') return true;
+      if (of(screen.RoleAt(c, r)) && screen.At(c, r).ch != ' ') return true;
   return false;
 }
 
@@ -478,14 +479,14 @@ void Announcer::SayChanged(const Screen& screen, const Rows& now) {
       if (std::find(old.begin(), old.end(), p) == old.end()) fresh[i].push_back(p);
   }
   if (screen.Kind() == ScreenKind::Match) {
-    SayMatchChanges(screen, fresh);
+    SayMatchChanges(screen, now, fresh);
     return;
   }
   for (const Row& row : fresh) Say(spoken::Line(Join(row)));
 }
 
 // A watched match as it goes: what happened, not the clock.
-void Announcer::SayMatchChanges(const Screen& screen, const Rows& fresh) {
+void Announcer::SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh) {
   const MatchView m = ReadMatch(screen);
   std::string goalBy;
   std::string halfTime;
@@ -515,13 +516,13 @@ void Announcer::SayMatchChanges(const Screen& screen, const Rows& fresh) {
     }
     Say(spoken::Line(Join(other)));
   }
-  const bool commentary = Shows(screen, ScreenRole::HomeCommentary) || Shows(screen, ScreenRole::AwayCommentary);
+  const bool commentary = Shows(screen, IsCommentary);
   if (!goalBy.empty()) {
     // The scorer: the last one listed on his club's side.
     const ScreenRole side = goalBy == m.home ? ScreenRole::HomeScorer : ScreenRole::AwayScorer;
     std::string scorer;
     for (int r = 1; r <= kScreenRows; ++r)
-      for (const Part& p : PartsOf(screen, r))
+      for (const Part& p : now[static_cast<std::size_t>(r - 1)])
         if (RoleOf(screen, r, p) == side) scorer = ScorerSaid(screen, r, p, goalBy);
     SayOfMatch(MatchLine::Kind::Goal, spoken::Goal(scorer, m.Score()));
     shotOpen_ = false;

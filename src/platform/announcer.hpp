@@ -117,7 +117,7 @@ class Announcer {
   void SayFixture(const Screen& screen, const Rows& now);
   void SayMatchOpening(const Screen& screen, const Rows& now);
   void SayChanged(const Screen& screen, const Rows& now);
-  void SayMatchChanges(const Screen& screen, const Rows& fresh);
+  void SayMatchChanges(const Screen& screen, const Rows& now, const Rows& fresh);
   void SayRows(const Screen& screen, const Rows& rows, int first, int last);
   void Say(const std::string& line);
   void SayOfMatch(MatchLine::Kind kind, const std::string& line);
