@@ -154,15 +154,39 @@ bool Shows(const Screen& screen, bool (*of)(ScreenRole)) {
   return false;
 }
 
+// Which roles each row holds, looked at once for the several fields read
+// from one screen: Field's rows, without a look at every row for each.
+class RolesByRow {
+ public:
+  explicit RolesByRow(const Screen& screen) : screen_(screen) {
+    static_assert(kScreenRoleCount <= 32, "a row's roles are the bits of 32");
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenColumns; ++c)
+        rows_[static_cast<std::size_t>(r - 1)] |= std::uint32_t{1} << static_cast<int>(screen.RoleAt(c, r));
+  }
+  std::string Field(ScreenRole role) const {
+    const std::uint32_t bit = std::uint32_t{1} << static_cast<int>(role);
+    for (int r = 1; r <= kScreenRows; ++r)
+      if ((rows_[static_cast<std::size_t>(r - 1)] & bit) != 0)
+        if (std::string text = FieldIn(screen_, role, r); !text.empty()) return text;
+    return {};
+  }
+
+ private:
+  const Screen& screen_;
+  std::array<std::uint32_t, kScreenRows> rows_{};
+};
+
 MatchView ReadMatch(const Screen& screen) {
+  const RolesByRow roles(screen);
   MatchView m;
-  m.minute = NumberIn(Field(screen, ScreenRole::Clock));
-  m.home = Field(screen, ScreenRole::HomeClub);
-  m.away = Field(screen, ScreenRole::AwayClub);
-  m.homeGoals = NumberIn(Field(screen, ScreenRole::HomeGoals));
-  m.awayGoals = NumberIn(Field(screen, ScreenRole::AwayGoals));
-  m.homeShots = NumberIn(Field(screen, ScreenRole::HomeShots));
-  m.awayShots = NumberIn(Field(screen, ScreenRole::AwayShots));
+  m.minute = NumberIn(roles.Field(ScreenRole::Clock));
+  m.home = roles.Field(ScreenRole::HomeClub);
+  m.away = roles.Field(ScreenRole::AwayClub);
+  m.homeGoals = NumberIn(roles.Field(ScreenRole::HomeGoals));
+  m.awayGoals = NumberIn(roles.Field(ScreenRole::AwayGoals));
+  m.homeShots = NumberIn(roles.Field(ScreenRole::HomeShots));
+  m.awayShots = NumberIn(roles.Field(ScreenRole::AwayShots));
   return m;
 }
 
